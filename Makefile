@@ -1,0 +1,31 @@
+# Two entry points for a fresh Debian 12 machine:
+#   make play   installs what is missing, builds a release build and starts the game
+#   make test   installs what is missing, builds a sanitized debug build and runs every test
+JOBS ?= $(shell nproc)
+
+.PHONY: deps play test release debug bench clean
+
+deps:
+	./scripts/install-deps
+
+release: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARROWDECK_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+play: release
+	./build/release/varrowdeck $(ARGS)
+
+debug: deps
+	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DVARROWDECK_SANITIZE=ON -DVARROWDECK_BENCH=OFF
+	cmake --build build/debug -j $(JOBS)
+
+test: debug
+	cd build/debug && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARROWDECK_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+	./build/bench/varrowdeck_bench
+
+clean:
+	rm -rf build

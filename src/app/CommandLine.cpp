@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0, used = 0;
+  if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) != 2 || used != int(text.size())) {
+    return false;
+  }
+  if (w < 100 || h < 100 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options,
+                                      std::ostream& out, std::ostream& err) {
+  CLI::App cli("A top-down road-combat arcade game.", "varrowdeck");
+  cli.fallthrough();
+  std::string window;
+  options.app.firstScene = "Main";
+  cli.add_option("--data-dir", options.dataDir, "Folder of the saved game");
+  cli.add_option("--scene", options.app.firstScene, "Scene to start in")
+      ->check(CLI::IsMember({"Main", "Play"}));
+  auto* seed = cli.add_option("--seed", options.seed, "Seed of the random draws");
+  cli.add_flag("--mute", options.app.mute, "No sound");
+  cli.add_flag("--fullscreen", options.app.fullscreen, "Fill the screen");
+  cli.add_option("--window", window, "Window size, WIDTHxHEIGHT");
+  cli.add_flag("--headless", options.app.headless, "No window, fixed 1/60 s frames, simulated clock");
+  auto* seconds = cli.add_option("--seconds", options.app.seconds, "Stop after S seconds")
+                      ->check(CLI::PositiveNumber);
+  auto* frames = cli.add_option("--frames", options.app.frames, "Stop after N frames")
+                     ->check(CLI::PositiveNumber);
+  seconds->excludes(frames);
+  cli.add_option("--screenshot", options.app.screenshot, "Save the last frame as a PNG");
+  cli.add_flag("--verbose", options.verbose, "Debug log lines");
+
+  auto* settings = cli.add_subcommand("settings", "Read or change the saved game");
+  settings->add_option("args", options.settingsArgs, "list | get KEY | set KEY int|float|string VALUE");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "varrowdeck: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  if (!window.empty() &&
+      !ParseWindowSize(window, options.app.windowWidth, options.app.windowHeight)) {
+    err << "varrowdeck: --window takes WIDTHxHEIGHT, such as 540x960\n";
+    return 2;
+  }
+  options.seedGiven = seed->count() > 0;
+  options.settingsCommand = settings->parsed();
+  return std::nullopt;
+}
+
+}  // namespace app

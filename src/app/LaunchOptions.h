@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AppOptions.h"
+
+namespace app {
+
+// Everything the command line asked for.
+struct LaunchOptions {
+  engine::AppOptions app;
+  std::string dataDir;
+  uint32_t seed = 0;
+  bool seedGiven = false;
+  bool verbose = false;
+  // `settings list|get|set ...` instead of the game.
+  bool settingsCommand = false;
+  std::vector<std::string> settingsArgs;
+};
+
+}  // namespace app

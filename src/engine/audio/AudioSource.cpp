@@ -1,0 +1,50 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::Play() {
+  Stop();
+  if (!clip) return;
+  playing_ = clip;
+  voice_ = Engine::Get().audio().Play(*playing_, loop, group, volume);
+  startedAt_ = Time::unscaledTime;
+}
+
+void AudioSource::Stop() {
+  AudioMixer& mixer = Engine::Get().audio();
+  if (voice_) mixer.Stop(voice_);
+  voice_ = 0;
+  playing_.reset();
+  for (const Shot& s : shots_) mixer.Stop(s.voice);
+  shots_.clear();
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot) {
+  AudioMixer& mixer = Engine::Get().audio();
+  std::erase_if(shots_, [&](const Shot& s) {
+    if (Time::unscaledTime < s.endsAt) return false;
+    mixer.Stop(s.voice);
+    return true;
+  });
+  if (!shot) return;
+  int voice = mixer.Play(*shot, false, group, volume);
+  if (voice) shots_.push_back({shot, voice, Time::unscaledTime + shot->Length()});
+}
+
+bool AudioSource::isPlaying() const {
+  if (!playing_) return false;
+  return loop || Time::unscaledTime - startedAt_ < playing_->Length();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Stop(); }
+
+}  // namespace engine

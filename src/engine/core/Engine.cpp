@@ -1,0 +1,68 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine(EngineServices services)
+    : settings_(std::move(services.settings)),
+      clock_(std::move(services.clock)),
+      random_(services.seed),
+      audio_(services.audio ? std::move(services.audio) : std::make_unique<NullAudioBackend>()),
+      world_(scheduler_, routines_),
+      scenes_(world_) {
+  if (current_) throw std::logic_error("only one engine may run at a time");
+  if (!settings_ || !clock_) throw std::invalid_argument("engine needs a settings store and a clock");
+  current_ = this;
+  Time::Reset();
+}
+
+Engine::~Engine() {
+  routines_.Clear();
+  world_.Clear();
+  current_ = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(current_ && "no engine is running");
+  return *current_;
+}
+
+void Engine::Frame(double realDt) {
+  Time::Advance(realDt);
+  if (inputHook_) inputHook_();
+  world_.RunPendingStarts();
+
+  accumulator_ += static_cast<double>(Time::unscaledDeltaTime) * Time::Scale();
+  const float frameDelta = Time::deltaTime;
+  Time::deltaTime = Time::fixedDeltaTime;
+  int steps = 0;
+  while (accumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    world_.FixedUpdate();
+    for (auto& hook : fixedHooks_) hook();
+    accumulator_ -= Time::fixedDeltaTime;
+    ++steps;
+  }
+  accumulator_ = std::min<double>(accumulator_, Time::fixedDeltaTime);
+  fixedStepsLastFrame_ = steps;
+  Time::deltaTime = frameDelta;
+
+  world_.Update();
+  scheduler_.RunDue();
+  routines_.ResumeReady();
+  world_.LateUpdate();
+  for (auto& hook : lateHooks_) hook();
+  world_.EndFrame();
+  scenes_.ProcessPendingLoad();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RoutineRunner.h"
+#include "engine/time/Scheduler.h"
+
+namespace engine {
+
+// What the engine is given by whoever starts it: the app or a test fixture.
+struct EngineServices {
+  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<AudioBackend> audio;  // silent when not given
+  uint32_t seed = 0;
+};
+
+// The running engine: objects, scenes, timing and the services game code reaches. One exists at
+// a time; game code finds it through Get().
+class Engine {
+ public:
+  using Hook = std::function<void()>;
+
+  explicit Engine(EngineServices services);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static bool Exists() { return current_ != nullptr; }
+
+  World& world() { return world_; }
+  Scheduler& scheduler() { return scheduler_; }
+  RoutineRunner& routines() { return routines_; }
+  SceneManager& scenes() { return scenes_; }
+  Templates& templates() { return templates_; }
+  SettingsStore& settings() { return *settings_; }
+  Clock& clock() { return *clock_; }
+  Random& random() { return random_; }
+  AudioMixer& audio() { return audio_; }
+
+  // Step 1 of a frame: platform events into the UI.
+  void SetInputHook(Hook hook) { inputHook_ = std::move(hook); }
+  // Runs after FixedUpdate in every fixed step (physics).
+  void AddFixedStepHook(Hook hook) { fixedHooks_.push_back(std::move(hook)); }
+  // Runs after LateUpdate every frame (animators, particles, tweens).
+  void AddLateHook(Hook hook) { lateHooks_.push_back(std::move(hook)); }
+
+  // One frame of realDt seconds, in the order of the engine contract (rendering aside).
+  void Frame(double realDt);
+  int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+
+ private:
+  static inline Engine* current_ = nullptr;
+
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Clock> clock_;
+  Random random_;
+  AudioMixer audio_;
+  Scheduler scheduler_;
+  RoutineRunner routines_;
+  World world_;
+  SceneManager scenes_;
+  Templates templates_;
+  Hook inputHook_;
+  std::vector<Hook> fixedHooks_;
+  std::vector<Hook> lateHooks_;
+  double accumulator_ = 0.0;
+  int fixedStepsLastFrame_ = 0;
+};
+
+}  // namespace engine

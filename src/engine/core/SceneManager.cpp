@@ -1,0 +1,41 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+void SceneManager::Register(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+  if (!Has(name)) {
+    Log::Error("unknown scene '" + name + "'");
+    return;
+  }
+  pending_ = name;
+}
+
+void SceneManager::LoadNow(const std::string& name) {
+  if (!Has(name)) {
+    Log::Error("unknown scene '" + name + "'");
+    return;
+  }
+  pending_.clear();
+  world_.DestroySceneObjects();
+  active_ = name;
+  if (listener_) listener_(name);
+  world_.BeginConstruction();
+  builders_.at(name)(world_);
+  world_.EndConstruction();
+}
+
+bool SceneManager::ProcessPendingLoad() {
+  if (pending_.empty()) return false;
+  std::string name = pending_;
+  LoadNow(name);
+  return true;
+}
+
+}  // namespace engine

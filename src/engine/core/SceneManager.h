@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class World;
+
+// Scenes are builder functions registered by name. A load requested during a frame happens at
+// its end: every object not kept across loads is removed, then the builder runs and the new
+// objects wake.
+class SceneManager {
+ public:
+  using Builder = std::function<void(World&)>;
+  using LoadListener = std::function<void(const std::string& scene)>;
+
+  explicit SceneManager(World& world) : world_(world) {}
+
+  void Register(const std::string& name, Builder builder);
+  bool Has(const std::string& name) const { return builders_.count(name) > 0; }
+  // Requests a load at the end of the frame; an unknown name is logged and ignored.
+  void LoadScene(const std::string& name);
+  // Loads at once (start-up, tests).
+  void LoadNow(const std::string& name);
+  // Runs a requested load; true if one ran.
+  bool ProcessPendingLoad();
+  const std::string& activeScene() const { return active_; }
+  void SetLoadListener(LoadListener listener) { listener_ = std::move(listener); }
+
+ private:
+  World& world_;
+  std::map<std::string, Builder> builders_;
+  std::string active_;
+  std::string pending_;
+  LoadListener listener_;
+};
+
+}  // namespace engine

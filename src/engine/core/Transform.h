@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of an object relative to its parent.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& world);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& world);
+  glm::vec3 lossyScale() const;
+  // Rotation about the view axis in degrees (the game is flat: only z rotates).
+  float angleZ() const;
+  void SetAngleZ(float degrees);
+  glm::vec3 up() const;
+
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent);
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* Find(const std::string& childName) const;
+
+  glm::mat4 LocalToWorld() const;
+
+ private:
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

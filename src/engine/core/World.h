@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Scheduler;
+class RoutineRunner;
+
+// Every live object, their lifecycle and the per-frame dispatch of behaviour callbacks.
+class World {
+ public:
+  // Told when a component joins (true) or leaves (false) the world; renderers and physics
+  // keep their own lists this way.
+  using ComponentListener = std::function<void(Component&, bool added)>;
+
+  World(Scheduler& scheduler, RoutineRunner& routines);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // Removes the object and its children at the end of the frame, or after delay game seconds.
+  void Destroy(GameObject* object, float delay = 0.0f);
+  void DestroyImmediate(GameObject* object);
+  void DontDestroyOnLoad(GameObject* object);
+  bool IsKeptAcrossLoads(const GameObject& object) const;
+  // Drops every object without callbacks (engine shutdown).
+  void Clear();
+  // Removes every object that is not kept across scene loads.
+  void DestroySceneObjects();
+
+  // While a construction is open, Awake waits; closing it wakes, in creation order, every
+  // behaviour added during it whose object is active.
+  void BeginConstruction();
+  void EndConstruction();
+
+  GameObject* Find(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (!includeInactive && !object->activeInHierarchy()) continue;
+      if (auto* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  void AddComponentListener(ComponentListener listener);
+
+  // Frame phases, in the order the engine runs them.
+  void RunPendingStarts();
+  void FixedUpdate();
+  void Update();
+  void LateUpdate();
+  void EndFrame();
+
+ private:
+  friend class GameObject;
+  void RefreshActivation(GameObject& object);
+  void OnComponentAdded(Component& component);
+  void Wake(Behaviour& behaviour);
+  void Remove(GameObject& object);
+  GameObject& Root(GameObject& object) const;
+  template <class F>
+  void ForEachRunning(F&& fn);
+
+  Scheduler& scheduler_;
+  RoutineRunner& routines_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<Behaviour*> behaviours_;  // creation order; null where removed
+  std::vector<Ref<Behaviour>> pendingStart_;
+  std::vector<std::vector<Ref<Behaviour>>> constructions_;
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<ComponentListener> listeners_;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/platform/App.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/SystemClock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int64_t kDefaultHeadlessFrames = 60;
+
+std::runtime_error SdlError(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+}  // namespace
+
+App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t seed)
+    : options_(std::move(options)) {
+  if (SDL_Init(options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw SdlError("cannot start SDL");
+  }
+  if (TTF_Init() != 0) Log::Error(std::string("cannot start text rendering: ") + TTF_GetError());
+
+  EngineServices services;
+  services.settings = std::move(settings);
+  services.seed = seed;
+  if (options_.headless) {
+    // Local date and time start at the real now and move with the frames.
+    auto clock = std::make_unique<ManualClock>(SystemClock().Now());
+    simulatedClock_ = clock.get();
+    services.clock = std::move(clock);
+  } else {
+    services.clock = std::make_unique<SystemClock>();
+    OpenWindow();
+    if (!options_.mute) services.audio = SdlAudioBackend::CreateOrNull();
+  }
+  engine_ = std::make_unique<Engine>(std::move(services));
+  if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, kCanvasWidth, kCanvasHeight);
+}
+
+App::~App() {
+  // The engine's objects hold textures and voices: let them go before SDL does.
+  renderer_.reset();
+  engine_.reset();
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (headlessSurface_) SDL_FreeSurface(headlessSurface_);
+  if (window_) SDL_DestroyWindow(window_);
+  TTF_Quit();
+  SDL_Quit();
+}
+
+void App::OpenWindow() {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.windowWidth, options_.windowHeight, flags);
+  if (!window_) throw SdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  sdlRenderer_ = SDL_CreateRenderer(
+      window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) throw SdlError("cannot create a renderer");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdlRenderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                              kCanvasWidth, kCanvasHeight);
+  if (!canvas_) throw SdlError("cannot create the canvas");
+}
+
+void App::Notify(const std::string& message) {
+  Log::Warn(message);
+  if (window_) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, options_.title.c_str(), message.c_str(),
+                             window_);
+  }
+}
+
+bool App::PumpEvents() {
+  bool quit = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) quit = true;
+  }
+  return quit;
+}
+
+void App::Present() {
+  SDL_SetRenderTarget(sdlRenderer_, canvas_);
+  renderer_->Render(engine_->world());
+  SDL_SetRenderTarget(sdlRenderer_, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  // Letterbox: the largest portrait rectangle of the canvas's shape that fits.
+  float scale = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+  SDL_Rect dst{0, 0, static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale)};
+  dst.x = (w - dst.w) / 2;
+  dst.y = (h - dst.h) / 2;
+  SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+  SDL_RenderClear(sdlRenderer_);
+  SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &dst);
+  SDL_RenderPresent(sdlRenderer_);
+}
+
+bool App::SaveScreenshot() {
+  if (!renderer_) {
+    // Headless runs draw only the frame they must save.
+    headlessSurface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (headlessSurface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+    if (!sdlRenderer_) {
+      Log::Error(std::string("cannot draw the screenshot: ") + SDL_GetError());
+      return false;
+    }
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, kCanvasWidth, kCanvasHeight);
+    renderer_->Render(engine_->world());
+  } else {
+    SDL_SetRenderTarget(sdlRenderer_, canvas_);
+  }
+  bool saved = renderer_->SaveScreenshot(options_.screenshot);
+  if (!saved) Log::Error("cannot write the screenshot " + options_.screenshot);
+  return saved;
+}
+
+bool App::LimitReached() const {
+  if (options_.frames) return frames_ >= *options_.frames;
+  if (options_.seconds) return elapsed_ + 1e-9 >= *options_.seconds;
+  return options_.headless && frames_ >= kDefaultHeadlessFrames;
+}
+
+int App::Run() {
+  bool quit = false;
+  if (window_) engine_->SetInputHook([&] { quit = PumpEvents() || quit; });
+  if (!options_.firstScene.empty()) engine_->scenes().LoadNow(options_.firstScene);
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!quit && !LimitReached()) {
+    double dt = kFrameSeconds;
+    if (window_) {
+      Uint64 now = SDL_GetPerformanceCounter();
+      dt = static_cast<double>(now - last) / frequency;
+      last = now;
+    }
+    engine_->Frame(dt);
+    ++frames_;
+    elapsed_ += Time::unscaledDeltaTime;
+    if (simulatedClock_) simulatedClock_->Advance(Time::unscaledDeltaTime);
+    if (window_) {
+      Present();
+      if (!vsync_) {
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+      }
+    }
+  }
+  if (!options_.screenshot.empty() && !SaveScreenshot()) return 1;
+  return 0;
+}
+
+}  // namespace engine

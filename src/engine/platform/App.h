@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/AppOptions.h"
+
+namespace engine {
+
+class Renderer;
+class ManualClock;
+
+// The frame loop around the engine: a resizable window with a letterboxed portrait canvas, or a
+// headless run with fixed 1/60 s frames and a simulated clock.
+class App {
+ public:
+  static constexpr int kCanvasWidth = 1080;
+  static constexpr int kCanvasHeight = 1920;
+
+  // Throws std::runtime_error when the window or renderer cannot be made.
+  App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t seed);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  Engine& engine() { return *engine_; }
+  // Shows a message to the player: a dialog in a window, the log when headless.
+  void Notify(const std::string& message);
+  // Runs until the window closes or the frame/time limit is reached. Returns the exit status.
+  int Run();
+
+ private:
+  void OpenWindow();
+  bool PumpEvents();
+  void Present();
+  bool SaveScreenshot();
+  bool LimitReached() const;
+
+  AppOptions options_;
+  ManualClock* simulatedClock_ = nullptr;  // owned by the engine, headless only
+  std::unique_ptr<Engine> engine_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;    // windowed: the frame is drawn here, then letterboxed
+  SDL_Surface* headlessSurface_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  bool vsync_ = false;
+  int64_t frames_ = 0;
+  double elapsed_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// How the app runs: in a window or headless, for how long, and what it saves at the end.
+struct AppOptions {
+  std::string title = "Game";
+  bool headless = false;
+  bool fullscreen = false;
+  bool mute = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::optional<int64_t> frames;    // stop after this many frames
+  std::optional<double> seconds;    // or after this much (simulated, when headless) time
+  std::string screenshot;           // PNG of the last frame, when set
+  std::string firstScene;
+};
+
+}  // namespace engine

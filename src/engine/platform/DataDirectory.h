@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Where an application keeps its files, following the XDG base directory rules.
+class DataDirectory {
+ public:
+  // overrideDir when given, else $XDG_DATA_HOME/appFolder, else $HOME/.local/share/appFolder.
+  // Throws SettingsStoreError when none of them is set.
+  static std::filesystem::path Resolve(const std::string& overrideDir,
+                                       const std::string& appFolder);
+};
+
+}  // namespace engine

@@ -1,0 +1,360 @@
+#include "engine/platform/SqliteSettingsStore.h"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <tuple>
+#include <vector>
+
+#include "engine/platform/SettingsStoreError.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Kept in the file as "CREATE TABLE settings(...)"; fixed so that other tools can read it.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN "
+    "('int','float','string')), value NOT NULL);";
+
+// Long enough to wait out a `settings set` from another process, short enough not to stall play.
+constexpr int kBusyTimeoutMs = 1000;
+
+// The file is not a settings database: it is moved aside, never written to.
+class DamagedFile : public SettingsStoreError {
+ public:
+  using SettingsStoreError::SettingsStoreError;
+};
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+[[noreturn]] void ThrowFor(sqlite3* db, int rc, const fs::path& path) {
+  std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (IsDamage(rc)) throw DamagedFile(message);
+  throw SettingsStoreError("cannot use settings file " + Quoted(path) + ": " + message);
+}
+
+// Steps a statement run at open to its end; its error decides between "damaged" and "fatal".
+template <typename OnRow>
+void ForEachRow(sqlite3* db, const fs::path& path, sqlite3_stmt* statement, OnRow&& onRow) {
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
+  if (rc != SQLITE_DONE) ThrowFor(db, rc, path);
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+const char* StorageClassName(int storage) {
+  switch (storage) {
+    case SQLITE_INTEGER:
+      return "integer";
+    case SQLITE_FLOAT:
+      return "real";
+    case SQLITE_TEXT:
+      return "text";
+    case SQLITE_BLOB:
+      return "blob";
+    default:
+      return "null";
+  }
+}
+
+std::optional<SettingValue> ReadValue(sqlite3_stmt* row, const std::string& type) {
+  int storage = sqlite3_column_type(row, 2);
+  if (type == "int" && storage == SQLITE_INTEGER) {
+    sqlite3_int64 value = sqlite3_column_int64(row, 2);
+    if (value >= INT_MIN && value <= INT_MAX) return SettingValue(static_cast<int>(value));
+  } else if (type == "float" && storage == SQLITE_FLOAT) {
+    double value = sqlite3_column_double(row, 2);
+    // Anything a float cannot hold would be undefined to convert.
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) {
+      return SettingValue(static_cast<float>(value));
+    }
+  } else if (type == "string" && storage == SQLITE_TEXT) {
+    return SettingValue(ColumnText(row, 2));
+  }
+  return std::nullopt;
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(statement, index, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    // A float widens to double exactly, so it reads back bit for bit.
+    sqlite3_bind_double(statement, index, *f);
+  } else {
+    const auto& text = std::get<std::string>(value);
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  }
+}
+
+void EnsureWritableDirectory(const fs::path& dir) {
+  std::error_code error;
+  fs::create_directories(dir, error);
+  if (error || !fs::is_directory(dir, error)) {
+    std::string reason = error ? error.message() : "not a directory";
+    throw SettingsStoreError("cannot create data directory " + Quoted(dir) + ": " + reason);
+  }
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    throw SettingsStoreError("data directory " + Quoted(dir) +
+                             " is not writable: " + std::strerror(errno));
+  }
+}
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+constexpr std::array<const char*, 3> kSideFiles = {"-wal", "-shm", "-journal"};
+
+bool NameTaken(const std::string& name) {
+  std::error_code error;
+  if (fs::exists(name, error)) return true;
+  for (const char* suffix : kSideFiles) {
+    if (fs::exists(name + suffix, error)) return true;
+  }
+  return false;
+}
+
+// Two damaged files within a second must not overwrite each other, nor their side files.
+fs::path UnusedName(const std::string& base) {
+  std::string candidate = base;
+  for (int n = 2; NameTaken(candidate); ++n) candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
+}  // namespace
+
+void SqliteSettingsStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void SqliteSettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+SqliteSettingsStore::SqliteSettingsStore(const fs::path& dataDir) : path_(dataDir / "settings.db") {
+  EnsureWritableDirectory(dataDir);
+  try {
+    Open();
+  } catch (const DamagedFile& damage) {
+    Close();
+    MoveDamagedFileAside(damage.what());
+    Open();
+  }
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() = default;
+
+// [SECTION] Opening
+
+void SqliteSettingsStore::Open() {
+  cache_.clear();
+  std::error_code error;
+  // Judge an existing file on a read-only connection: closing a read-write one would checkpoint
+  // or delete the side files of a file that is about to be moved aside.
+  if (fs::exists(path_, error)) {
+    Connect(SQLITE_OPEN_READONLY);
+    CheckIntact();
+    CheckTable();
+    Close();
+  }
+  Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    throw SettingsStoreError("settings file " + Quoted(path_) + " is read-only");
+  }
+  UseWal();
+  Exec(kCreateTable);
+  upsert_ = Prepare(
+      "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  begin_ = Prepare("BEGIN IMMEDIATE");
+  commit_ = Prepare("COMMIT");
+  rollback_ = Prepare("ROLLBACK");
+  LoadCache();
+}
+
+void SqliteSettingsStore::Connect(int flags) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
+  db_.reset(db);
+  if (rc != SQLITE_OK) ThrowFor(db, rc, path_);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+}
+
+void SqliteSettingsStore::Close() {
+  upsert_.reset();
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
+  db_.reset();
+}
+
+void SqliteSettingsStore::CheckIntact() {
+  // A row of an unknown type is skipped at load; it does not make the whole file damaged.
+  Exec("PRAGMA ignore_check_constraints = ON");
+  auto check = Prepare("PRAGMA quick_check");
+  ForEachRow(db_.get(), path_, check.get(), [](sqlite3_stmt* row) {
+    std::string result = ColumnText(row, 0);
+    if (result != "ok") throw DamagedFile(result);
+  });
+}
+
+void SqliteSettingsStore::CheckTable() {
+  bool anyObject = false;
+  bool hasTable = false;
+  auto objects = Prepare("SELECT type, name FROM sqlite_schema");
+  ForEachRow(db_.get(), path_, objects.get(), [&](sqlite3_stmt* row) {
+    anyObject = true;
+    hasTable = hasTable || (ColumnText(row, 0) == "table" && ColumnText(row, 1) == "settings");
+  });
+  // An empty database is a fresh one (or one cut short before its table was made).
+  if (!hasTable) {
+    if (anyObject) throw DamagedFile("it has no settings table");
+    return;
+  }
+  using Column = std::tuple<std::string, std::string, int, int>;  // name, type, notnull, pk
+  const std::vector<Column> expected = {
+      {"key", "TEXT", 0, 1}, {"type", "TEXT", 1, 0}, {"value", "", 1, 0}};
+  std::vector<Column> columns;
+  auto info = Prepare("PRAGMA table_info(settings)");
+  ForEachRow(db_.get(), path_, info.get(), [&](sqlite3_stmt* row) {
+    columns.emplace_back(ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3),
+                         sqlite3_column_int(row, 5));
+  });
+  if (columns != expected) throw DamagedFile("its settings table has other columns");
+}
+
+void SqliteSettingsStore::UseWal() {
+  auto mode = Prepare("PRAGMA journal_mode=WAL");
+  std::string journalMode;
+  ForEachRow(db_.get(), path_, mode.get(),
+             [&](sqlite3_stmt* row) { journalMode = ColumnText(row, 0); });
+  if (journalMode != "wal") spdlog::warn("settings: journal mode is {}, not wal", journalMode);
+  // Each commit reaches the disk before Set returns.
+  Exec("PRAGMA synchronous=FULL");
+}
+
+void SqliteSettingsStore::LoadCache() {
+  auto rows = Prepare("SELECT key, type, value FROM settings");
+  ForEachRow(db_.get(), path_, rows.get(), [&](sqlite3_stmt* row) {
+    std::string key = ColumnText(row, 0);
+    std::string type = ColumnText(row, 1);
+    // Rows we cannot read stay in the file untouched; a newer version may know them.
+    auto value = ReadValue(row, type);
+    if (value && sqlite3_column_type(row, 0) != SQLITE_NULL) {
+      cache_[key] = std::move(*value);
+    } else {
+      spdlog::warn("settings: skipping unreadable row '{}' (type '{}', stored as {})", key, type,
+                   StorageClassName(sqlite3_column_type(row, 2)));
+    }
+  });
+}
+
+void SqliteSettingsStore::MoveDamagedFileAside(const std::string& reason) {
+  fs::path target = UnusedName(path_.string() + ".corrupt-" + Timestamp());
+  std::error_code error;
+  fs::rename(path_, target, error);
+  // A journal left beside a fresh file would be replayed into it, so the side files go too.
+  for (const char* suffix : kSideFiles) {
+    fs::path side = path_.string() + suffix;
+    if (!error && fs::exists(side, error)) fs::rename(side, target.string() + suffix, error);
+  }
+  if (error) {
+    throw SettingsStoreError("cannot move damaged settings file " + Quoted(path_) +
+                             " aside: " + error.message());
+  }
+  recoveryNotice_ = "The settings file could not be read (" + reason + "); it was moved to " +
+                    target.string() + " and fresh settings were started.";
+  spdlog::warn("settings: {}", *recoveryNotice_);
+}
+
+SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  Statement owned(statement);
+  if (rc != SQLITE_OK) ThrowFor(db_.get(), rc, path_);
+  return owned;
+}
+
+void SqliteSettingsStore::Exec(const char* sql) {
+  int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) ThrowFor(db_.get(), rc, path_);
+}
+
+// [SECTION] Writing: failures are logged and the cache keeps the value.
+
+bool SqliteSettingsStore::Step(sqlite3_stmt* statement, const std::string& what) {
+  int rc = sqlite3_step(statement);
+  bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+  if (!ok) spdlog::error("settings: {}: {}", what, sqlite3_errmsg(db_.get()));
+  sqlite3_reset(statement);
+  return ok;
+}
+
+void SqliteSettingsStore::WarnIfFileMoved() {
+  if (movedWarned_) return;
+  int moved = 0;
+  sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (!moved) return;
+  movedWarned_ = true;
+  spdlog::error("settings: {} was moved or deleted; changes are no longer saved", path_.string());
+}
+
+void SqliteSettingsStore::Persist(const std::string& key, const SettingValue& value) {
+  WarnIfFileMoved();
+  // SQLite ends a transaction by itself on some errors (disk full); writing the rest of the
+  // batch one by one would save half of it.
+  if (inBatch_ && sqlite3_get_autocommit(db_.get())) {
+    spdlog::error("settings: not saving '{}': its batch has already failed", key);
+    return;
+  }
+  sqlite3_stmt* statement = upsert_.get();
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_text(statement, 2, SettingTypeName(value), -1, SQLITE_STATIC);
+  BindValue(statement, 3, value);
+  Step(statement, "could not save '" + key + "'");
+  sqlite3_clear_bindings(statement);
+}
+
+void SqliteSettingsStore::BeginTransaction() {
+  WarnIfFileMoved();
+  inBatch_ = true;
+  Step(begin_.get(), "could not start a batch");
+}
+
+void SqliteSettingsStore::CommitTransaction() {
+  inBatch_ = false;
+  if (sqlite3_get_autocommit(db_.get())) return;
+  // A failed commit can leave the transaction open; close it so later writes are not lost too.
+  if (!Step(commit_.get(), "could not save a batch")) RollbackTransaction();
+}
+
+void SqliteSettingsStore::RollbackTransaction() {
+  inBatch_ = false;
+  if (sqlite3_get_autocommit(db_.get())) return;
+  Step(rollback_.get(), "could not undo a batch");
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/SettingsStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Settings kept in DIR/settings.db, one row per key. Writes fail softly (logged, the cache
+// keeps the value); only an unusable directory or file at open throws SettingsStoreError.
+class SqliteSettingsStore : public SettingsStore {
+ public:
+  // Creates dataDir if needed. A file that is not a settings database is moved aside, never
+  // overwritten, and a fresh one is started (see RecoveryNotice).
+  explicit SqliteSettingsStore(const std::filesystem::path& dataDir);
+  ~SqliteSettingsStore() override;
+  SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+  SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+  const std::filesystem::path& FilePath() const { return path_; }
+
+  // One line for the player when a damaged file was moved aside at open.
+  const std::optional<std::string>& RecoveryNotice() const { return recoveryNotice_; }
+
+ protected:
+  void Persist(const std::string& key, const SettingValue& value) override;
+  void BeginTransaction() override;
+  void CommitTransaction() override;
+  void RollbackTransaction() override;
+
+ private:
+  struct DatabaseCloser {
+    void operator()(sqlite3* db) const;
+  };
+  struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+  void Open();
+  void Connect(int flags);
+  void Close();
+  void CheckIntact();
+  void CheckTable();
+  void UseWal();
+  void LoadCache();
+  void MoveDamagedFileAside(const std::string& reason);
+  Statement Prepare(const char* sql);
+  void Exec(const char* sql);
+  bool Step(sqlite3_stmt* statement, const std::string& what);
+  void WarnIfFileMoved();
+
+  std::filesystem::path path_;
+  std::optional<std::string> recoveryNotice_;
+  bool movedWarned_ = false;
+  bool inBatch_ = false;
+  // Declared before the statements so they are finalized first.
+  std::unique_ptr<sqlite3, DatabaseCloser> db_;
+  Statement upsert_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+// The machine's local time.
+class SystemClock : public Clock {
+ public:
+  LocalTime Now() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Time::Reset() {
+  timeScale = 1.0f;
+  deltaTime = 0.0f;
+  unscaledDeltaTime = 0.0f;
+  time = 0.0;
+  unscaledTime = 0.0;
+  frameCount = 0;
+}
+
+void Time::Advance(double realDt) {
+  double dt = std::clamp(realDt, 0.0, 0.1);
+  unscaledDeltaTime = static_cast<float>(dt);
+  deltaTime = static_cast<float>(dt * Scale());
+  unscaledTime += dt;
+  time += dt * Scale();
+  ++frameCount;
+}
+
+}  // namespace engine

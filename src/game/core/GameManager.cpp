@@ -1,0 +1,76 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Api.h"
+#include "game/core/Names.h"
+#include "game/core/SavedStateDefaults.h"
+
+namespace game {
+
+void GameManager::ResetFlags() {
+  instance = {};
+  BoostIsOn = false;
+  IsLuckyDrawCoins = false;
+  IsLuckyDrawAd = false;
+  CurrentRoad = 0;
+  AdCoins = 0;
+  NotRewardedFor.clear();
+  RewardedForAd = "No";
+  RewardedForAdMain = "No";
+  RewardedForCoin = "No";
+  AdRequestFor = "Coins";
+  WelcomeBack = "Yes";
+  IsGameStart = "True";
+  ShowUpgradePanel = "False";
+}
+
+GameManager* GameManager::Instance() {
+  if (!instance) {
+    engine::GameObject* holder = engine::CreateObject(obj::GameManager);
+    holder->AddComponent<GameManager>();
+  }
+  return instance.get();
+}
+
+void GameManager::Awake() {
+  if (instance && instance.get() != this) {
+    // A manager already survives from an earlier load of the menu.
+    engine::DestroyImmediate(&gameObject());
+    return;
+  }
+  instance = this;
+  engine::DontDestroyOnLoad(&gameObject());
+  musicPlayer_ = gameObject().GetComponent<engine::AudioSource>();
+  if (!musicPlayer_) {
+    // Made on demand: no scene gave it a player.
+    auto* player = gameObject().AddComponent<engine::AudioSource>();
+    player->loop = true;
+    player->group = mixer::Music;
+    musicPlayer_ = player;
+  }
+  SavedStateDefaults::WriteMissing(engine::Settings());
+}
+
+void GameManager::PlayBgMusic() {
+  engine::AudioSource* player = musicPlayer_.get();
+  if (!player) return;
+  switch (CurrentRoad) {
+    case 1:
+      player->clip = AsphaltBgMusic;
+      break;
+    case 2:
+      player->clip = OffroadBgMusic;
+      break;
+    case 3:
+      player->clip = SnowBgMusic;
+      break;
+    default:
+      break;  // keeps whatever clip it holds
+  }
+  player->Play();
+}
+
+void GameManager::StopBgMusic() {
+  if (auto* player = musicPlayer_.get()) player->Stop();
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#pragma once
+
+// Every string through which the game's objects find and recognise each other: tags, template
+// names, object names, animation and mixer parameters, scenes and methods called by name.
+// Case matters everywhere.
+
+namespace game {
+
+namespace tag {
+inline constexpr const char* Player = "Player";
+inline constexpr const char* Drone = "Drone";
+inline constexpr const char* CoinUpPos = "CoinUpPos";
+inline constexpr const char* Tile = "Tile";
+inline constexpr const char* RemoveVehicle = "RemoveVehicle";
+inline constexpr const char* Hurdle = "Hurdle";
+inline constexpr const char* Missile = "Missile";
+inline constexpr const char* BigBullet = "BigBullet";
+inline constexpr const char* RBullet = "RBullet";
+inline constexpr const char* MBullet = "MBullet";
+inline constexpr const char* DBullet = "DBullet";
+inline constexpr const char* Boost = "Boost";
+inline constexpr const char* CoinsP = "CoinsP";
+inline constexpr const char* DiamondP = "DiamondP";
+inline constexpr const char* DoubleBulletP = "DoubleBulletP";
+inline constexpr const char* TwoX = "TwoX";
+inline constexpr const char* MagnetP = "MagnetP";
+inline constexpr const char* BoostP = "BoostP";
+inline constexpr const char* HealthP = "HealthP";
+inline constexpr const char* Bullet = "Bullet";
+inline constexpr const char* SceneChanger = "SceneChanger";
+}  // namespace tag
+
+namespace layer {
+inline constexpr const char* NoBeamHit = "NoBeamHit";
+}  // namespace layer
+
+namespace input {
+inline constexpr const char* Fire1 = "Fire1";
+inline constexpr const char* Fire2 = "Fire2";
+}  // namespace input
+
+// Resource templates, loaded by name.
+namespace tpl {
+inline constexpr const char* RegularBullet = "RegularBullet";
+inline constexpr const char* MachineGunBullet = "MachineGunBullet";
+inline constexpr const char* DroneBullet = "DroneBullet";
+inline constexpr const char* Explosion2 = "Explosion2";
+inline constexpr const char* ExplosionTank = "ExplosionTank";
+inline constexpr const char* ExplosionSfx = "ExplosionSfx";
+inline constexpr const char* ScoreCanvas = "ScoreCanvas";
+inline constexpr const char* NCoinP = "NCoinP";
+inline constexpr const char* CoinP = "CoinP";
+inline constexpr const char* DoubleBulletP = "DoubleBulletP";
+inline constexpr const char* MagnetP = "MagnetP";
+inline constexpr const char* TwoX = "TwoX";
+inline constexpr const char* HealthP = "HealthP";
+inline constexpr const char* BoostP = "BoostP";
+inline constexpr const char* Magnet = "Magnet";
+inline constexpr const char* Boost = "Boost";
+inline constexpr const char* CoinsPA = "CoinsPA";
+inline constexpr const char* DiamondPA = "DiamondPA";
+inline constexpr const char* DoubleBulletPA = "DoubleBulletPA";
+inline constexpr const char* TwoXA = "TwoXA";
+inline constexpr const char* MagnetA = "MagnetA";
+inline constexpr const char* BoostA = "BoostA";
+inline constexpr const char* AsphaltHurdle = "AsphaltHurdle";
+inline constexpr const char* OffroadHurdle = "OffroadHurdle";
+inline constexpr const char* SnowHurdle = "SnowHurdle";
+inline constexpr const char* MissileWarning = "MissileWarning";
+inline constexpr const char* MissileLine = "MissileLine";
+inline constexpr const char* Missile = "Missile";
+}  // namespace tpl
+
+// Names of scene objects that code looks up.
+namespace obj {
+inline constexpr const char* GameManager = "GameManager";
+inline constexpr const char* BigEnemyTank1 = "BigEnemyTank1";
+inline constexpr const char* BigEnemyTank2 = "BigEnemyTank2";
+inline constexpr const char* BigEnemyVan = "BigEnemyVan";
+inline constexpr const char* Tick = "Tick";
+inline constexpr const char* Shooter = "Shooter";
+inline constexpr const char* AnmSlider = "AnmSlider";
+inline constexpr const char* ScaleSlider = "ScaleSlider";
+inline constexpr const char* LengthSlider = "LengthSlider";
+inline constexpr const char* ColorSlider = "ColorSlider";
+inline constexpr const char* BeamFlash = "BeamFlash";
+inline constexpr const char* BeamLine = "BeamLine";
+inline constexpr const char* GeroBeamHit = "GeroBeamHit";
+inline constexpr const char* GeroParticleA = "GeroParticleA";
+inline constexpr const char* GeroParticleB = "GeroParticleB";
+inline constexpr const char* ShotParticleEmitter = "ShotParticle_Emitter";
+}  // namespace obj
+
+namespace anim {
+inline constexpr const char* Cup = "Cup";            // trigger on the HUD's coin counter
+inline constexpr const char* IsTapped = "IsTapped";  // flag on the player's car
+}  // namespace anim
+
+namespace mixer {
+inline constexpr const char* Sfx = "Sfx";
+inline constexpr const char* Music = "Music";
+}  // namespace mixer
+
+namespace scene {
+inline constexpr const char* Main = "Main";
+inline constexpr const char* Play = "Play";
+inline constexpr const char* Effects = "Effects";
+}  // namespace scene
+
+namespace shader {
+inline constexpr const char* Color = "_Color";
+inline constexpr const char* AddTex = "_AddTex";
+inline constexpr const char* BeamLength = "_BeamLength";
+}  // namespace shader
+
+// Methods run as delayed calls or timed routines by name.
+namespace method {
+inline constexpr const char* OnGameOver = "OnGameOver";
+inline constexpr const char* OnPlayerCollision = "OnPlayerCollision";
+inline constexpr const char* Calculations = "Calculations";
+inline constexpr const char* NotRewarded = "NotRewarded";
+inline constexpr const char* ResumeGame = "ResumeGame";
+inline constexpr const char* TwoXCo = "TwoXCo";
+inline constexpr const char* PlayTutorial = "PlayTutorial";
+inline constexpr const char* startinsvehicle = "startinsvehicle";
+inline constexpr const char* ActiveBigEnemy = "ActiveBigEnemy";
+inline constexpr const char* DestroyMe = "DestroyMe";
+inline constexpr const char* AdjustSpeed = "AdjustSpeed";
+inline constexpr const char* GenerateCoins = "GenerateCoins";
+inline constexpr const char* DestroyM = "DestroyM";
+inline constexpr const char* FireAfter = "FireAfter";
+inline constexpr const char* FireMissile = "FireMissile";
+inline constexpr const char* Firing = "Firing";
+inline constexpr const char* DoubleFiring = "DoubleFiring";
+inline constexpr const char* TrippleFiring = "TrippleFiring";
+inline constexpr const char* MachineGunFiring = "MachineGunFiring";
+inline constexpr const char* DroneFiring = "DroneFiring";
+inline constexpr const char* BulletShootsCo = "BulletShootsCo";
+inline constexpr const char* Des = "Des";
+inline constexpr const char* Counting = "Counting";
+inline constexpr const char* CoinsRewarded = "CoinsRewarded";
+inline constexpr const char* startTimer = "startTimer";
+inline constexpr const char* startcort = "startcort";
+inline constexpr const char* LoadAd = "LoadAd";
+inline constexpr const char* ProcessLuckyDraw = "ProcessLuckyDraw";
+inline constexpr const char* lightsStart = "lightsStart";
+inline constexpr const char* lightsCheck = "lightsCheck";
+}  // namespace method
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/SettingsStore.h"
+
+namespace game {
+
+// The default of every settings key the game creates up front, in the order it writes them.
+class SavedStateDefaults {
+ public:
+  using Entry = std::pair<std::string, engine::SettingValue>;
+
+  static const std::vector<Entry>& Ordered();
+  // Writes each default whose key is absent, all in one transaction; stored progress is never
+  // overwritten. Returns how many keys it wrote.
+  static int WriteMissing(engine::SettingsStore& store);
+};
+
+}  // namespace game

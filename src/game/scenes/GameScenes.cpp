@@ -1,0 +1,15 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/Names.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/PlayScene.h"
+
+namespace game {
+
+void GameScenes::Register(engine::Engine& engine) {
+  engine.scenes().Register(scene::Main, &MainScene::Build);
+  engine.scenes().Register(scene::Play, &PlayScene::Build);
+}
+
+}  // namespace game

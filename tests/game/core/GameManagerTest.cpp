@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::GameManager;
+
+class GameManagerTest : public testing_support::GameFixture {
+ protected:
+  int CountManagers() {
+    int count = 0;
+    for (const auto& object : world().objects()) count += object->GetComponent<GameManager>() != nullptr;
+    return count;
+  }
+};
+
+TEST_F(GameManagerTest, FlagsStartAsAtLaunch) {
+  EXPECT_FALSE(GameManager::instance);
+  EXPECT_FALSE(GameManager::BoostIsOn);
+  EXPECT_EQ(GameManager::CurrentRoad, 0);
+  EXPECT_EQ(GameManager::RewardedForAd, "No");
+  EXPECT_EQ(GameManager::RewardedForCoin, "No");
+  EXPECT_EQ(GameManager::AdRequestFor, "Coins");
+  EXPECT_EQ(GameManager::WelcomeBack, "Yes");
+  EXPECT_EQ(GameManager::IsGameStart, "True");
+  EXPECT_EQ(GameManager::ShowUpgradePanel, "False");
+  EXPECT_TRUE(GameManager::NotRewardedFor.empty());
+}
+
+TEST_F(GameManagerTest, OneManagerSurvivesEveryLoadAndItsMusicPlaysOn) {
+  LoadScene(game::scene::Main);
+  GameManager* first = GameManager::instance.get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(store().GetInt("TotalCoins"), 100);
+  GameManager::CurrentRoad = 2;
+  first->PlayBgMusic();
+
+  int writes = 0;
+  store().SetWriteObserver([&](const std::string&, const engine::SettingValue&) { ++writes; });
+  engine::LoadScene(game::scene::Play);
+  Step();
+  engine::LoadScene(game::scene::Main);
+  Step();
+  EXPECT_EQ(GameManager::instance.get(), first);
+  EXPECT_EQ(CountManagers(), 1);
+  EXPECT_EQ(writes, 0) << "the copy in the reloaded menu writes nothing";
+  ASSERT_NE(first->musicPlayer(), nullptr);
+  EXPECT_TRUE(first->musicPlayer()->isPlaying());
+  EXPECT_EQ(first->musicPlayer()->clip, first->OffroadBgMusic);
+  first->StopBgMusic();
+  EXPECT_FALSE(first->musicPlayer()->isPlaying());
+}
+
+TEST_F(GameManagerTest, InstanceOnDemandMakesAManagerWithItsOwnPlayer) {
+  GameManager* made = GameManager::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->gameObject().name, "GameManager");
+  EXPECT_EQ(store().GetInt("TotalKeys"), 5);
+  ASSERT_NE(made->musicPlayer(), nullptr);
+  EXPECT_TRUE(made->musicPlayer()->loop);
+  EXPECT_EQ(GameManager::Instance(), made);
+  // With no clips and no road, playing starts the empty player and changes nothing.
+  made->PlayBgMusic();
+  EXPECT_EQ(made->musicPlayer()->clip, nullptr);
+}
+
+TEST_F(GameManagerTest, MusicFollowsTheRoadAndAnUnsetRoadKeepsTheClip) {
+  LoadScene(game::scene::Main);
+  GameManager* manager = GameManager::instance.get();
+  engine::AudioSource* player = manager->musicPlayer();
+  struct Case {
+    int road;
+    std::shared_ptr<const engine::AudioClip> clip;
+  };
+  for (const Case& c : {Case{1, manager->AsphaltBgMusic}, Case{2, manager->OffroadBgMusic},
+                        Case{3, manager->SnowBgMusic}, Case{0, manager->SnowBgMusic},
+                        Case{7, manager->SnowBgMusic}}) {
+    GameManager::CurrentRoad = c.road;
+    manager->PlayBgMusic();
+    EXPECT_EQ(player->clip, c.clip) << "road " << c.road;
+    EXPECT_TRUE(player->isPlaying());
+  }
+  EXPECT_NE(manager->AsphaltBgMusic, manager->SnowBgMusic);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "support/EngineFixture.h"
+
+#include <cmath>
+
+namespace testing_support {
+
+using namespace std::chrono;
+
+EngineFixture::EngineFixture() {
+  engine::EngineServices services;
+  services.settings = std::make_unique<engine::MemorySettingsStore>();
+  // A fixed moment, so that date logic is the same on every run.
+  auto start = engine::Clock::Parse("2026/12/23 12:00:00");
+  auto clock = std::make_unique<engine::ManualClock>(*start);
+  clock_ = clock.get();
+  services.clock = std::move(clock);
+  services.seed = 1;
+  engine_ = std::make_unique<engine::Engine>(std::move(services));
+}
+
+EngineFixture::~EngineFixture() = default;
+
+void EngineFixture::Step(int frames, double dt) {
+  for (int i = 0; i < frames; ++i) {
+    engine_->Frame(dt);
+    clock_->Advance(engine::Time::unscaledDeltaTime);
+  }
+}
+
+void EngineFixture::StepSeconds(double seconds) {
+  Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6)));
+}
+
+engine::GameObject* EngineFixture::Object(const std::string& name) {
+  engine::GameObject* found = world().Find(name);
+  if (!found) ADD_FAILURE() << "no active object named " << name;
+  return found;
+}
+
+}  // namespace testing_support

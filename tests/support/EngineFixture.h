@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Api.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/Time.h"
+
+namespace testing_support {
+
+// An engine with no window: in-memory settings, a fake clock and a seeded random source.
+// Frames are 1/60 s unless a test says otherwise.
+class EngineFixture : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  EngineFixture();
+  ~EngineFixture() override;
+
+  engine::Engine& engine() { return *engine_; }
+  engine::World& world() { return engine_->world(); }
+  engine::SettingsStore& store() { return engine_->settings(); }
+  engine::ManualClock& clock() { return *clock_; }
+  engine::Random& random() { return engine_->random(); }
+
+  void Step(int frames = 1, double dt = kFrame);
+  // Steps whole frames until t seconds of real time have passed.
+  void StepSeconds(double seconds);
+  // The first active object of that name; fails the test when there is none.
+  engine::GameObject* Object(const std::string& name);
+
+ private:
+  engine::ManualClock* clock_ = nullptr;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
