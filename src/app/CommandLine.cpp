@@ -41,6 +41,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
                      ->check(CLI::PositiveNumber);
   seconds->excludes(frames);
   cli.add_option("--screenshot", options.app.screenshot, "Save the last frame as a PNG");
+  cli.add_option("--record", options.app.recordPath, "Write the input events by frame to FILE");
+  cli.add_option("--replay", options.replayPath, "Play the input events of FILE");
+  cli.add_option("--trace", options.app.tracePath, "Write scene loads, settings writes and texts");
   cli.add_flag("--verbose", options.verbose, "Debug log lines");
 
   auto* settings = cli.add_subcommand("settings", "Read or change the saved game");

@@ -15,6 +15,7 @@ struct LaunchOptions {
   uint32_t seed = 0;
   bool seedGiven = false;
   bool verbose = false;
+  std::string replayPath;
   // `settings list|get|set ...` instead of the game.
   bool settingsCommand = false;
   std::vector<std::string> settingsArgs;

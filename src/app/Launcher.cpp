@@ -34,12 +34,23 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     return RunSettingsCommand(*store, options.settingsArgs, out, err);
   }
 
+  std::optional<engine::ReplayScript> replay;
+  if (!options.replayPath.empty()) {
+    std::string error;
+    replay = engine::ReplayScript::Load(options.replayPath, error);
+    if (!replay) {
+      err << "varrowdeck: " << error << "\n";
+      return 2;
+    }
+  }
+
   uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
   engine::AppOptions appOptions = options.app;
   appOptions.title = kTitle;
   try {
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());
+    if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
     return game.Run();
   } catch (const std::runtime_error& e) {

@@ -40,7 +40,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot) {
 
 bool AudioSource::isPlaying() const {
   if (!playing_) return false;
-  return loop || Time::unscaledTime - startedAt_ < playing_->Length();
+  if (loop) return true;
+  return Time::unscaledTime - startedAt_ < playing_->Length();
 }
 
 void AudioSource::OnDisable() { Stop(); }

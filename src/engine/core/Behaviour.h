@@ -27,6 +27,8 @@ class Behaviour : public Component {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnParticleCollision(GameObject& /*other*/) {}
   virtual void OnDestroy() {}
+  // The window gained (true) or lost (false) the player's focus.
+  virtual void OnApplicationFocus(bool /*focused*/) {}
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -41,6 +42,7 @@ class Engine {
   static bool Exists() { return current_ != nullptr; }
 
   World& world() { return world_; }
+  Physics2D& physics() { return physics_; }
   Scheduler& scheduler() { return scheduler_; }
   RoutineRunner& routines() { return routines_; }
   SceneManager& scenes() { return scenes_; }
@@ -71,6 +73,7 @@ class Engine {
   Scheduler scheduler_;
   RoutineRunner routines_;
   World world_;
+  Physics2D physics_;
   SceneManager scenes_;
   Templates templates_;
   Hook inputHook_;

@@ -13,6 +13,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   world_.RefreshActivation(*this);
+  world_.NotifyActivation(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

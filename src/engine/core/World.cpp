@@ -220,6 +220,10 @@ void World::Update() {
   ForEachRunning([](Behaviour& b) { b.Update(); });
 }
 
+void World::BroadcastFocus(bool focused) {
+  ForEachRunning([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
 void World::LateUpdate() {
   ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
 }

@@ -56,6 +56,12 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   void AddComponentListener(ComponentListener listener);
+  // Told whenever an object is shown or hidden by SetActive (the trace listens here).
+  using ActivationObserver = std::function<void(GameObject&, bool active)>;
+  void SetActivationObserver(ActivationObserver observer) { activationObserver_ = std::move(observer); }
+
+  // Tells every running behaviour that the window gained or lost focus.
+  void BroadcastFocus(bool focused);
 
   // Frame phases, in the order the engine runs them.
   void RunPendingStarts();
@@ -67,6 +73,9 @@ class World {
  private:
   friend class GameObject;
   void RefreshActivation(GameObject& object);
+  void NotifyActivation(GameObject& object) {
+    if (activationObserver_) activationObserver_(object, object.activeSelf());
+  }
   void OnComponentAdded(Component& component);
   void Wake(Behaviour& behaviour);
   void Remove(GameObject& object);
@@ -88,6 +97,7 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<ComponentListener> listeners_;
+  ActivationObserver activationObserver_;
 };
 
 }  // namespace engine

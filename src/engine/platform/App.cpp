@@ -7,10 +7,12 @@
 
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TraceWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -25,7 +27,8 @@ std::runtime_error SdlError(const std::string& what) {
 
 App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t seed)
     : options_(std::move(options)) {
-  if (SDL_Init(options_.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+  if (SDL_Init(options_.headless ? 0 : systems) != 0) {
     throw SdlError("cannot start SDL");
   }
   if (TTF_Init() != 0) Log::Error(std::string("cannot start text rendering: ") + TTF_GetError());
@@ -45,9 +48,24 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
   }
   engine_ = std::make_unique<Engine>(std::move(services));
   if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, kCanvasWidth, kCanvasHeight);
+  if (!options_.recordPath.empty()) {
+    record_.open(options_.recordPath);
+    if (!record_) throw std::runtime_error("cannot write the record file " + options_.recordPath);
+    record_ << "# frame event object [value]\n";
+    EventSystem::recorder = [this](const std::string& line) {
+      record_ << (Time::frameCount > 0 ? Time::frameCount - 1 : 0) << ' ' << line << '\n';
+    };
+  }
+  if (!options_.tracePath.empty()) {
+    trace_ = std::make_unique<TraceWriter>(options_.tracePath);
+    trace_->Attach(*engine_);
+  }
+  engine_->SetInputHook([this] { HandleInput(); });
 }
 
 App::~App() {
+  EventSystem::recorder = nullptr;
+  if (trace_) trace_->Detach(*engine_);
   // The engine's objects hold textures and voices: let them go before SDL does.
   renderer_.reset();
   engine_.reset();
@@ -87,13 +105,112 @@ void App::Notify(const std::string& message) {
   }
 }
 
-bool App::PumpEvents() {
-  bool quit = false;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) quit = true;
+void App::HandleInput() {
+  EventSystem* events = EventSystem::current();
+  if (window_) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, events);
   }
-  return quit;
+  if (!events) return;
+  if (replay_) replay_->Feed(Time::frameCount - 1, *events);
+  events->Tick(Time::unscaledDeltaTime);
+}
+
+namespace {
+// Gamepad buttons act as the keys a player would press for them.
+const char* PadKey(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return "Space";
+    case SDL_CONTROLLER_BUTTON_START:
+    case SDL_CONTROLLER_BUTTON_B:
+      return "Escape";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "Right";
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->world().BroadcastFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->world().BroadcastFocus(true);
+      return;
+    case SDL_CONTROLLERDEVICEADDED:
+      SDL_GameControllerOpen(event.cdevice.which);
+      return;
+    default:
+      break;
+  }
+  if (!events) return;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        events->PointerDown(ToCanvas(float(event.button.x), float(event.button.y)));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
+        events->PointerMove(ToCanvas(float(event.motion.x), float(event.motion.y)));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        events->PointerUp(ToCanvas(float(event.button.x), float(event.button.y)));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      glm::vec2 p = ToCanvas(event.tfinger.x * float(w), event.tfinger.y * float(h));
+      if (event.type == SDL_FINGERDOWN) events->PointerDown(p);
+      if (event.type == SDL_FINGERMOTION) events->PointerMove(p);
+      if (event.type == SDL_FINGERUP) events->PointerUp(p);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) events->KeyDown(SDL_GetKeyName(event.key.keysym.sym));
+      break;
+    case SDL_KEYUP:
+      events->KeyUp(SDL_GetKeyName(event.key.keysym.sym));
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) events->SetStickX(event.caxis.value / 32767.0f);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const char* key = PadKey(event.cbutton.button)) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+          events->KeyDown(key);
+        } else {
+          events->KeyUp(key);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+glm::vec2 App::ToCanvas(float windowX, float windowY) const {
+  // Mouse positions are in window points; the letterbox is in output pixels (HiDPI differs).
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  float x = windowX * float(ow) / float(std::max(ww, 1));
+  float y = windowY * float(oh) / float(std::max(wh, 1));
+  return {(x - letterbox_.x) * kCanvasWidth / float(std::max(letterbox_.w, 1)),
+          (y - letterbox_.y) * kCanvasHeight / float(std::max(letterbox_.h, 1))};
 }
 
 void App::Present() {
@@ -104,12 +221,12 @@ void App::Present() {
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   // Letterbox: the largest portrait rectangle of the canvas's shape that fits.
   float scale = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
-  SDL_Rect dst{0, 0, static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale)};
-  dst.x = (w - dst.w) / 2;
-  dst.y = (h - dst.h) / 2;
+  letterbox_ = {0, 0, static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale)};
+  letterbox_.x = (w - letterbox_.w) / 2;
+  letterbox_.y = (h - letterbox_.h) / 2;
   SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
   SDL_RenderClear(sdlRenderer_);
-  SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &dst);
+  SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &letterbox_);
   SDL_RenderPresent(sdlRenderer_);
 }
 
@@ -117,7 +234,7 @@ bool App::SaveScreenshot() {
   if (!renderer_) {
     // Headless runs draw only the frame they must save.
     headlessSurface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (headlessSurface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
     if (!sdlRenderer_) {
       Log::Error(std::string("cannot draw the screenshot: ") + SDL_GetError());
@@ -140,12 +257,10 @@ bool App::LimitReached() const {
 }
 
 int App::Run() {
-  bool quit = false;
-  if (window_) engine_->SetInputHook([&] { quit = PumpEvents() || quit; });
   if (!options_.firstScene.empty()) engine_->scenes().LoadNow(options_.firstScene);
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!quit && !LimitReached()) {
+  while (!quit_ && !LimitReached()) {
     double dt = kFrameSeconds;
     if (window_) {
       Uint64 now = SDL_GetPerformanceCounter();

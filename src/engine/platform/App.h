@@ -2,32 +2,39 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AppOptions.h"
+#include "engine/platform/ReplayScript.h"
 
 namespace engine {
 
-class Renderer;
+class EventSystem;
 class ManualClock;
+class Renderer;
+class TraceWriter;
 
 // The frame loop around the engine: a resizable window with a letterboxed portrait canvas, or a
-// headless run with fixed 1/60 s frames and a simulated clock.
+// headless run with fixed 1/60 s frames and a simulated clock. Input from the mouse, touch,
+// keys and a gamepad goes to the scene's EventSystem; a replay feeds it instead or as well.
 class App {
  public:
   static constexpr int kCanvasWidth = 1080;
   static constexpr int kCanvasHeight = 1920;
 
-  // Throws std::runtime_error when the window or renderer cannot be made.
+  // Throws std::runtime_error when the window, renderer, record or trace file cannot be made.
   App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t seed);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
   Engine& engine() { return *engine_; }
+  void SetReplay(ReplayScript script) { replay_ = std::move(script); }
   // Shows a message to the player: a dialog in a window, the log when headless.
   void Notify(const std::string& message);
   // Runs until the window closes or the frame/time limit is reached. Returns the exit status.
@@ -35,7 +42,9 @@ class App {
 
  private:
   void OpenWindow();
-  bool PumpEvents();
+  void HandleInput();
+  void HandleEvent(const SDL_Event& event, EventSystem* events);
+  glm::vec2 ToCanvas(float windowX, float windowY) const;
   void Present();
   bool SaveScreenshot();
   bool LimitReached() const;
@@ -47,8 +56,13 @@ class App {
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* canvas_ = nullptr;    // windowed: the frame is drawn here, then letterboxed
   SDL_Surface* headlessSurface_ = nullptr;
+  SDL_Rect letterbox_{0, 0, kCanvasWidth, kCanvasHeight};
   std::unique_ptr<Renderer> renderer_;
+  std::optional<ReplayScript> replay_;
+  std::ofstream record_;
+  std::unique_ptr<TraceWriter> trace_;
   bool vsync_ = false;
+  bool quit_ = false;
   int64_t frames_ = 0;
   double elapsed_ = 0.0;
 };

@@ -18,6 +18,8 @@ struct AppOptions {
   std::optional<double> seconds;    // or after this much (simulated, when headless) time
   std::string screenshot;           // PNG of the last frame, when set
   std::string firstScene;
+  std::string recordPath;  // input events by frame, written as they happen
+  std::string tracePath;   // scene loads, settings writes, texts and shown/hidden UI
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ std::string Clock::Format(LocalTime time) {
   auto days = floor<std::chrono::days>(time);
   year_month_day date(days);
   hh_mm_ss<milliseconds> clock(time - days);
-  char text[32];
+  char text[64];
   std::snprintf(text, sizeof text, "%04d/%02u/%02u %02ld:%02ld:%02ld", int(date.year()),
                 unsigned(date.month()), unsigned(date.day()), long(clock.hours().count()),
                 long(clock.minutes().count()), long(clock.seconds().count()));

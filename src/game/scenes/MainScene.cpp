@@ -2,16 +2,25 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/art/MusicLibrary.h"
+#include "game/art/SpriteLibrary.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/menu/TitleScreen.h"
+#include "game/scenes/UiFactory.h"
 
 namespace game {
 
 namespace {
 
+using engine::GameObject;
+using engine::Rgba;
+using UI = UiFactory;
+
 void BuildGameManager(engine::World& world) {
-  engine::GameObject* holder = world.CreateObject(obj::GameManager);
+  GameObject* holder = world.CreateObject(obj::GameManager);
   auto* player = holder->AddComponent<engine::AudioSource>();
   player->loop = true;
   player->group = mixer::Music;
@@ -21,8 +30,49 @@ void BuildGameManager(engine::World& world) {
   manager->SnowBgMusic = MusicLibrary::Snow();
 }
 
+// A rounded pill with an icon and a number, for the totals along the top.
+engine::Text* Counter(GameObject* parent, const std::string& name, float x,
+                      std::shared_ptr<engine::Sprite> icon) {
+  engine::Image* pill = UI::Panel(parent, name, {x, 48, 320, 104}, UI::kPanel, 52);
+  UI::Picture(&pill->gameObject(), name + "Icon", {14, 12, 80, 80}, std::move(icon));
+  return UI::Label(&pill->gameObject(), name + "Text", {104, 0, 196, 104}, "0", 52, UI::kWhite,
+                   engine::Text::HAlign::kLeft);
+}
+
+void BuildTitle(engine::World& world) {
+  world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
+  GameObject* canvas = UI::Canvas(world, "TitleCanvas");
+  auto* screen = canvas->AddComponent<TitleScreen>();
+  UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
+      false;
+
+  screen->CoinsText = Counter(canvas, "Coins", 40, SpriteLibrary::Coin());
+  screen->KeysText = Counter(canvas, "Keys", 380, SpriteLibrary::Key());
+  screen->DiamondsText = Counter(canvas, "Diamonds", 720, SpriteLibrary::Diamond());
+
+  engine::Text* title = UI::Label(canvas, "Title", {0, 250, 1080, 220}, "VARROWDECK", 124);
+  title->outlineColor = Rgba::Hex(0x1a0b2e, 255);
+  title->outlineWidth = 8;
+  title->shadowColor = Rgba::Hex(0xff2d6f, 170);
+  title->shadowOffset = {0, 10};
+  engine::Text* subtitle =
+      UI::Label(canvas, "Subtitle", {0, 470, 1080, 90}, "R O A D   C O M B A T", 56, UI::kAccent);
+  subtitle->outlineColor = Rgba::Hex(0x1a0b2e, 220);
+
+  engine::Image* footer = UI::Panel(canvas, "Progress", {190, 1500, 700, 230}, UI::kPanel, 40);
+  screen->LevelText = UI::Label(&footer->gameObject(), "LevelText", {0, 28, 700, 100}, "LEVEL 1",
+                                76, UI::kAccent);
+  screen->HighScoreText =
+      UI::Label(&footer->gameObject(), "HighScoreText", {0, 128, 700, 70}, "BEST 0", 48);
+  UI::Label(canvas, "Hint", {60, 1770, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
+            UI::kMuted);
+}
+
 }  // namespace
 
-void MainScene::Build(engine::World& world) { BuildGameManager(world); }
+void MainScene::Build(engine::World& world) {
+  BuildGameManager(world);
+  BuildTitle(world);
+}
 
 }  // namespace game

@@ -1,0 +1,95 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/NullAudioBackend.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kSilenceDb = -80.0f;
+
+}  // namespace
+
+AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend)
+    : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()),
+      groups_{{"Sfx", 0.0f}, {"Music", 0.0f}} {}
+
+bool AudioMixer::SetFloat(const std::string& name, float dB) {
+  Group* group = FindGroup(name);
+  if (!group || !std::isfinite(dB)) return false;
+  group->dB = dB;
+  const size_t index = static_cast<size_t>(group - groups_.data());
+  for (const auto& [id, voice] : voices_) {
+    if (voice.group == index) backend_->SetGain(id, GainOf(voice));
+  }
+  return true;
+}
+
+bool AudioMixer::GetFloat(const std::string& name, float& dB) const {
+  const Group* group = FindGroup(name);
+  if (!group) return false;
+  dB = group->dB;
+  return true;
+}
+
+float AudioMixer::DbToGain(float dB) {
+  if (!(dB > kSilenceDb)) return 0.0f;  // also catches NaN
+  return std::pow(10.0f, dB / 20.0f);
+}
+
+int AudioMixer::Play(const AudioClip& clip, bool loop, const std::string& group, float volume) {
+  const Group* found = FindGroup(group);
+  if (!found) {
+    if (warnedGroups_.insert(group).second) {
+      spdlog::warn("audio: no mixer group '{}', clip '{}' not played", group, clip.name);
+    }
+    return 0;
+  }
+  ForgetFinishedVoices();
+  const Voice voice{static_cast<size_t>(found - groups_.data()), volume};
+  const int id = backend_->Play(clip, loop, GainOf(voice));
+  if (id > 0) voices_[id] = voice;
+  return id;
+}
+
+void AudioMixer::Stop(int voice) {
+  backend_->Stop(voice);
+  voices_.erase(voice);
+}
+
+void AudioMixer::SetVolume(int voice, float volume) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.volume = volume;
+  backend_->SetGain(voice, GainOf(it->second));
+}
+
+bool AudioMixer::IsPlaying(int voice) const { return backend_->IsVoicePlaying(voice); }
+
+AudioMixer::Group* AudioMixer::FindGroup(const std::string& name) {
+  for (Group& group : groups_) {
+    if (group.name == name) return &group;
+  }
+  return nullptr;
+}
+
+const AudioMixer::Group* AudioMixer::FindGroup(const std::string& name) const {
+  return const_cast<AudioMixer*>(this)->FindGroup(name);
+}
+
+float AudioMixer::GainOf(const Voice& voice) const {
+  const float volume = std::isfinite(voice.volume) ? std::max(voice.volume, 0.0f) : 0.0f;
+  return volume * DbToGain(groups_[voice.group].dB);
+}
+
+void AudioMixer::ForgetFinishedVoices() {
+  std::erase_if(voices_,
+                [this](const auto& entry) { return !backend_->IsVoicePlaying(entry.first); });
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/platform/TraceWriter.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+TraceWriter::TraceWriter(const std::string& path) : out_(path) {
+  if (!out_) throw std::runtime_error("cannot write the trace file " + path);
+}
+
+void TraceWriter::Attach(Engine& engine) {
+  engine.scenes().SetLoadListener([this](const std::string& name) { Scene(name); });
+  engine.settings().SetWriteObserver(
+      [this](const std::string& key, const SettingValue& value) { Set(key, value); });
+  engine::Text::onTextChanged = [this](const engine::Text& label) {
+    Text(label.gameObject().name, label.text());
+  };
+  engine.world().SetActivationObserver([this](GameObject& object, bool active) {
+    if (object.GetComponent<RectTransform>()) Active(object.name, active);
+  });
+}
+
+void TraceWriter::Detach(Engine& engine) {
+  engine.scenes().SetLoadListener(nullptr);
+  engine.settings().SetWriteObserver(nullptr);
+  engine::Text::onTextChanged = nullptr;
+  engine.world().SetActivationObserver(nullptr);
+}
+
+std::string TraceWriter::Quote(const std::string& text) {
+  std::string quoted = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"':
+        quoted += "\\\"";
+        break;
+      case '\\':
+        quoted += "\\\\";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          quoted += escaped;
+        } else {
+          quoted += static_cast<char>(c);
+        }
+    }
+  }
+  return quoted + "\"";
+}
+
+void TraceWriter::Line(const std::string& event, const std::string& fields) {
+  int64_t frame = Time::frameCount > 0 ? Time::frameCount - 1 : 0;
+  out_ << "{\"frame\":" << frame << ",\"event\":" << Quote(event) << fields << "}\n";
+}
+
+void TraceWriter::Scene(const std::string& name) { Line("scene", ",\"name\":" + Quote(name)); }
+
+void TraceWriter::Set(const std::string& key, const SettingValue& value) {
+  std::string text = SettingValueText(value);
+  std::string json = std::holds_alternative<std::string>(value) ? Quote(text) : text;
+  Line("set", ",\"key\":" + Quote(key) + ",\"type\":" + Quote(SettingTypeName(value)) +
+                  ",\"value\":" + json);
+}
+
+void TraceWriter::Text(const std::string& object, const std::string& text) {
+  Line("text", ",\"object\":" + Quote(object) + ",\"text\":" + Quote(text));
+}
+
+void TraceWriter::Active(const std::string& object, bool value) {
+  Line("active", ",\"object\":" + Quote(object) + ",\"value\":" + (value ? "true" : "false"));
+}
+
+}  // namespace engine

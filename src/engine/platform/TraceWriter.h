@@ -1,0 +1,35 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "engine/platform/SettingsStore.h"
+
+namespace engine {
+
+class Engine;
+
+// Writes what a run did, one JSON object a line: scene loads, settings writes, label texts and
+// UI objects shown or hidden. World objects (bullets, vehicles) are left out.
+class TraceWriter {
+ public:
+  // Throws std::runtime_error when the file cannot be written.
+  explicit TraceWriter(const std::string& path);
+  // Listens to the engine's scenes, settings, texts and UI activations.
+  void Attach(Engine& engine);
+  void Detach(Engine& engine);
+
+  void Scene(const std::string& name);
+  void Set(const std::string& key, const SettingValue& value);
+  void Text(const std::string& object, const std::string& text);
+  void Active(const std::string& object, bool value);
+
+  static std::string Quote(const std::string& text);
+
+ private:
+  void Line(const std::string& event, const std::string& fields);
+
+  std::ofstream out_;
+};
+
+}  // namespace engine

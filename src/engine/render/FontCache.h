@@ -1,0 +1,77 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+// DejaVu fonts by pixel size, and white text textures by (text, size, bold, outline), tinted when
+// drawn. The least recently used textures go once there are more than the bound, so a counter
+// that changes every frame cannot fill memory. Without the font files nothing is drawn.
+class FontCache {
+ public:
+  static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr size_t kDefaultCapacity = 256;
+
+  explicit FontCache(SDL_Renderer* renderer, size_t capacity = kDefaultCapacity,
+                     std::string regularPath = kRegularPath, std::string boldPath = kBoldPath);
+  ~FontCache();
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+
+  // White text; outline > 0 gives the glyphs grown by that many pixels (for an outline drawn
+  // behind). Null for empty text or when there is no font.
+  const TextureView* Get(std::string_view text, int size, bool bold, int outline = 0);
+  // Width in pixels of one line of text.
+  int Measure(std::string_view text, int size, bool bold);
+  int LineHeight(int size, bool bold);  // height of a rendered line
+  int LineSkip(int size, bool bold);    // distance between baselines
+  size_t size() const { return lru_.size(); }
+
+ private:
+  struct KeyView {
+    std::string_view text;
+    int size;
+    bool bold;
+    int outline;
+    bool operator==(const KeyView&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const KeyView& key) const;
+  };
+  struct Entry {
+    std::string text;  // the index's key views point in here; list nodes never move
+    int size;
+    bool bold;
+    int outline;
+    TextureView view;
+    KeyView Key() const { return {text, size, bold, outline}; }
+  };
+  using Lru = std::list<Entry>;
+
+  TTF_Font* Font(int size, bool bold);
+  TextureView Render(const KeyView& key);
+  void Evict();
+
+  SDL_Renderer* renderer_;
+  size_t capacity_;
+  bool ttfReady_ = false;
+  std::string regularPath_;
+  std::string boldPath_;
+  bool reportedMissing_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  Lru lru_;  // most recently used first
+  std::unordered_map<KeyView, Lru::iterator, KeyHash> index_;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldGraphic.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+
+// Destroyed components leave dead handles behind; they are dropped here rather than in the
+// listener, since the world does not report components it drops on shutdown.
+template <class E>
+void DropDead(std::vector<E>& entries) {
+  std::erase_if(entries, [](const E& entry) { return !entry.ref; });
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, int canvasWidth, int canvasHeight)
+    : sdl_(sdl),
+      width_(canvasWidth),
+      height_(canvasHeight),
+      textures_(sdl),
+      fonts_(sdl),
+      registry_(std::make_shared<Registry>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Registry::Add(Component& component) {
+  if (auto* camera = dynamic_cast<Camera*>(&component)) {
+    cameras.push_back({camera, nextSequence++});
+  } else if (auto* graphic = dynamic_cast<WorldGraphic*>(&component)) {
+    graphics.push_back({graphic, nextSequence++});
+  } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
+    canvases.push_back({canvas, nextSequence++});
+  }
+}
+
+void Renderer::Attach(World& world) {
+  world_ = &world;
+  registry_ = std::make_shared<Registry>();
+  for (const auto& object : world.objects()) {
+    for (const auto& component : object->components()) registry_->Add(*component);
+  }
+  std::weak_ptr<Registry> registry = registry_;
+  world.AddComponentListener([registry](Component& component, bool added) {
+    if (auto live = registry.lock(); live && added) live->Add(component);
+  });
+}
+
+void Renderer::Render(World& world) {
+  if (&world != world_) Attach(world);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  Camera* camera = ActiveCamera();
+  Rgba background = camera ? camera->backgroundColor : Rgba{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
+  SDL_RenderClear(sdl_);
+  if (camera) DrawWorld(*camera);
+  DrawCanvases();
+  SDL_RenderFlush(sdl_);
+}
+
+Camera* Renderer::ActiveCamera() {
+  DropDead(registry_->cameras);
+  for (auto& entry : registry_->cameras) {
+    if (entry.ref->isActiveAndEnabled()) return entry.ref.get();
+  }
+  return nullptr;
+}
+
+void Renderer::DrawWorld(const Camera& camera) {
+  DropDead(registry_->graphics);
+  worldOrder_.clear();
+  for (auto& entry : registry_->graphics) {
+    WorldGraphic* graphic = entry.ref.get();
+    if (graphic->isActiveAndEnabled()) {
+      worldOrder_.push_back({graphic->sortingOrder, entry.sequence, graphic});
+    }
+  }
+  std::sort(worldOrder_.begin(), worldOrder_.end());
+  for (auto& sorted : worldOrder_) sorted.item->Draw(*this, camera);
+}
+
+void Renderer::DrawCanvases() {
+  DropDead(registry_->canvases);
+  canvasOrder_.clear();
+  for (auto& entry : registry_->canvases) {
+    Canvas* canvas = entry.ref.get();
+    if (canvas->isActiveAndEnabled()) {
+      canvasOrder_.push_back({canvas->sortingOrder, entry.sequence, canvas});
+    }
+  }
+  std::sort(canvasOrder_.begin(), canvasOrder_.end());
+  for (auto& sorted : canvasOrder_) {
+    DrawTree(sorted.item->gameObject(), RectTransform::CanvasSpace());
+  }
+}
+
+void Renderer::DrawTree(GameObject& object, const RectTransform::Space& space) {
+  for (const auto& component : object.components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic && graphic->enabled()) graphic->Draw(*this, space);
+  }
+  for (Transform* child : object.transform().children()) {
+    GameObject& next = child->gameObject();
+    // A nested canvas is drawn on its own, by its own order.
+    if (!next.activeInHierarchy() || next.GetComponent<Canvas>()) continue;
+    auto* rect = next.GetComponent<RectTransform>();
+    DrawTree(next, rect ? rect->Place(space) : RectTransform::CanvasSpace());
+  }
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) {
+    Log::Error(std::string("screenshot: no memory for the image: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Rect all{0, 0, width_, height_};
+  bool ok =
+      SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  if (!ok) Log::Error(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
+  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+    Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+    ok = false;
+  }
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class GameObject;
+class World;
+class WorldGraphic;
+
+// Draws a world onto a canvas-sized render target: the background of the first active camera,
+// the world graphics in sortingOrder, then each active canvas in sortingOrder with its elements
+// depth first, parents under children. Everything is drawn in canvas pixels, so the target must
+// be the canvas size. The renderer keeps its own lists of cameras, world graphics and canvases,
+// filled through the world's component listener; it serves the world of its first Render.
+// Destroy it before the SDL renderer.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* sdl, int canvasWidth = Canvas::kWidth,
+                    int canvasHeight = Canvas::kHeight);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void Render(World& world);
+  // Writes the current contents of the target (the last frame drawn) as a PNG.
+  bool SaveScreenshot(const std::string& path);
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  TextureCache& textures() { return textures_; }
+  FontCache& fonts() { return fonts_; }
+
+ private:
+  template <class T>
+  struct Entry {
+    Ref<T> ref;
+    uint64_t sequence;
+  };
+  // The world's listener holds this weakly, so a renderer may go before its world.
+  struct Registry {
+    std::vector<Entry<Camera>> cameras;
+    std::vector<Entry<WorldGraphic>> graphics;
+    std::vector<Entry<Canvas>> canvases;
+    uint64_t nextSequence = 0;
+    void Add(Component& component);
+  };
+  template <class T>
+  struct Sorted {
+    int order;
+    uint64_t sequence;
+    T* item;
+    bool operator<(const Sorted& other) const {
+      return order != other.order ? order < other.order : sequence < other.sequence;
+    }
+  };
+
+  void Attach(World& world);
+  Camera* ActiveCamera();
+  void DrawWorld(const Camera& camera);
+  void DrawCanvases();
+  void DrawTree(GameObject& object, const RectTransform::Space& space);
+
+  SDL_Renderer* sdl_;
+  int width_;
+  int height_;
+  TextureCache textures_;
+  FontCache fonts_;
+  std::shared_ptr<Registry> registry_;
+  World* world_ = nullptr;
+  // Reused every frame so that drawing allocates nothing.
+  std::vector<Sorted<WorldGraphic>> worldOrder_;
+  std::vector<Sorted<Canvas>> canvasOrder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// An image with its size in world units. The pixels come from a generator that runs the first
+// time somebody needs them, so runs that never draw never pay for the art.
+class Sprite {
+ public:
+  using Generator = std::function<Bitmap()>;
+
+  // 96 pixels a unit is one canvas pixel per image pixel under the default camera.
+  static constexpr float kDefaultPixelsPerUnit = 96.0f;
+
+  // pivot: the point that sits on the transform, (0,0) bottom-left to (1,1) top-right.
+  Sprite(std::string name, Generator generator, float pixelsPerUnit = kDefaultPixelsPerUnit,
+         glm::vec2 pivot = {0.5f, 0.5f});
+  Sprite(std::string name, Bitmap bitmap, float pixelsPerUnit = kDefaultPixelsPerUnit,
+         glm::vec2 pivot = {0.5f, 0.5f});
+
+  template <class... A>
+  static std::shared_ptr<Sprite> Make(A&&... args) {
+    return std::make_shared<Sprite>(std::forward<A>(args)...);
+  }
+
+  const std::string& name() const { return name_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  glm::vec2 pivot() const { return pivot_; }
+
+  // Generates the pixels on first use; empty when the generator gave nothing.
+  const Bitmap& bitmap() const;
+  // Size in world units (generates the pixels).
+  glm::vec2 size() const;
+
+ private:
+  std::string name_;
+  mutable Generator generator_;
+  mutable Bitmap bitmap_;
+  float pixelsPerUnit_;
+  glm::vec2 pivot_;
+};
+
+}  // namespace engine

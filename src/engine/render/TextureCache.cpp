@@ -1,0 +1,136 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL2_rotozoom.h>
+
+#include <functional>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+// ARGB8888 is what every SDL renderer takes first, and what the headless canvas uses; a texture
+// in the target's own layout blits without reordering bytes on the software renderer.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool IsOpaque(const SDL_Surface& argb) {
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(argb.pixels) +
+                                                      static_cast<ptrdiff_t>(y) * argb.pitch);
+    for (int x = 0; x < argb.w; ++x) {
+      if ((row[x] >> 24) != 255) return false;
+    }
+  }
+  return true;
+}
+
+TextureView UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+  TextureView view;
+  SDL_Surface* native = surface ? SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0) : nullptr;
+  if (native) view.texture = SDL_CreateTextureFromSurface(renderer, native);
+  if (!view.texture) {
+    Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+  } else {
+    SDL_SetTextureScaleMode(view.texture, SDL_ScaleModeLinear);
+    view.width = native->w;
+    view.height = native->h;
+    view.opaque = IsOpaque(*native);
+  }
+  if (native) SDL_FreeSurface(native);
+  return view;
+}
+
+}  // namespace
+
+void TextureView::Prepare(Rgba tint) const {
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  bool blend = !opaque || tint.a < 255;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+TextureView TextureCache::Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
+  return bitmap.empty() ? TextureView{} : UploadSurface(renderer, bitmap.surface());
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [sprite, entry] : entries_) {
+    if (entry.view.texture) SDL_DestroyTexture(entry.view.texture);
+  }
+  for (TurnedEntry& entry : turned_) {
+    if (entry.view.texture) SDL_DestroyTexture(entry.view.texture);
+  }
+}
+
+const TextureView* TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
+  if (!sprite) return nullptr;
+  auto it = entries_.find(sprite.get());
+  if (it != entries_.end() && it->second.owner.lock() != sprite) {
+    if (it->second.view.texture) SDL_DestroyTexture(it->second.view.texture);
+    entries_.erase(it);
+    it = entries_.end();
+  }
+  if (it == entries_.end()) {
+    DropExpired();
+    it = entries_.emplace(sprite.get(), Entry{sprite, Upload(renderer_, sprite->bitmap())}).first;
+  }
+  return it->second.view.texture ? &it->second.view : nullptr;
+}
+
+void TextureCache::DropExpired() {
+  std::erase_if(entries_, [](auto& item) {
+    if (!item.second.owner.expired()) return false;
+    if (item.second.view.texture) SDL_DestroyTexture(item.second.view.texture);
+    return true;
+  });
+}
+
+size_t TextureCache::TurnedHash::operator()(const TurnedKey& key) const {
+  size_t h = std::hash<const Sprite*>()(key.sprite);
+  return h ^ (static_cast<size_t>(key.degrees * 4 + key.mirror) * 0x9E3779B97F4A7C15ull);
+}
+
+const TextureView* TextureCache::Turned(const std::shared_ptr<Sprite>& sprite, int degrees,
+                                        bool mirrorX, bool mirrorY) {
+  if (!sprite) return nullptr;
+  TurnedKey key{sprite.get(), ((degrees % 360) + 360) % 360, (mirrorX ? 1 : 0) | (mirrorY ? 2 : 0)};
+  auto it = turnedIndex_.find(key);
+  if (it != turnedIndex_.end()) {
+    if (it->second->owner.lock() == sprite) {
+      turned_.splice(turned_.begin(), turned_, it->second);
+      return it->second->view.texture ? &it->second->view : nullptr;
+    }
+    if (it->second->view.texture) SDL_DestroyTexture(it->second->view.texture);
+    turned_.erase(it->second);
+    turnedIndex_.erase(it);
+  }
+  turned_.push_front({key, sprite, Turn(*sprite, key.degrees, mirrorX, mirrorY)});
+  turnedIndex_.emplace(key, turned_.begin());
+  while (turned_.size() > kTurnedCapacity) {
+    turnedIndex_.erase(turned_.back().key);
+    if (turned_.back().view.texture) SDL_DestroyTexture(turned_.back().view.texture);
+    turned_.pop_back();
+  }
+  return turned_.front().view.texture ? &turned_.front().view : nullptr;
+}
+
+TextureView TextureCache::Turn(const Sprite& sprite, int degrees, bool mirrorX,
+                               bool mirrorY) const {
+  const Bitmap& source = sprite.bitmap();
+  if (source.empty()) return {};
+  SDL_Surface* turned = rotozoomSurfaceXY(source.surface(), degrees, mirrorX ? -1.0 : 1.0,
+                                          mirrorY ? -1.0 : 1.0, SMOOTHING_ON);
+  if (!turned) return {};
+  TextureView view = UploadSurface(renderer_, turned);
+  SDL_FreeSurface(turned);
+  return view;
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kStickDeadZone = 0.2f;
+
+std::string FloatText(float v) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, result.ptr);
+}
+
+bool Contains(const std::vector<std::string>& keys, const std::string& key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Controls of one canvas in the order they are drawn; nested canvases draw on their own.
+void CollectInDrawOrder(GameObject& object, bool isRoot, std::vector<Selectable*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (!isRoot && object.GetComponent<Canvas>()) return;
+  for (const auto& component : object.components()) {
+    if (auto* s = dynamic_cast<Selectable*>(component.get()); s && s->IsHittable()) out.push_back(s);
+  }
+  for (Transform* child : object.transform().children()) {
+    CollectInDrawOrder(child->gameObject(), false, out);
+  }
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() { return current_; }
+
+void EventSystem::Awake() { current_ = this; }
+
+void EventSystem::OnDestroy() {
+  if (current_ == this) current_ = nullptr;
+}
+
+void EventSystem::BindKeyClick(const std::string& key, std::vector<std::string> buttons) {
+  keyClicks_.emplace_back(key, std::move(buttons));
+}
+
+void EventSystem::Record(const std::string& line) const {
+  if (recorder) recorder(line);
+}
+
+template <class T>
+T* EventSystem::Control(const std::string& object) const {
+  GameObject* found = Engine::Get().world().Find(object);
+  return found ? found->GetComponent<T>() : nullptr;
+}
+
+Selectable* EventSystem::HitTest(glm::vec2 p) const {
+  std::vector<Canvas*> canvases;
+  for (const auto& object : Engine::Get().world().objects()) {
+    if (auto* c = object->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) canvases.push_back(c);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<Selectable*> drawn;
+  for (Canvas* c : canvases) CollectInDrawOrder(c->gameObject(), true, drawn);
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    if ((*it)->Contains(p)) return *it;
+  }
+  return nullptr;
+}
+
+void EventSystem::PointerDown(glm::vec2 p) {
+  Selectable* hit = HitTest(p);
+  captured_ = hit;
+  if (!hit) return;
+  if (auto* slider = dynamic_cast<Slider*>(hit)) {
+    Press(hit->gameObject().name);
+    SetValue(hit->gameObject().name, slider->ValueAt(p.x));
+  }
+}
+
+void EventSystem::PointerMove(glm::vec2 p) {
+  auto* slider = dynamic_cast<Slider*>(captured_.get());
+  if (slider && slider->pressed()) SetValue(slider->gameObject().name, slider->ValueAt(p.x));
+}
+
+void EventSystem::PointerUp(glm::vec2 p) {
+  Selectable* held = captured_.get();
+  captured_ = {};
+  if (!held) return;
+  if (dynamic_cast<Slider*>(held)) {
+    if (held->pressed()) Release(held->gameObject().name);
+  } else if (held->IsHittable() && held->Contains(p)) {
+    Click(held->gameObject().name);
+  }
+}
+
+bool EventSystem::Press(const std::string& object) {
+  auto* control = Control<Selectable>(object);
+  if (!control || !control->IsHittable()) return false;
+  Record("press " + object);
+  control->PointerDown();
+  return true;
+}
+
+bool EventSystem::SetValue(const std::string& object, float value) {
+  auto* slider = Control<Slider>(object);
+  if (!slider || !slider->IsHittable()) return false;
+  Record("value " + object + " " + FloatText(value));
+  slider->SetValue(value);
+  return true;
+}
+
+bool EventSystem::Release(const std::string& object) {
+  auto* control = Control<Selectable>(object);
+  if (!control) return false;
+  Record("release " + object);
+  control->PointerUp();
+  return true;
+}
+
+bool EventSystem::Click(const std::string& object) {
+  auto* button = Control<Button>(object);
+  if (!button || !button->IsHittable()) return false;
+  Record("click " + object);
+  button->PointerDown();
+  button->PointerUp();
+  button->Click();
+  return true;
+}
+
+void EventSystem::KeyDown(const std::string& key) {
+  if (!keysDown_.insert(key).second) return;  // key repeat
+  for (const auto& [bound, buttons] : keyClicks_) {
+    if (bound != key) continue;
+    for (const std::string& name : buttons) {
+      if (Click(name)) break;
+    }
+  }
+  for (const KeySlider& b : keySliders_) {
+    bool mine = Contains(b.left, key) || Contains(b.right, key) || Contains(b.hold, key);
+    if (mine && !keySlidersHeld_.count(b.slider) && Press(b.slider)) keySlidersHeld_.insert(b.slider);
+  }
+}
+
+bool EventSystem::AnyHeld(const KeySlider& b) const {
+  for (const std::string& key : keysDown_) {
+    if (Contains(b.left, key) || Contains(b.right, key) || Contains(b.hold, key)) return true;
+  }
+  return std::abs(stickX_) > kStickDeadZone;
+}
+
+float EventSystem::KeyDirection(const KeySlider& b) const {
+  float direction = 0.0f;
+  for (const std::string& key : keysDown_) {
+    if (Contains(b.left, key)) direction -= 1.0f;
+    if (Contains(b.right, key)) direction += 1.0f;
+  }
+  if (std::abs(stickX_) > kStickDeadZone) direction += stickX_;
+  return std::clamp(direction, -1.0f, 1.0f);
+}
+
+void EventSystem::KeyUp(const std::string& key) {
+  if (!keysDown_.erase(key)) return;
+  for (const KeySlider& b : keySliders_) {
+    if (keySlidersHeld_.count(b.slider) && !AnyHeld(b)) {
+      keySlidersHeld_.erase(b.slider);
+      Release(b.slider);
+    }
+  }
+}
+
+void EventSystem::SetStickX(float x) {
+  stickX_ = std::clamp(x, -1.0f, 1.0f);
+  for (const KeySlider& b : keySliders_) {
+    bool held = keySlidersHeld_.count(b.slider) > 0;
+    if (!held && AnyHeld(b) && Press(b.slider)) keySlidersHeld_.insert(b.slider);
+    if (held && !AnyHeld(b)) {
+      keySlidersHeld_.erase(b.slider);
+      Release(b.slider);
+    }
+  }
+}
+
+void EventSystem::Tick(float realDt) {
+  for (const KeySlider& b : keySliders_) {
+    if (!keySlidersHeld_.count(b.slider)) continue;
+    auto* slider = Control<Slider>(b.slider);
+    if (!slider || !slider->pressed()) {
+      keySlidersHeld_.erase(b.slider);  // hidden or released by the game meanwhile
+      continue;
+    }
+    float direction = KeyDirection(b);
+    if (direction != 0.0f) SetValue(b.slider, slider->value() + direction * b.speed * realDt);
+  }
+}
+
+}  // namespace engine

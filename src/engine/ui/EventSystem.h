@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Selectable;
+class Slider;
+
+// Turns pointer, key and stick input into the events of the UI controls. Every control event
+// goes through Press / SetValue / Release / Click by object, which is also what a replay feeds
+// and what a recording writes, so live play and replays take the same path.
+class EventSystem : public Behaviour {
+ public:
+  // Keys that steer a slider as a drag would: the slider is pressed while any of them is held,
+  // moved at `speed` value units per real second by the left/right keys, and released when the
+  // last one comes up.
+  struct KeySlider {
+    std::string slider;
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+    std::vector<std::string> hold;
+    float speed = 10.0f;
+  };
+
+  // The live event system of the current scene, if any.
+  static EventSystem* current();
+  // Told of every control event as a replay line without its frame ("press Name").
+  static inline std::function<void(const std::string&)> recorder;
+
+  void BindKeySlider(KeySlider binding) { keySliders_.push_back(std::move(binding)); }
+  // A key that clicks the first of these buttons that can be clicked now.
+  void BindKeyClick(const std::string& key, std::vector<std::string> buttons);
+
+  // Live pointer input, in canvas pixels.
+  void PointerDown(glm::vec2 canvasPoint);
+  void PointerMove(glm::vec2 canvasPoint);
+  void PointerUp(glm::vec2 canvasPoint);
+  // Live keys, by SDL key name ("Left", "Space", "Escape"), and the stick's x in -1..1.
+  void KeyDown(const std::string& key);
+  void KeyUp(const std::string& key);
+  void SetStickX(float x);
+  // Moves key- and stick-steered sliders; once a frame, before anything else runs.
+  void Tick(float realDt);
+
+  // Control events by object; false when no such active control exists.
+  bool Press(const std::string& object);
+  bool SetValue(const std::string& object, float value);
+  bool Release(const std::string& object);
+  bool Click(const std::string& object);
+
+  // The topmost hittable control under a canvas point.
+  Selectable* HitTest(glm::vec2 canvasPoint) const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Record(const std::string& line) const;
+  template <class T>
+  T* Control(const std::string& object) const;
+  bool AnyHeld(const KeySlider& binding) const;
+  float KeyDirection(const KeySlider& binding) const;
+
+  static inline EventSystem* current_ = nullptr;
+  Ref<Selectable> captured_;
+  std::vector<KeySlider> keySliders_;
+  std::vector<std::pair<std::string, std::vector<std::string>>> keyClicks_;
+  std::set<std::string> keysDown_;
+  std::set<std::string> keySlidersHeld_;
+  float stickX_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+bool Selectable::Contains(glm::vec2 p) const {
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt) return false;
+  SDL_FRect r = rt->Rect();
+  return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+}
+
+void Selectable::PointerDown() {
+  pressed_ = true;
+  UiHandler::FireAll(onPointerDown);
+}
+
+void Selectable::PointerUp() {
+  pressed_ = false;
+  UiHandler::FireAll(onPointerUp);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/UiHandler.h"
+
+namespace engine {
+
+// A UI control the pointer can press: it takes hits inside its RectTransform's rect while it
+// is interactable and its object is active.
+class Selectable : public Behaviour {
+ public:
+  bool interactable = true;
+  std::vector<UiHandler> onPointerDown;
+  std::vector<UiHandler> onPointerUp;
+
+  bool Contains(glm::vec2 canvasPoint) const;
+  bool IsHittable() const { return interactable && isActiveAndEnabled(); }
+  bool pressed() const { return pressed_; }
+
+  // The pointer (or a replayed event) went down or up on this control.
+  virtual void PointerDown();
+  virtual void PointerUp();
+  // The held pointer moved to a canvas point.
+  virtual void PointerDrag(glm::vec2 /*canvasPoint*/) {}
+
+ protected:
+  bool pressed_ = false;
+};
+
+}  // namespace engine

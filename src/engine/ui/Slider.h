@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Image;
+class RectTransform;
+
+// A horizontal slider: dragging along its rect sets the value between min and max. Visuals are
+// optional children it keeps in step: a fill image (fillAmount) and a handle.
+class Slider : public Selectable {
+ public:
+  std::vector<UiHandler> onValueChanged;
+  Ref<Image> fillImage;
+  Ref<RectTransform> handle;
+
+  float minValue() const { return min_; }
+  float maxValue() const { return max_; }
+  float value() const { return value_; }
+  // Changing the range clamps the value (which counts as a change).
+  void SetMinValue(float min);
+  void SetMaxValue(float max);
+  // Clamped to the range; handlers run when the value really changes.
+  void SetValue(float value);
+  void SetValueWithoutNotify(float value);
+  float normalizedValue() const;
+
+  void AddValueListener(Behaviour* target, const std::string& method) {
+    onValueChanged.push_back({target, method, {}, true, {}});
+  }
+
+  void PointerDrag(glm::vec2 canvasPoint) override;
+  // The value a pointer at this canvas x asks for.
+  float ValueAt(float canvasX) const;
+
+  void Awake() override { UpdateVisuals(); }
+
+ private:
+  void UpdateVisuals();
+
+  float min_ = 0.0f;
+  float max_ = 1.0f;
+  float value_ = 0.0f;
+};
+
+}  // namespace engine

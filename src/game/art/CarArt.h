@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace game {
+
+// Top-down vehicles, nose up, drawn at start-up. Each bitmap is centred on its vehicle and
+// includes a soft shadow; its world size is its pixel size / kPixelsPerUnit. Out-of-range
+// numbers fall back to the nearest valid one.
+class CarArt {
+ public:
+  static constexpr float kPixelsPerUnit = 96;
+  static constexpr int kCarCount = 8;
+  static constexpr int kPaintCount = 4;
+  static constexpr int kTrafficCount = 4;
+  static constexpr int kBossCount = 4;
+
+  // car 1 muscle, 2 sports coupe, 3 gun pickup, 4 armoured SUV, 5 buggy, 6 rally, 7 hot rod,
+  // 8 hover racer; paint 1 red, 2 blue, 3 orange, 4 camo. About 1.5 x 3 units.
+  static engine::Bitmap PlayerCar(int car, int paint);
+  // kind 1 sedan, 2 box truck, 3 van, 4 armoured pickup.
+  static engine::Bitmap Traffic(int kind);
+  // kind 1 light tank, 2 heavy twin-gun tank, 3 armoured van, 4 attack helicopter. About 3 x 4.5.
+  static engine::Bitmap Boss(int kind);
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace game {
+
+// Everything small in the world and the UI icons. World bitmaps are centred on the object;
+// world size is pixel size / kPixelsPerUnit. Out-of-range numbers give the nearest valid one.
+class PropArt {
+ public:
+  static constexpr float kPixelsPerUnit = 96;
+  static constexpr int kHurdleCount = 3;
+  static constexpr int kBulletCount = 4;
+  static constexpr int kExplosionFrames = 8;
+  static constexpr int kIconSize = 128;  // pixels
+
+  enum class Pickup { kArmour, kMagnet, kBoost, kDoubleCoins, kDoubleBullet, kHealth };
+  enum class Icon {
+    kPause,
+    kPlay,
+    kHome,
+    kRestart,
+    kSettings,
+    kSound,
+    kSoundOff,
+    kMusic,
+    kMusicOff
+  };
+
+  // theme 1 striped barrier with cones, 2 log and rocks, 3 ice blocks with a snowman;
+  // about 2 x 1 units, one lane wide.
+  static engine::Bitmap Hurdle(int theme);
+  // colour 1 yellow (regular), 2 orange (machine gun), 3 cyan, 4 magenta (drones); points up.
+  static engine::Bitmap Bullet(int color);
+  static engine::Bitmap Coin();
+  static engine::Bitmap Diamond();
+  static engine::Bitmap Key();
+  static engine::Bitmap PickupBadge(Pickup kind);  // about 1 unit
+  static engine::Bitmap Missile();                 // points down
+  static engine::Bitmap WarningSign();
+  // A lane-wide red strip, 1.5 x 20 units at half resolution (48 px per unit), to stretch.
+  static engine::Bitmap WarningStrip();
+  static engine::Bitmap Explosion(int frame);  // frame 0 .. kExplosionFrames - 1, 2.4 units
+  // White glyph with a soft shadow on transparent, kIconSize square.
+  static engine::Bitmap UiIcon(Icon icon);
+};
+
+}  // namespace game

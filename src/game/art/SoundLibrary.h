@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+namespace game {
+
+// The game's sound effects, synthesized on first use and kept.
+class SoundLibrary {
+ public:
+  static std::shared_ptr<const engine::AudioClip> Shot();  // the player's gun
+  static std::shared_ptr<const engine::AudioClip> Explosion();
+  static std::shared_ptr<const engine::AudioClip> Coin();            // pickup blip
+  static std::shared_ptr<const engine::AudioClip> Countdown();       // three beeps and a higher go
+  static std::shared_ptr<const engine::AudioClip> Click();           // UI button
+  static std::shared_ptr<const engine::AudioClip> Refuse();          // purchase refused
+  static std::shared_ptr<const engine::AudioClip> Buy();             // cash register
+  static std::shared_ptr<const engine::AudioClip> PowerUp();         // rising sweep
+  static std::shared_ptr<const engine::AudioClip> Hit();             // metal bump
+  static std::shared_ptr<const engine::AudioClip> Warning();         // boss siren
+  static std::shared_ptr<const engine::AudioClip> MissileWarning();  // beeping, loops cleanly
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/art/SpriteLibrary.h"
+
+#include <map>
+
+#include "game/art/CarArt.h"
+#include "game/art/DroneArt.h"
+#include "game/art/RoadArt.h"
+#include "game/art/TitleArt.h"
+
+namespace game {
+
+using engine::Sprite;
+using SpritePtr = std::shared_ptr<Sprite>;
+
+SpritePtr SpriteLibrary::Cached(const std::string& key, Sprite::Generator generator,
+                                float pixelsPerUnit) {
+  static std::map<std::string, SpritePtr> sprites;
+  SpritePtr& slot = sprites[key];
+  if (!slot) slot = Sprite::Make(key, std::move(generator), pixelsPerUnit);
+  return slot;
+}
+
+SpritePtr SpriteLibrary::Title() {
+  return Cached("title", &TitleArt::Background, Sprite::kDefaultPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Road(int theme) {
+  return Cached("road" + std::to_string(theme), [theme] { return RoadArt::Tile(theme); },
+                RoadArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::PlayerCar(int car, int paint) {
+  return Cached("car" + std::to_string(car) + "-" + std::to_string(paint),
+                [car, paint] { return CarArt::PlayerCar(car, paint); }, CarArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Traffic(int kind) {
+  return Cached("traffic" + std::to_string(kind), [kind] { return CarArt::Traffic(kind); },
+                CarArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Boss(int kind) {
+  return Cached("boss" + std::to_string(kind), [kind] { return CarArt::Boss(kind); },
+                CarArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Drone(int kind) {
+  return Cached("drone" + std::to_string(kind), [kind] { return DroneArt::Drone(kind); },
+                DroneArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Hurdle(int theme) {
+  return Cached("hurdle" + std::to_string(theme), [theme] { return PropArt::Hurdle(theme); },
+                PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Bullet(int color) {
+  return Cached("bullet" + std::to_string(color), [color] { return PropArt::Bullet(color); },
+                PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Coin() { return Cached("coin", &PropArt::Coin, PropArt::kPixelsPerUnit); }
+
+SpritePtr SpriteLibrary::Diamond() {
+  return Cached("diamond", &PropArt::Diamond, PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Key() { return Cached("key", &PropArt::Key, PropArt::kPixelsPerUnit); }
+
+SpritePtr SpriteLibrary::Pickup(PropArt::Pickup kind) {
+  return Cached("pickup" + std::to_string(int(kind)), [kind] { return PropArt::PickupBadge(kind); },
+                PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Missile() {
+  return Cached("missile", &PropArt::Missile, PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::WarningSign() {
+  return Cached("warning-sign", &PropArt::WarningSign, PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::WarningStrip() {
+  // Drawn at 48 pixels a unit, to be stretched along the lane.
+  return Cached("warning-strip", &PropArt::WarningStrip, 48.0f);
+}
+
+SpritePtr SpriteLibrary::Explosion(int frame) {
+  return Cached("explosion" + std::to_string(frame), [frame] { return PropArt::Explosion(frame); },
+                PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Icon(PropArt::Icon icon) {
+  return Cached("icon" + std::to_string(int(icon)), [icon] { return PropArt::UiIcon(icon); },
+                Sprite::kDefaultPixelsPerUnit);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The menu's front page: the player's totals over the title art, with the road's music playing.
+class TitleScreen : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Text> CoinsText;
+  engine::Ref<engine::Text> KeysText;
+  engine::Ref<engine::Text> DiamondsText;
+  engine::Ref<engine::Text> LevelText;
+  engine::Ref<engine::Text> HighScoreText;
+
+  void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+// Shorthands for building the game's UI in scene code, with its colours.
+class UiFactory {
+ public:
+  static constexpr engine::Rgba kInk = engine::Rgba::Hex(0x0b0f1a, 255);
+  static constexpr engine::Rgba kPanel = engine::Rgba::Hex(0x101626, 200);
+  static constexpr engine::Rgba kWhite = engine::Rgba::Hex(0xffffff, 255);
+  static constexpr engine::Rgba kMuted = engine::Rgba::Hex(0xb8c2d9, 255);
+  static constexpr engine::Rgba kAccent = engine::Rgba::Hex(0xffb21a, 255);
+  static constexpr engine::Rgba kDanger = engine::Rgba::Hex(0xff3b4e, 255);
+
+  // A root canvas drawn over the world.
+  static engine::GameObject* Canvas(engine::World& world, const std::string& name, int order = 0);
+  static engine::GameObject* Node(engine::GameObject* parent, const std::string& name,
+                                  SDL_FRect rect);
+  static engine::Image* Panel(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                              engine::Rgba color, float cornerRadius = 0.0f);
+  static engine::Image* Picture(engine::GameObject* parent, const std::string& name,
+                                SDL_FRect rect, std::shared_ptr<engine::Sprite> sprite);
+  static engine::Text* Label(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                             const std::string& text, int size, engine::Rgba color = kWhite,
+                             engine::Text::HAlign align = engine::Text::HAlign::kCenter);
+};
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+// Writes what the controls tell it.
+class Listener : public engine::Behaviour {
+ public:
+  std::vector<std::string> heard;
+  Listener() {
+    Bind("Down", &Listener::Down);
+    Bind("Up", &Listener::Up);
+    Bind("Changed", &Listener::Changed);
+    Bind("Clicked", &Listener::Clicked);
+  }
+  void Down() { heard.push_back("down"); }
+  void Up() { heard.push_back("up"); }
+  void Changed(float v) { heard.push_back("value " + std::to_string(int(v * 10))); }
+  void Clicked(std::string arg) { heard.push_back("click " + arg); }
+};
+
+class EventSystemTest : public testing_support::EngineFixture {
+ protected:
+  EventSystemTest() {
+    events = engine::CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    canvas = engine::CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    listener = engine::CreateObject("Listener")->AddComponent<Listener>();
+    engine::EventSystem::recorder = [this](const std::string& line) { recorded.push_back(line); };
+  }
+  ~EventSystemTest() override { engine::EventSystem::recorder = nullptr; }
+
+  engine::Slider* MakeSlider(const std::string& name, float x, float y, float w, float h) {
+    GameObject* o = engine::CreateObject(name, canvas);
+    o->AddComponent<engine::RectTransform>()->SetRect(x, y, w, h);
+    auto* s = o->AddComponent<engine::Slider>();
+    s->SetMinValue(-5.0f);
+    s->SetMaxValue(5.0f);
+    s->onPointerDown.push_back({listener, "Down", {}, false, {}});
+    s->onPointerUp.push_back({listener, "Up", {}, false, {}});
+    s->AddValueListener(listener, "Changed");
+    return s;
+  }
+  engine::Button* MakeButton(const std::string& name, float x, float y, GameObject* parent = nullptr) {
+    GameObject* o = engine::CreateObject(name, parent ? parent : canvas);
+    o->AddComponent<engine::RectTransform>()->SetRect(x, y, 200, 100);
+    auto* b = o->AddComponent<engine::Button>();
+    b->AddListener(listener, "Clicked", std::string(name));
+    return b;
+  }
+
+  engine::EventSystem* events;
+  GameObject* canvas;
+  Listener* listener;
+  std::vector<std::string> recorded;
+};
+
+TEST_F(EventSystemTest, DraggingASliderPressesMovesAndReleasesIt) {
+  MakeSlider("Steer", 0, 1700, 1000, 200);
+  events->PointerDown({500, 1800});  // the middle: value 0
+  events->PointerMove({700, 1800});  // 1/5 of the length further: +2
+  events->PointerUp({700, 1800});
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"down", "value 20", "up"}));
+  EXPECT_EQ(recorded, (std::vector<std::string>{"press Steer", "value Steer 0", "value Steer 2",
+                                                "release Steer"}));
+}
+
+TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverIt) {
+  engine::Button* b = MakeButton("Play", 100, 100);
+  events->PointerDown({150, 150});
+  events->PointerUp({150, 150});
+  events->PointerDown({150, 150});
+  events->PointerUp({900, 900});  // dragged off: no click
+  b->interactable = false;
+  events->PointerDown({150, 150});
+  events->PointerUp({150, 150});
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"click Play"}));
+  EXPECT_EQ(recorded, (std::vector<std::string>{"click Play"}));
+}
+
+TEST_F(EventSystemTest, TopmostControlTakesThePointer) {
+  MakeButton("Under", 100, 100);
+  MakeButton("Over", 150, 150);  // drawn later, overlaps
+  GameObject* top = engine::CreateObject("TopCanvas");
+  top->AddComponent<engine::Canvas>()->sortingOrder = 5;
+  MakeButton("OnTopCanvas", 0, 100, top);
+  GameObject* hiddenParent = engine::CreateObject("Hidden", canvas);
+  MakeButton("HiddenButton", 500, 500, hiddenParent);
+  hiddenParent->SetActive(false);
+
+  auto tap = [&](float x, float y) {
+    events->PointerDown({x, y});
+    events->PointerUp({x, y});
+  };
+  // Buttons are 200 x 100: Under at (100, 100), Over at (150, 150), OnTopCanvas at (0, 100).
+  tap(180, 180);  // all three overlap here
+  tap(260, 190);  // Under and Over
+  tap(120, 120);  // Under and OnTopCanvas
+  tap(550, 550);  // only the hidden button
+  EXPECT_EQ(listener->heard,
+            (std::vector<std::string>{"click OnTopCanvas", "click Over", "click OnTopCanvas"}));
+}
+
+TEST_F(EventSystemTest, KeysSteerAndHoldASliderAndClickButtons) {
+  engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
+  events->BindKeySlider({"Steer", {"Left", "A"}, {"Right", "D"}, {"Space"}, 4.0f});
+  MakeButton("OnResume", 0, 0)->gameObject().SetActive(false);
+  MakeButton("OnPause", 300, 0);
+  events->BindKeyClick("Escape", {"OnResume", "OnPause"});
+
+  events->KeyDown("Right");
+  for (int i = 0; i < 30; ++i) events->Tick(1.0f / 60.0f);  // half a second at 4 per second
+  EXPECT_NEAR(s->value(), 2.0f, 1e-4);
+  events->KeyDown("Space");
+  events->KeyUp("Right");
+  events->Tick(0.5f);
+  EXPECT_NEAR(s->value(), 2.0f, 1e-4) << "Space holds without moving";
+  events->KeyUp("Space");
+  events->KeyDown("Escape");
+  ASSERT_GE(listener->heard.size(), 3u);
+  EXPECT_EQ(listener->heard.front(), "down");
+  EXPECT_EQ(listener->heard[listener->heard.size() - 2], "up");
+  EXPECT_EQ(listener->heard.back(), "click OnPause");
+}
+
+TEST_F(EventSystemTest, StickSteersLikeTheKeys) {
+  engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
+  events->BindKeySlider({"Steer", {"Left"}, {"Right"}, {}, 4.0f});
+  events->SetStickX(-0.5f);
+  events->Tick(1.0f);
+  EXPECT_NEAR(s->value(), -2.0f, 1e-4);
+  events->SetStickX(0.05f);  // inside the dead zone: let go
+  EXPECT_EQ(listener->heard.back(), "up");
+}
+
+}  // namespace
