@@ -16,6 +16,8 @@ struct LaunchOptions {
   bool seedGiven = false;
   bool verbose = false;
   std::string replayPath;
+  std::string configPath;  // instead of the varrowdeck.conf beside the binary
+  bool noVideoAds = false;
   // `settings list|get|set ...` instead of the game.
   bool settingsCommand = false;
   std::vector<std::string> settingsArgs;

@@ -1,5 +1,7 @@
 #include "app/Launcher.h"
 
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -9,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "game/core/GameConfig.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -16,10 +19,30 @@ namespace app {
 namespace {
 constexpr const char* kAppFolder = "varrowdeck";
 constexpr const char* kTitle = "Varrowdeck";
+
+// The file given with --config, else the one beside the binary if there is one, else defaults.
+std::optional<game::GameConfig> LoadConfig(const LaunchOptions& options, std::string& error) {
+  std::filesystem::path path = options.configPath;
+  if (path.empty()) {
+    std::error_code ignored;
+    path = game::GameConfig::BesideBinary();
+    if (path.empty() || !std::filesystem::exists(path, ignored)) return game::GameConfig{};
+  }
+  return game::GameConfig::Load(path, error);
+}
+
 }  // namespace
 
 int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
   engine::Log::Init(options.verbose);
+  std::string configError;
+  std::optional<game::GameConfig> config = LoadConfig(options, configError);
+  if (!config) {
+    err << "varrowdeck: " << configError << "\n";
+    return 2;
+  }
+  if (options.noVideoAds) config->videoAds = false;
+  game::GameConfig::SetCurrent(*config);
   std::unique_ptr<engine::SqliteSettingsStore> store;
   try {
     store = std::make_unique<engine::SqliteSettingsStore>(
@@ -47,6 +70,7 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
   uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
   engine::AppOptions appOptions = options.app;
   appOptions.title = kTitle;
+  appOptions.houseAds = config->HouseAds();
   try {
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());

@@ -15,7 +15,9 @@ using testing_support::BinaryRunner;
 
 class BinaryTest : public testing::Test {
  protected:
-  BinaryTest() : dir(BinaryRunner::FreshDir(testing::UnitTest::GetInstance()->current_test_info()->name())) {}
+  BinaryTest()
+      : dir(BinaryRunner::FreshDir(testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  }
   ~BinaryTest() override { fs::remove_all(dir); }
 
   testing_support::BinaryResult Game(const std::string& args) {
@@ -41,7 +43,8 @@ TEST_F(BinaryTest, FirstStartWritesEveryDefaultAndTheSecondChangesNothing) {
   // Every line is key, type, value.
   std::regex row("[A-Za-z0-9]+\t(int|float|string)\t[^\t\n]*");
   std::istringstream lines(first);
-  for (std::string line; std::getline(lines, line);) EXPECT_TRUE(std::regex_match(line, row)) << line;
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_TRUE(std::regex_match(line, row)) << line;
 
   ASSERT_EQ(Game("--headless --frames 5").status, 0);
   EXPECT_EQ(List(), first);

@@ -15,6 +15,9 @@ EngineFixture::EngineFixture() {
   clock_ = clock.get();
   services.clock = std::move(clock);
   services.seed = 1;
+  auto ads = std::make_unique<FakeAdService>();
+  ads_ = ads.get();
+  services.ads = std::move(ads);
   engine_ = std::make_unique<engine::Engine>(std::move(services));
 }
 

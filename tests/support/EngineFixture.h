@@ -9,11 +9,12 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/Time.h"
+#include "support/FakeAdService.h"
 
 namespace testing_support {
 
-// An engine with no window: in-memory settings, a fake clock and a seeded random source.
-// Frames are 1/60 s unless a test says otherwise.
+// An engine with no window: in-memory settings, a fake clock, a seeded random source and a
+// fake ad service. Frames are 1/60 s unless a test says otherwise.
 class EngineFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -26,6 +27,7 @@ class EngineFixture : public ::testing::Test {
   engine::SettingsStore& store() { return engine_->settings(); }
   engine::ManualClock& clock() { return *clock_; }
   engine::Random& random() { return engine_->random(); }
+  FakeAdService& ads() { return *ads_; }
 
   void Step(int frames = 1, double dt = kFrame);
   // Steps whole frames until t seconds of real time have passed.
@@ -35,6 +37,7 @@ class EngineFixture : public ::testing::Test {
 
  private:
   engine::ManualClock* clock_ = nullptr;
+  FakeAdService* ads_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -36,5 +36,6 @@ T* FindObjectOfType(bool includeInactive = false) {
 inline void LoadScene(const std::string& name) { Engine::Get().scenes().LoadScene(name); }
 inline SettingsStore& Settings() { return Engine::Get().settings(); }
 inline Random& Rand() { return Engine::Get().random(); }
+inline AdService& Ads() { return Engine::Get().ads(); }
 
 }  // namespace engine

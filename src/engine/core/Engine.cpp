@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/platform/HouseAdService.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ Engine::Engine(EngineServices services)
       clock_(std::move(services.clock)),
       random_(services.seed),
       audio_(services.audio ? std::move(services.audio) : std::make_unique<NullAudioBackend>()),
+      ads_(services.ads ? std::move(services.ads) : std::make_unique<HouseAdService>()),
       world_(scheduler_, routines_),
       physics_(world_),
       scenes_(world_) {
@@ -55,6 +57,7 @@ void Engine::Frame(double realDt) {
     ++steps;
   }
   accumulator_ = std::min<double>(accumulator_, Time::fixedDeltaTime);
+  Time::fixedStepFraction = static_cast<float>(accumulator_ / Time::fixedDeltaTime);
   fixedStepsLastFrame_ = steps;
   Time::deltaTime = frameDelta;
 

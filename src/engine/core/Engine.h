@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/AdService.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -24,6 +25,7 @@ struct EngineServices {
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<Clock> clock;
   std::unique_ptr<AudioBackend> audio;  // silent when not given
+  std::unique_ptr<AdService> ads;       // the house ads when not given
   uint32_t seed = 0;
 };
 
@@ -51,6 +53,7 @@ class Engine {
   Clock& clock() { return *clock_; }
   Random& random() { return random_; }
   AudioMixer& audio() { return audio_; }
+  AdService& ads() { return *ads_; }
 
   // Step 1 of a frame: platform events into the UI.
   void SetInputHook(Hook hook) { inputHook_ = std::move(hook); }
@@ -70,6 +73,7 @@ class Engine {
   std::unique_ptr<Clock> clock_;
   Random random_;
   AudioMixer audio_;
+  std::unique_ptr<AdService> ads_;
   Scheduler scheduler_;
   RoutineRunner routines_;
   World world_;

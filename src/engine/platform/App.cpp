@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/platform/HouseAdService.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StorePage.h"
 #include "engine/platform/TraceWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/ManualClock.h"
@@ -36,6 +38,8 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
   EngineServices services;
   services.settings = std::move(settings);
   services.seed = seed;
+  services.ads = std::make_unique<HouseAdService>(options_.houseAds);
+  StorePage::SetMode(options_.headless ? StorePage::Mode::kRecord : StorePage::Mode::kBrowser);
   if (options_.headless) {
     // Local date and time start at the real now and move with the frames.
     auto clock = std::make_unique<ManualClock>(SystemClock().Now());
@@ -47,7 +51,8 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
     if (!options_.mute) services.audio = SdlAudioBackend::CreateOrNull();
   }
   engine_ = std::make_unique<Engine>(std::move(services));
-  if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, kCanvasWidth, kCanvasHeight);
+  if (sdlRenderer_)
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, kCanvasWidth, kCanvasHeight);
   if (!options_.recordPath.empty()) {
     record_.open(options_.recordPath);
     if (!record_) throw std::runtime_error("cannot write the record file " + options_.recordPath);
@@ -86,7 +91,8 @@ void App::OpenWindow() {
   SDL_SetWindowMinimumSize(window_, 180, 320);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   sdlRenderer_ = SDL_CreateRenderer(
-      window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+      window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer_) throw SdlError("cannot create a renderer");
   SDL_RendererInfo info{};
@@ -185,7 +191,8 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
       events->KeyUp(SDL_GetKeyName(event.key.keysym.sym));
       break;
     case SDL_CONTROLLERAXISMOTION:
-      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) events->SetStickX(event.caxis.value / 32767.0f);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        events->SetStickX(event.caxis.value / 32767.0f);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
@@ -220,8 +227,10 @@ void App::Present() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   // Letterbox: the largest portrait rectangle of the canvas's shape that fits.
-  float scale = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
-  letterbox_ = {0, 0, static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale)};
+  float scale =
+      std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+  letterbox_ = {0, 0, static_cast<int>(kCanvasWidth * scale),
+                static_cast<int>(kCanvasHeight * scale)};
   letterbox_.x = (w - letterbox_.w) / 2;
   letterbox_.y = (h - letterbox_.h) / 2;
   SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
@@ -233,8 +242,8 @@ void App::Present() {
 bool App::SaveScreenshot() {
   if (!renderer_) {
     // Headless runs draw only the frame they must save.
-    headlessSurface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
     if (headlessSurface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
     if (!sdlRenderer_) {
       Log::Error(std::string("cannot draw the screenshot: ") + SDL_GetError());

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/HouseAdService.h"
+
 namespace engine {
 
 // How the app runs: in a window or headless, for how long, and what it saves at the end.
@@ -19,7 +21,8 @@ struct AppOptions {
   std::string screenshot;           // PNG of the last frame, when set
   std::string firstScene;
   std::string recordPath;  // input events by frame, written as they happen
-  std::string tracePath;   // scene loads, settings writes, texts and shown/hidden UI
+  std::string tracePath;   // scene loads, settings writes, texts, shown/hidden UI, pages opened
+  HouseAdService::Options houseAds;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/StorePage.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@ void TraceWriter::Attach(Engine& engine) {
   engine.world().SetActivationObserver([this](GameObject& object, bool active) {
     if (object.GetComponent<RectTransform>()) Active(object.name, active);
   });
+  StorePage::onOpened = [this](const std::string& url) { Open(url); };
 }
 
 void TraceWriter::Detach(Engine& engine) {
@@ -31,6 +33,7 @@ void TraceWriter::Detach(Engine& engine) {
   engine.settings().SetWriteObserver(nullptr);
   engine::Text::onTextChanged = nullptr;
   engine.world().SetActivationObserver(nullptr);
+  StorePage::onOpened = nullptr;
 }
 
 std::string TraceWriter::Quote(const std::string& text) {
@@ -83,5 +86,7 @@ void TraceWriter::Text(const std::string& object, const std::string& text) {
 void TraceWriter::Active(const std::string& object, bool value) {
   Line("active", ",\"object\":" + Quote(object) + ",\"value\":" + (value ? "true" : "false"));
 }
+
+void TraceWriter::Open(const std::string& url) { Line("open", ",\"url\":" + Quote(url)); }
 
 }  // namespace engine

@@ -9,13 +9,13 @@ namespace engine {
 
 class Engine;
 
-// Writes what a run did, one JSON object a line: scene loads, settings writes, label texts and
-// UI objects shown or hidden. World objects (bullets, vehicles) are left out.
+// Writes what a run did, one JSON object a line: scene loads, settings writes, label texts, UI
+// objects shown or hidden and store pages opened. World objects (bullets, vehicles) are left out.
 class TraceWriter {
  public:
   // Throws std::runtime_error when the file cannot be written.
   explicit TraceWriter(const std::string& path);
-  // Listens to the engine's scenes, settings, texts and UI activations.
+  // Listens to the engine's scenes, settings, texts, UI activations and store pages.
   void Attach(Engine& engine);
   void Detach(Engine& engine);
 
@@ -23,6 +23,7 @@ class TraceWriter {
   void Set(const std::string& key, const SettingValue& value);
   void Text(const std::string& object, const std::string& text);
   void Active(const std::string& object, bool value);
+  void Open(const std::string& url);
 
   static std::string Quote(const std::string& text);
 

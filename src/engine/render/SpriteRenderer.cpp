@@ -2,11 +2,24 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 
 namespace engine {
+
+glm::vec2 SpriteRenderer::DrawnPosition() const {
+  glm::vec2 stepped(transform().position());
+  auto* body = gameObject().GetComponent<Rigidbody2D>();
+  if (!body) return stepped;
+  // Between its last two steps, so motion stays smooth when steps are fewer than frames.
+  glm::vec2 offset =
+      (body->previousPosition() - body->position()) * (1.0f - Time::fixedStepFraction);
+  return stepped + offset;
+}
 
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
   if (!sprite || color.a == 0) return;
@@ -26,7 +39,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
   glm::vec2 p = sprite->pivot();
   place.pivot = {(place.mirrorX ? 1.0f - p.x : p.x) * place.w,
                  (place.mirrorY ? p.y : 1.0f - p.y) * place.h};
-  place.at = camera.WorldToCanvas(glm::vec2(t.position()));
+  place.at = camera.WorldToCanvas(DrawnPosition());
   place.degrees = t.angleZ();
   bool turned = place.mirrorX || place.mirrorY || std::abs(place.degrees) >= 0.01f;
   if (!turned) {

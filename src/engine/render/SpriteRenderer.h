@@ -27,6 +27,8 @@ class SpriteRenderer : public WorldGraphic {
   std::optional<glm::vec2> size;  // world units, instead of the sprite's own size
 
   void Draw(Renderer& renderer, const Camera& camera) override;
+  // Where it is drawn: its position, or for a body, between its last two stepped positions.
+  glm::vec2 DrawnPosition() const;
 
  private:
   // Where the image goes on the canvas before turning.

@@ -11,6 +11,7 @@ void Time::Reset() {
   time = 0.0;
   unscaledTime = 0.0;
   frameCount = 0;
+  fixedStepFraction = 0.0f;
 }
 
 void Time::Advance(double realDt) {

@@ -15,6 +15,9 @@ class Time {
   static inline double unscaledTime = 0.0;
   static inline int64_t frameCount = 0;
   static constexpr float fixedDeltaTime = 1.0f / 60.0f;
+  // How far the frame has got towards the next fixed step (0..1), for drawing bodies between
+  // their last two stepped positions.
+  static inline float fixedStepFraction = 0.0f;
 
   // Tolerance for "has t elapsed": sums of frame times drift by far less than this.
   static constexpr double kEpsilon = 1e-6;

@@ -32,7 +32,8 @@ class Animator : public Behaviour {
   // A trigger restarts its clip.
   void BindTrigger(const std::string& trigger, const std::string& clip);
   // While the flag is true the first clip plays, while false the second (either may be empty).
-  void BindFlag(const std::string& flag, const std::string& whileTrue, const std::string& whileFalse);
+  void BindFlag(const std::string& flag, const std::string& whileTrue,
+                const std::string& whileFalse);
 
   void SetTrigger(const std::string& trigger);
   void SetBool(const std::string& flag, bool value);

@@ -30,7 +30,8 @@ void CollectInDrawOrder(GameObject& object, bool isRoot, std::vector<Selectable*
   if (!object.activeInHierarchy()) return;
   if (!isRoot && object.GetComponent<Canvas>()) return;
   for (const auto& component : object.components()) {
-    if (auto* s = dynamic_cast<Selectable*>(component.get()); s && s->IsHittable()) out.push_back(s);
+    if (auto* s = dynamic_cast<Selectable*>(component.get()); s && s->IsHittable())
+      out.push_back(s);
   }
   for (Transform* child : object.transform().children()) {
     CollectInDrawOrder(child->gameObject(), false, out);
@@ -64,7 +65,8 @@ T* EventSystem::Control(const std::string& object) const {
 Selectable* EventSystem::HitTest(glm::vec2 p) const {
   std::vector<Canvas*> canvases;
   for (const auto& object : Engine::Get().world().objects()) {
-    if (auto* c = object->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) canvases.push_back(c);
+    if (auto* c = object->GetComponent<Canvas>(); c && c->isActiveAndEnabled())
+      canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -146,7 +148,8 @@ void EventSystem::KeyDown(const std::string& key) {
   }
   for (const KeySlider& b : keySliders_) {
     bool mine = Contains(b.left, key) || Contains(b.right, key) || Contains(b.hold, key);
-    if (mine && !keySlidersHeld_.count(b.slider) && Press(b.slider)) keySlidersHeld_.insert(b.slider);
+    if (mine && !keySlidersHeld_.count(b.slider) && Press(b.slider))
+      keySlidersHeld_.insert(b.slider);
   }
 }
 

@@ -96,7 +96,10 @@ void Image::DrawPanel(Renderer& renderer, const SDL_FRect& rect, float radius) {
   SDL_FRect bands[3] = {{rect.x + r, rect.y, rect.w - 2 * r, rect.h},
                         {rect.x, rect.y + r, r, rect.h - 2 * r},
                         {rect.x + rect.w - r, rect.y + r, r, rect.h - 2 * r}};
-  SDL_RenderFillRectsF(sdl, bands, 3);
+  for (const SDL_FRect& band : bands) {
+    // A pill or a disc leaves empty bands; drawn anyway they would show as hairlines.
+    if (band.w >= 0.5f && band.h >= 0.5f) SDL_RenderFillRectF(sdl, &band);
+  }
   disc->Prepare(color);
   for (int corner = 0; corner < 4; ++corner) {
     int right = corner & 1, bottom = corner >> 1;

@@ -4,12 +4,15 @@
 #include "game/core/Names.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PlayScene.h"
+#include "game/scenes/RoadScenery.h"
 
 namespace game {
 
 void GameScenes::Register(engine::Engine& engine) {
   engine.scenes().Register(scene::Main, &MainScene::Build);
   engine.scenes().Register(scene::Play, &PlayScene::Build);
+  RoadScenery::RegisterTemplates(engine.templates());
+  RoadScenery::SetUpLayers(engine.physics());
 }
 
 }  // namespace game

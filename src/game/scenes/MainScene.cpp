@@ -19,7 +19,9 @@ using engine::GameObject;
 using engine::Rgba;
 using UI = UiFactory;
 
-void BuildGameManager(engine::World& world) {
+}  // namespace
+
+void MainScene::BuildGameManager(engine::World& world) {
   GameObject* holder = world.CreateObject(obj::GameManager);
   auto* player = holder->AddComponent<engine::AudioSource>();
   player->loop = true;
@@ -29,6 +31,8 @@ void BuildGameManager(engine::World& world) {
   manager->OffroadBgMusic = MusicLibrary::Offroad();
   manager->SnowBgMusic = MusicLibrary::Snow();
 }
+
+namespace {
 
 // A rounded pill with an icon and a number, for the totals along the top.
 engine::Text* Counter(GameObject* parent, const std::string& name, float x,
@@ -60,8 +64,8 @@ void BuildTitle(engine::World& world) {
   subtitle->outlineColor = Rgba::Hex(0x1a0b2e, 220);
 
   engine::Image* footer = UI::Panel(canvas, "Progress", {190, 1500, 700, 230}, UI::kPanel, 40);
-  screen->LevelText = UI::Label(&footer->gameObject(), "LevelText", {0, 28, 700, 100}, "LEVEL 1",
-                                76, UI::kAccent);
+  screen->LevelText =
+      UI::Label(&footer->gameObject(), "LevelText", {0, 28, 700, 100}, "LEVEL 1", 76, UI::kAccent);
   screen->HighScoreText =
       UI::Label(&footer->gameObject(), "HighScoreText", {0, 128, 700, 70}, "BEST 0", 48);
   UI::Label(canvas, "Hint", {60, 1770, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,

@@ -10,6 +10,9 @@ namespace game {
 class MainScene {
  public:
   static void Build(engine::World& world);
+  // The game manager with its music. Every scene that can start the app places one; a copy
+  // that finds a manager already alive removes itself.
+  static void BuildGameManager(engine::World& world);
 };
 
 }  // namespace game

@@ -20,8 +20,8 @@ engine::GameObject* UiFactory::Node(engine::GameObject* parent, const std::strin
   return node;
 }
 
-engine::Image* UiFactory::Panel(engine::GameObject* parent, const std::string& name,
-                                SDL_FRect rect, engine::Rgba color, float cornerRadius) {
+engine::Image* UiFactory::Panel(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                                engine::Rgba color, float cornerRadius) {
   auto* image = Node(parent, name, rect)->AddComponent<engine::Image>();
   image->color = color;
   image->cornerRadius = cornerRadius;
@@ -36,9 +36,9 @@ engine::Image* UiFactory::Picture(engine::GameObject* parent, const std::string&
   return image;
 }
 
-engine::Text* UiFactory::Label(engine::GameObject* parent, const std::string& name,
-                               SDL_FRect rect, const std::string& text, int size,
-                               engine::Rgba color, engine::Text::HAlign align) {
+engine::Text* UiFactory::Label(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                               const std::string& text, int size, engine::Rgba color,
+                               engine::Text::HAlign align) {
   auto* label = Node(parent, name, rect)->AddComponent<engine::Text>(text, size);
   label->color = color;
   label->bold = true;

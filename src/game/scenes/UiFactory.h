@@ -32,8 +32,8 @@ class UiFactory {
                                   SDL_FRect rect);
   static engine::Image* Panel(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                               engine::Rgba color, float cornerRadius = 0.0f);
-  static engine::Image* Picture(engine::GameObject* parent, const std::string& name,
-                                SDL_FRect rect, std::shared_ptr<engine::Sprite> sprite);
+  static engine::Image* Picture(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                                std::shared_ptr<engine::Sprite> sprite);
   static engine::Text* Label(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                              const std::string& text, int size, engine::Rgba color = kWhite,
                              engine::Text::HAlign align = engine::Text::HAlign::kCenter);

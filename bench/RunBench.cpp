@@ -1,0 +1,64 @@
+// A frame of a run as the game builds it: headless (simulation only) and rendered at the full
+// 1080 x 1920 canvas on the software renderer.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/MemorySettingsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/ManualClock.h"
+#include "game/core/GameManager.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+// A run past its tutorial, one second in.
+std::unique_ptr<engine::Engine> StartRun() {
+  game::GameManager::ResetFlags();
+  engine::EngineServices services;
+  services.settings = std::make_unique<engine::MemorySettingsStore>();
+  services.settings->SetString("IsPlayTutorial", "No");
+  services.settings->SetInt("CurrentCar", 2);
+  services.settings->SetInt("CurrentDrone", 3);
+  services.clock = std::make_unique<engine::ManualClock>(engine::LocalTime{});
+  auto engine = std::make_unique<engine::Engine>(std::move(services));
+  game::GameScenes::Register(*engine);
+  engine->scenes().LoadNow("Play");
+  for (int i = 0; i < 60; ++i) engine->Frame(1.0 / 60.0);
+  return engine;
+}
+
+void BM_RunHeadlessFrame(benchmark::State& state) {
+  auto engine = StartRun();
+  for (auto _ : state) engine->Frame(1.0 / 60.0);
+  engine.reset();
+  game::GameManager::ResetFlags();
+}
+BENCHMARK(BM_RunHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RunRenderedFrame(benchmark::State& state) {
+  TTF_Init();
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  auto engine = StartRun();
+  {
+    engine::Renderer renderer(sdl, 1080, 1920);
+    renderer.Render(engine->world());  // art and glyphs are made on the first frame
+    for (auto _ : state) {
+      engine->Frame(1.0 / 60.0);
+      renderer.Render(engine->world());
+    }
+  }
+  engine.reset();
+  game::GameManager::ResetFlags();
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+}
+BENCHMARK(BM_RunRenderedFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

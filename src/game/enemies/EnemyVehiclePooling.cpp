@@ -1,0 +1,139 @@
+#include "game/enemies/EnemyVehiclePooling.h"
+
+#include "engine/core/Api.h"
+#include "game/core/GameManager.h"
+#include "game/core/Lanes.h"
+#include "game/core/Names.h"
+#include "game/run/PlayUi.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kEntryY = 15.0f;
+
+// The order in which the opening wave fills the lanes, by the draw r.
+std::array<int, 5> WaveOrder(float r) {
+  if (r <= 0.25f) return {4, 2, 5, 1, 3};
+  if (r <= 0.5f) return {1, 2, 4, 3, 5};
+  if (r <= 0.75f) return {5, 3, 4, 2, 1};
+  return {2, 1, 3, 5, 4};
+}
+
+}  // namespace
+
+EnemyVehiclePooling::EnemyVehiclePooling() {
+  Bind(method::startinsvehicle, &EnemyVehiclePooling::startinsvehicle);
+  Bind("InsVehicle", &EnemyVehiclePooling::InsVehicle);
+  Bind("DestroyVehicle", &EnemyVehiclePooling::DestroyVehicle);
+}
+
+void EnemyVehiclePooling::Awake() {
+  instance = this;
+  playui = engine::FindObjectOfType<PlayUi>();
+  for (int lane = 1; lane <= Lanes::kCount; ++lane) {
+    for (const std::string& kind : LaneData) {
+      engine::GameObject* vehicle = engine::Instantiate(kind, {Lanes::X(lane), kEntryY, 0.0f});
+      if (!vehicle) continue;
+      vehicle->SetActive(false);
+      LaneLists[lane - 1].push_back(vehicle);
+    }
+  }
+  if (engine::Settings().GetString("IsPlayTutorial") == "Yes") {
+    if (PlayUi* ui = playui.get()) ui->StartCoroutine(method::PlayTutorial);
+  } else {
+    StartCoroutine(method::startinsvehicle);
+  }
+}
+
+void EnemyVehiclePooling::OnDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
+float EnemyVehiclePooling::Distance() const {
+  PlayUi* ui = playui.get();
+  return ui ? ui->RunTimeDistanceCover() : 0.0f;
+}
+
+engine::Routine EnemyVehiclePooling::startinsvehicle() {
+  for (int lane : WaveOrder(engine::Rand().Range(0.0f, 1.0f))) {
+    co_await engine::WaitForSeconds{1.0};
+    InsVehicle(lane);
+  }
+}
+
+int EnemyVehiclePooling::EligibleCount() const {
+  int level = engine::Settings().GetInt("Level");
+  bool far = Distance() > 1000.0f;
+  if (level >= 1 && level <= 3) return far ? 2 : 1;
+  if (level >= 4 && level <= 6) return far ? 3 : 2;
+  if (level >= 7 && level <= 9) return far ? 4 : 3;
+  return 4;
+}
+
+void EnemyVehiclePooling::InsVehicle(int lanenumber) {
+  if (!Lanes::IsLane(lanenumber)) return;
+  int k = engine::Rand().Range(1, EligibleCount() + 1);
+  CurrentVehicle[lanenumber - 1] = k;
+  auto& list = LaneLists[lanenumber - 1];
+  if (k > int(list.size())) return;
+  if (engine::GameObject* vehicle = list[k - 1].get()) {
+    vehicle->SetActive(true);
+    vehicle->transform().SetPosition({Lanes::X(lanenumber), kEntryY, 0.0f});
+  }
+}
+
+void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
+  engine::SettingsStore& store = engine::Settings();
+  if (Lanes::IsLane(lanenumber)) {
+    int k = CurrentVehicle[lanenumber - 1];
+    auto& list = LaneLists[lanenumber - 1];
+    if (k >= 1 && k <= int(list.size()) && list[k - 1]) list[k - 1]->SetActive(false);
+  }
+
+  if (store.GetInt("Level") % 3 != 0) {
+    store.SetString("IsBigEnemyDestroyed", "No");
+  } else if (!IsBigEnemyActivated) {
+    IsBigEnemyActivated = true;
+    if (store.GetString("IsBigEnemyDestroyed") == "No" &&
+        store.GetString("IsEnemyActive") == "No") {
+      store.SetString("IsEnemyActive", "Yes");
+    }
+  }
+
+  bool normalTraffic = Distance() <= 1000.0f || store.GetString("IsBigEnemyDestroyed") == "Yes" ||
+                       store.GetString("IsEnemyActive") == "No";
+  if (normalTraffic) {
+    float r = engine::Rand().Range(0.0f, 1.0f);
+    if (r <= 0.9f || GameManager::BoostIsOn) {
+      InsVehicle(lanenumber);
+    } else {
+      PlaceHurdle(lanenumber);
+    }
+  } else if (GameManager::BoostIsOn) {
+    InsVehicle(lanenumber);  // the boss waits until the boost is over
+  }
+}
+
+void EnemyVehiclePooling::PlaceHurdle(int lane) {
+  if (!Lanes::IsLane(lane)) return;
+  switch (GameManager::CurrentRoad) {
+    case 1:
+      engine::Instantiate(tpl::AsphaltHurdle, {Lanes::X(lane),
+                                               lane <= 3   ? 50.0f
+                                               : lane == 4 ? 45.0f
+                                                           : 40.0f,
+                                               0.0f});
+      break;
+    case 2:
+      engine::Instantiate(tpl::OffroadHurdle, {Lanes::X(lane), 40.0f, 0.0f});
+      break;
+    case 3:
+      engine::Instantiate(tpl::SnowHurdle, {Lanes::X(lane), 40.0f, 0.0f});
+      break;
+    default:
+      break;  // no road, no hurdle: the lane stays empty
+  }
+}
+
+}  // namespace game

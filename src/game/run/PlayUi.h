@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The controller of one run: sets the run up from the saved state, measures the distance, keeps
+// the run's counters, shows the HUD, applies damage and healing, and handles pause, resume,
+// home, restart, the in-run settings, the tutorial and the banner.
+class PlayUi : public engine::Behaviour {
+ public:
+  using ObjectRef = engine::Ref<engine::GameObject>;
+  using TextRef = engine::Ref<engine::Text>;
+
+  // Run state.
+  bool StopCountingDistance = false;
+  float DistanceCover = 0.0f;
+  int PlayCoins = 0;
+  int KillScore = 0;
+  int TotalScore = 0;
+  int Health = 100;
+  int CoinsToAdAmount = 1;
+  bool TwoXIsOn = false;
+  bool st = false;
+  std::string placementId = "banner";
+
+  // Panels.
+  ObjectRef PlayPanel, PausePanel, GameOverPanel, GameOverPanelInner, GameOverAdpanel,
+      RewardedOrNotPanel, PlayTutorialPanel, watchVideoPanel, keyrewardedPanel, LevelCompleted,
+      IncomingDanger;
+  // HUD.
+  TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText, IncomingDangerEnemyLevelText;
+  engine::Ref<engine::Slider> HealthSlider, LevelSlider;
+  ObjectRef PlayCoinImageObj, Damage;
+  engine::Ref<engine::Animator> CoinsUpAnimator;
+  engine::Ref<engine::AudioSource> CoinUpSfx;
+  // Result screen.
+  TextRef ResultDistanceCoverText, ResultKillScoreText, ResultCoinsText, ResultTotalScoreText,
+      ResultHighScoreText, ResultLevelCompleteBonusText;
+  ObjectRef GameOverHomeBtn, GameOverRestartBtn;
+  // Tutorial.
+  ObjectRef HoldYourFingerOnScreen, Great, SwipeLeftRight, GetReady;
+  // Settings.
+  engine::Ref<engine::Slider> SFXSlider, MusicSlider, PlayerControlSensitivitySlider;
+  // Player.
+  ObjectRef PlayerObj, PlayerMovementSliderObj;
+  std::vector<ObjectRef> Cars;    // car n is element n - 1
+  std::vector<ObjectRef> Drones;  // drone n is element n - 1
+
+  PlayUi();
+
+  // The road and level bar of a level.
+  static int LevelThreshold(int level);
+  static int LevelBarMax(int level) { return LevelThreshold(level) * level; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+
+  float RunTimeDistanceCover() const { return DistanceCover; }
+  void UpdatePlayCoins();
+  void UpdateKillScore(int score);
+  void UpdateHealth(int decreaseorIncreasehealth);
+  int GetHealth() const { return Health; }
+  engine::Routine PlayTutorial();
+
+  // HUD handlers.
+  void OnPause();
+  void OnResume();
+  void Home();
+  void Restart();
+  void close();
+  void turnOff();
+  void Sfx(float SfxValue);
+  void Music(float MusicValue);
+  void PlayerControlSensitivity(float sensitivity);
+  void RateUs();
+
+  // Called when the armour is gone; the game-over screen takes over from here.
+  void OnGameOver();
+
+ private:
+  engine::Routine ShowBanner();
+  void ApplySound(const char* key, engine::Slider* slider);
+  void ShowOnly(const std::vector<ObjectRef>& objects, int chosen);
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/BinaryRunner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::BinaryRunner;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ReplayTest : public testing::Test {
+ protected:
+  ReplayTest() : dir(BinaryRunner::FreshDir("replay")) {}
+  ~ReplayTest() override { fs::remove_all(dir); }
+
+  // A run in its own fresh save, so both runs start from the same state.
+  testing_support::BinaryResult Run(const std::string& save, const std::string& args) {
+    return BinaryRunner::Run("--data-dir '" + (dir / save).string() +
+                             "' --headless --scene Play --seed 9 --frames 800 " + args);
+  }
+
+  fs::path dir;
+};
+
+// A session driven by a script is recorded; replaying the recording gives the same run.
+TEST_F(ReplayTest, RecordedSessionReplaysToTheSameTrace) {
+  std::ofstream(dir / "input.txt") << "# pause, change the music, resume, steer\n"
+                                      "30 key Escape down\n"
+                                      "31 key Escape up\n"
+                                      "40 value MusicSlider -40\n"
+                                      "50 click OnResume\n"
+                                      "60 press PlayerMovementSliderObj\n"
+                                      "61 value PlayerMovementSliderObj 1.5\n"
+                                      "90 release PlayerMovementSliderObj\n";
+  fs::path recording = dir / "recorded.txt", first = dir / "first.jsonl",
+           second = dir / "second.jsonl";
+  auto recorded = Run("a", "--replay '" + (dir / "input.txt").string() + "' --record '" +
+                               recording.string() + "' --trace '" + first.string() + "'");
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  std::string events = Slurp(recording);
+  EXPECT_NE(events.find("30 click OnPause"), std::string::npos) << events;
+  EXPECT_NE(events.find("40 value MusicSlider -40"), std::string::npos) << events;
+
+  auto replayed =
+      Run("b", "--replay '" + recording.string() + "' --trace '" + second.string() + "'");
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  std::string trace = Slurp(first);
+  EXPECT_EQ(Slurp(second), trace);
+  EXPECT_NE(trace.find("{\"frame\":0,\"event\":\"scene\",\"name\":\"Play\"}"), std::string::npos);
+  EXPECT_NE(trace.find("\"event\":\"set\",\"key\":\"Music\",\"type\":\"float\",\"value\":-40"),
+            std::string::npos);
+  EXPECT_NE(trace.find("\"event\":\"active\",\"object\":\"PausePanel\",\"value\":true"),
+            std::string::npos);
+  // The first run's tutorial takes 12 s; the distance counts after it.
+  EXPECT_NE(trace.find("\"event\":\"text\",\"object\":\"DistanceCoverText\""), std::string::npos);
+}
+
+TEST_F(ReplayTest, BrokenReplayFileIsABadArgument) {
+  std::ofstream(dir / "bad.txt") << "10 press\n";
+  auto run = Run("c", "--replay '" + (dir / "bad.txt").string() + "'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/run/PlayUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using engine::Time;
+using game::GameManager;
+using game::PlayUi;
+
+class PlayUiTest : public testing_support::GameFixture {
+ protected:
+  // Starts a run on a store that has its defaults plus the given changes.
+  PlayUi& StartRun(std::function<void(engine::SettingsStore&)> setUp = {}) {
+    LoadScene(game::scene::Main);
+    if (setUp) setUp(store());
+    LoadScene(game::scene::Play);
+    Step();
+    ui = engine::FindObjectOfType<PlayUi>();
+    return *ui;
+  }
+  void SkipTutorial() {
+    // The tutorial was played in an earlier run.
+    store().SetString("IsPlayTutorial", "No");
+  }
+  bool Shown(const PlayUi::ObjectRef& object) { return object && object->activeInHierarchy(); }
+
+  PlayUi* ui = nullptr;
+};
+
+struct LevelCase {
+  int level;
+  int road;
+  int barMax;
+};
+
+class PlayUiByLevel : public PlayUiTest, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(PlayUiByLevel, RoadThemeAndLevelBarFollowTheLevel) {
+  const LevelCase& c = GetParam();
+  PlayUi& run = StartRun([&](engine::SettingsStore& s) {
+    s.SetInt("Level", c.level);
+    s.SetInt("CurrentLevelScore", 700);
+  });
+  EXPECT_EQ(GameManager::CurrentRoad, c.road);
+  EXPECT_EQ(run.LevelSlider->maxValue(), float(c.barMax));
+  EXPECT_EQ(run.LevelSlider->minValue(), 0.0f);
+  EXPECT_EQ(run.LevelSlider->value(), 700.0f);
+  EXPECT_EQ(run.CurrentLevelText->text(), std::to_string(c.level));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayUiByLevel,
+                         testing::Values(LevelCase{1, 3, 1000}, LevelCase{2, 2, 4000},
+                                         LevelCase{3, 1, 6000}, LevelCase{4, 3, 8000},
+                                         LevelCase{5, 2, 12500}, LevelCase{7, 3, 17500}));
+
+TEST_F(PlayUiTest, OnlyTheChosenCarAndDroneAreShown) {
+  PlayUi& none = StartRun();
+  for (auto& car : none.Cars) EXPECT_FALSE(car->activeSelf());
+  for (auto& drone : none.Drones) EXPECT_FALSE(drone->activeSelf());
+
+  PlayUi& chosen = StartRun([](engine::SettingsStore& s) {
+    s.SetInt("CurrentCar", 3);
+    s.SetInt("CurrentDrone", 10);
+  });
+  for (size_t i = 0; i < chosen.Cars.size(); ++i) EXPECT_EQ(chosen.Cars[i]->activeSelf(), i == 2);
+  for (size_t i = 0; i < chosen.Drones.size(); ++i)
+    EXPECT_EQ(chosen.Drones[i]->activeSelf(), i == 9);
+}
+
+TEST_F(PlayUiTest, HealingFillsTheBarButNeverBeyondIt) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 3); });
+  EXPECT_EQ(run.HealthSlider->value(), 3.0f);
+  run.UpdateHealth(2);
+  EXPECT_EQ(run.HealthSlider->value(), 1.0f);
+  EXPECT_TRUE(Shown(run.Damage));
+  run.UpdateHealth(-5);
+  EXPECT_EQ(run.HealthSlider->value(), 3.0f);
+  StepSeconds(1.0);
+  EXPECT_FALSE(Shown(run.Damage)) << "the flash hides itself";
+}
+
+TEST_F(PlayUiTest, LastArmourEndsTheRunAfterOneSecond) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1); });
+  Time::timeScale = 0.4f;
+  run.UpdateHealth(1);
+  EXPECT_EQ(run.HealthSlider->value(), 0.0f);
+  EXPECT_FALSE(Shown(run.PlayerMovementSliderObj));
+  EXPECT_EQ(Time::timeScale, 1.0f);
+  StepSeconds(0.9);
+  EXPECT_FALSE(Shown(run.GameOverPanel));
+  StepSeconds(0.2);
+  EXPECT_TRUE(Shown(run.GameOverPanel));
+  EXPECT_FALSE(Shown(run.PlayPanel));
+  EXPECT_EQ(Time::timeScale, 0.0f);
+}
+
+TEST_F(PlayUiTest, RestartSpendsAKeyOrShowsTheNoKeysPanel) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalKeys", 0); });
+  engine::Ref<PlayUi> same = &run;
+  run.Restart();
+  Step();
+  EXPECT_TRUE(same.IsAlive()) << "the run goes on";
+  EXPECT_TRUE(Shown(run.watchVideoPanel));
+  EXPECT_EQ(store().GetInt("TotalKeys"), 0);
+  run.close();
+  EXPECT_FALSE(Shown(run.watchVideoPanel));
+
+  store().SetInt("TotalKeys", 3);
+  run.Restart();
+  Step();
+  EXPECT_FALSE(same.IsAlive()) << "a fresh run was loaded";
+  EXPECT_EQ(store().GetInt("TotalKeys"), 2);
+  EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
+}
+
+TEST_F(PlayUiTest, FirstRunTeachesForTwelveSecondsBeforeTheDistanceCounts) {
+  PlayUi& run = StartRun();
+  struct Moment {
+    double at;
+    PlayUi::ObjectRef shown;
+  };
+  EXPECT_TRUE(Shown(run.PlayTutorialPanel));
+  double now = 0.0;
+  for (const Moment& m : {Moment{3.9, run.HoldYourFingerOnScreen}, Moment{5.9, run.Great},
+                          Moment{9.9, run.SwipeLeftRight}, Moment{11.9, run.GetReady}}) {
+    StepSeconds(m.at - now);
+    now = m.at;
+    EXPECT_TRUE(Shown(m.shown)) << "at " << m.at;
+    EXPECT_EQ(run.DistanceCover, 0.0f);
+  }
+  StepSeconds(0.2);
+  EXPECT_FALSE(Shown(run.PlayTutorialPanel));
+  EXPECT_EQ(store().GetString("IsPlayTutorial"), "No");
+  StepSeconds(1.0);
+  EXPECT_NEAR(run.DistanceCover, 50.0f + 0.1 * 50.0f, 2.0f);
+}
+
+TEST_F(PlayUiTest, DistanceGrowsFiftyAGameSecondAndStopsWhilePaused) {
+  PlayUi& run = StartRun([this](engine::SettingsStore&) { SkipTutorial(); });
+  float start = run.DistanceCover;
+  StepSeconds(2.0);
+  EXPECT_NEAR(run.DistanceCover - start, 100.0f, 1.0f);
+  EXPECT_EQ(run.DistanceCoverText->text(), std::to_string(int(std::lround(run.DistanceCover))));
+
+  engine::EventSystem::current()->KeyDown("Escape");  // the pause key clicks pause
+  EXPECT_TRUE(Shown(run.PausePanel));
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  float paused = run.DistanceCover;
+  StepSeconds(3.0);
+  EXPECT_EQ(run.DistanceCover, paused);
+  engine::EventSystem::current()->KeyUp("Escape");
+  engine::EventSystem::current()->KeyDown("Escape");  // and again resumes
+  EXPECT_FALSE(Shown(run.PausePanel));
+  EXPECT_EQ(Time::timeScale, 1.0f);
+
+  engine().world().BroadcastFocus(false);
+  EXPECT_TRUE(Shown(run.PausePanel)) << "losing focus pauses the run";
+}
+
+TEST_F(PlayUiTest, DistanceTextHasAtLeastTwoDigits) {
+  PlayUi& run = StartRun([this](engine::SettingsStore&) { SkipTutorial(); });
+  Step(7);  // with the first frame, 8 frames: 6.7 m
+  EXPECT_EQ(run.DistanceCoverText->text(), "07");
+}
+
+TEST_F(PlayUiTest, CoinsCountByTheDoubleCoinsUpgrade) {
+  PlayUi& single = StartRun();
+  single.UpdatePlayCoins();
+  EXPECT_EQ(single.PlayCoinsText->text(), "1");
+  PlayUi& doubled =
+      StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentDoubleCoinsPickupUpgrade", 3); });
+  doubled.UpdatePlayCoins();
+  doubled.UpdatePlayCoins();
+  EXPECT_EQ(doubled.PlayCoins, 4);
+  EXPECT_EQ(doubled.PlayCoinsText->text(), "4");
+}
+
+TEST_F(PlayUiTest, KillScoreDoublesWhileTwoXRuns) {
+  PlayUi& run = StartRun();
+  run.UpdateKillScore(10);
+  run.TwoXIsOn = true;
+  run.UpdateKillScore(10);
+  EXPECT_EQ(run.KillScore, 30);
+}
+
+TEST_F(PlayUiTest, SettingsSlidersStoreTheirValues) {
+  PlayUi& run = StartRun();
+  EXPECT_EQ(run.MusicSlider->value(), -25.0f);
+  EXPECT_FLOAT_EQ(run.PlayerControlSensitivitySlider->value(), 5.2f);
+  run.OnPause();
+  engine::EventSystem& events = *engine::EventSystem::current();
+  events.SetValue("MusicSlider", -40.0f);
+  events.SetValue("PlayerControlSensitivitySlider", 7.0f);
+  EXPECT_EQ(store().GetFloat("Music"), -40.0f);
+  EXPECT_EQ(store().GetFloat("Sensitivity"), 7.0f);
+  float dB = 0.0f;
+  engine().audio().GetFloat("Music", dB);
+  EXPECT_EQ(dB, -40.0f);
+}
+
+TEST_F(PlayUiTest, HomeStopsTheMusicAndLoadsTheMenu) {
+  PlayUi& run = StartRun();
+  GameManager::Instance()->PlayBgMusic();
+  run.Home();
+  EXPECT_FALSE(GameManager::instance->musicPlayer()->isPlaying());
+  Step();
+  EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main);
+  EXPECT_EQ(GameManager::instance->gameObject().name, "GameManager");
+}
+
+}  // namespace
