@@ -1,6 +1,9 @@
 #include "game/art/SpriteLibrary.h"
 
+#include <cmath>
 #include <map>
+
+#include "engine/render/Painter.h"
 
 #include "game/art/CarArt.h"
 #include "game/art/DroneArt.h"
@@ -25,8 +28,20 @@ SpritePtr SpriteLibrary::Title() {
 }
 
 SpritePtr SpriteLibrary::Road(int theme) {
-  return Cached("road" + std::to_string(theme), [theme] { return RoadArt::Tile(theme); },
-                RoadArt::kPixelsPerUnit);
+  return Cached(
+      "road" + std::to_string(theme),
+      [theme] {
+        // Blown up once to the screen's own scale: an unscaled copy is far cheaper every frame.
+        // A row taller than 19.15 units, so neighbouring tiles overlap rather than leave a
+        // hairline between them (the tile's first and last rows are the same).
+        engine::Bitmap half = RoadArt::Tile(theme);
+        engine::Bitmap full(static_cast<int>(RoadArt::kTileWidth * Sprite::kDefaultPixelsPerUnit),
+                            static_cast<int>(std::ceil(RoadArt::kTileHeight *
+                                                       Sprite::kDefaultPixelsPerUnit)));
+        engine::Painter(full).DrawBitmap(half, 0, 0, float(full.width()), float(full.height()));
+        return full;
+      },
+      Sprite::kDefaultPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::PlayerCar(int car, int paint) {

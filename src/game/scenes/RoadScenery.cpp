@@ -31,9 +31,8 @@ engine::GameObject* MakeTile(engine::World& world, engine::GameObject& road, int
   tile->layer = RoadScenery::kRoadLayer;
   tile->transform().SetPosition(
       {0.0f, RoadScenery::kFirstTileY + index * RoadScenery::kTileHeight, 0.0f});
-  auto* image = tile->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Road(RoadTheme::kSnow),
-                                                           RoadScenery::kRoadOrder);
-  image->size = glm::vec2(RoadScenery::kTileWidth, RoadScenery::kTileHeight);
+  tile->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Road(RoadTheme::kSnow),
+                                             RoadScenery::kRoadOrder);
   tile->AddComponent<engine::Rigidbody2D>();
   tile->AddComponent<engine::BoxCollider2D>()->size =
       glm::vec2(RoadScenery::kTileWidth, RoadScenery::kTileHeight);
