@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -15,7 +17,13 @@ class TitleScreen : public engine::Behaviour {
   engine::Ref<engine::Text> LevelText;
   engine::Ref<engine::Text> HighScoreText;
 
+  std::string placementId = "banner";
+
+  TitleScreen();
   void Start() override;
+
+ private:
+  engine::Routine ShowBanner();
 };
 
 }  // namespace game

@@ -63,12 +63,12 @@ void BuildTitle(engine::World& world) {
       UI::Label(canvas, "Subtitle", {0, 470, 1080, 90}, "R O A D   C O M B A T", 56, UI::kAccent);
   subtitle->outlineColor = Rgba::Hex(0x1a0b2e, 220);
 
-  engine::Image* footer = UI::Panel(canvas, "Progress", {190, 1500, 700, 230}, UI::kPanel, 40);
+  engine::Image* footer = UI::Panel(canvas, "Progress", {190, 1390, 700, 230}, UI::kPanel, 40);
   screen->LevelText =
       UI::Label(&footer->gameObject(), "LevelText", {0, 28, 700, 100}, "LEVEL 1", 76, UI::kAccent);
   screen->HighScoreText =
       UI::Label(&footer->gameObject(), "HighScoreText", {0, 128, 700, 70}, "BEST 0", 48);
-  UI::Label(canvas, "Hint", {60, 1770, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
+  UI::Label(canvas, "Hint", {60, 1660, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
             UI::kMuted);
 }
 

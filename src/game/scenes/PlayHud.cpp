@@ -118,7 +118,7 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
 }
 
 void BuildSteering(GameObject* hud, PlayUi& ui) {
-  engine::Image* track = UI::Panel(hud, "PlayerMovementSliderObj", {40, 1735, 1000, 160},
+  engine::Image* track = UI::Panel(hud, "PlayerMovementSliderObj", {40, 1600, 1000, 160},
                                    Rgba::Hex(0x0b0f1a, 110), 80);
   UI::Label(&track->gameObject(), "SteerHint", {0, 0, 1000, 160},
             "\xE2\x97\x80   HOLD & SLIDE   \xE2\x96\xB6", 44, Rgba::Hex(0xffffff, 150));
