@@ -34,14 +34,14 @@ class ReplayTest : public testing::Test {
 
 // A session driven by a script is recorded; replaying the recording gives the same run.
 TEST_F(ReplayTest, RecordedSessionReplaysToTheSameTrace) {
-  std::ofstream(dir / "input.txt") << "# pause, change the music, resume, steer\n"
+  std::ofstream(dir / "input.txt") << "# pause, change the music, resume, steer and fire until the tutorial is over\n"
                                       "30 key Escape down\n"
                                       "31 key Escape up\n"
                                       "40 value MusicSlider -40\n"
                                       "50 click OnResume\n"
                                       "60 press PlayerMovementSliderObj\n"
                                       "61 value PlayerMovementSliderObj 1.5\n"
-                                      "90 release PlayerMovementSliderObj\n";
+                                      "780 release PlayerMovementSliderObj\n";
   fs::path recording = dir / "recorded.txt", first = dir / "first.jsonl",
            second = dir / "second.jsonl";
   auto recorded = Run("a", "--replay '" + (dir / "input.txt").string() + "' --record '" +

@@ -7,6 +7,7 @@
 
 #include "game/art/CarArt.h"
 #include "game/art/DroneArt.h"
+#include "game/art/GearArt.h"
 #include "game/art/RoadArt.h"
 #include "game/art/TitleArt.h"
 
@@ -108,6 +109,26 @@ SpritePtr SpriteLibrary::Explosion(int frame) {
 SpritePtr SpriteLibrary::Icon(PropArt::Icon icon) {
   return Cached("icon" + std::to_string(int(icon)), [icon] { return PropArt::UiIcon(icon); },
                 Sprite::kDefaultPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::SidePistols() {
+  return Cached("side-pistols", &GearArt::SidePistols, GearArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::TopGun() {
+  return Cached("top-gun", &GearArt::TopGun, GearArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::ArmourPlating() {
+  return Cached("armour-plating", &GearArt::ArmourPlating, GearArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Shield() {
+  return Cached("shield", &GearArt::Shield, GearArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::MuzzleFlash() {
+  return Cached("muzzle-flash", &GearArt::MuzzleFlash, GearArt::kPixelsPerUnit);
 }
 
 }  // namespace game

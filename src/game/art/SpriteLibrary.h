@@ -29,6 +29,11 @@ class SpriteLibrary {
   static std::shared_ptr<engine::Sprite> WarningStrip();
   static std::shared_ptr<engine::Sprite> Explosion(int frame);
   static std::shared_ptr<engine::Sprite> Icon(PropArt::Icon icon);
+  static std::shared_ptr<engine::Sprite> SidePistols();
+  static std::shared_ptr<engine::Sprite> TopGun();
+  static std::shared_ptr<engine::Sprite> ArmourPlating();
+  static std::shared_ptr<engine::Sprite> Shield();
+  static std::shared_ptr<engine::Sprite> MuzzleFlash();
 
  private:
   static std::shared_ptr<engine::Sprite> Cached(const std::string& key,

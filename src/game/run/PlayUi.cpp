@@ -12,6 +12,8 @@
 #include "game/core/Names.h"
 #include "game/core/RoadTheme.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerSliderMovement.h"
 
 namespace game {
 
@@ -39,6 +41,7 @@ std::string TwoDigits(float value) {
 PlayUi::PlayUi() {
   Bind(method::OnGameOver, &PlayUi::OnGameOver);
   Bind(method::PlayTutorial, &PlayUi::PlayTutorial);
+  Bind(method::TwoXCo, &PlayUi::TwoXCo);
   Bind("ShowBanner", &PlayUi::ShowBanner);
   Bind("OnPause", &PlayUi::OnPause);
   Bind("OnResume", &PlayUi::OnResume);
@@ -149,22 +152,11 @@ void PlayUi::UpdateHealth(int decreaseorIncreasehealth) {
   bar->SetValue(0.0f);
   if (engine::GameObject* steering = PlayerMovementSliderObj.get()) {
     // The steering lets go first, which stops the firing.
-    for (const auto& component : steering->components()) {
-      auto* b = dynamic_cast<engine::Behaviour*>(component.get());
-      if (b && b->HasMethod("OnUp")) b->Call("OnUp");
-    }
+    if (auto* movement = steering->GetComponent<PlayerSliderMovement>()) movement->OnUp();
     steering->SetActive(false);
   }
   Time::timeScale = 1.0f;
-  if (engine::GameObject* car = PlayerObj.get()) {
-    for (engine::Transform* child : car->transform().children()) {
-      for (const auto& component : child->gameObject().components()) {
-        auto* b = dynamic_cast<engine::Behaviour*>(component.get());
-        if (b && b->isActiveAndEnabled() && b->HasMethod("OnGameOverPlayer"))
-          b->Call("OnGameOverPlayer");
-      }
-    }
-  }
+  if (auto* car = engine::FindObjectOfType<PlayerManager>()) car->OnGameOverPlayer();
   Invoke(method::OnGameOver, 1.0f);
 }
 
@@ -189,6 +181,13 @@ engine::Routine PlayUi::PlayTutorial() {
   }
   SetShown(PlayTutorialPanel, false);
   StopCountingDistance = false;
+}
+
+engine::Routine PlayUi::TwoXCo() {
+  TwoXIsOn = true;
+  int c = engine::Settings().GetInt("CurrentTwoXPickupUpgrade");
+  co_await engine::WaitForSeconds{c >= 2 && c <= 10 ? c + 2.0 : 13.0};
+  TwoXIsOn = false;
 }
 
 void PlayUi::OnPause() {

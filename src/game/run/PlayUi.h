@@ -73,6 +73,7 @@ class PlayUi : public engine::Behaviour {
   void UpdateHealth(int decreaseorIncreasehealth);
   int GetHealth() const { return Health; }
   engine::Routine PlayTutorial();
+  engine::Routine TwoXCo();
 
   // HUD handlers.
   void OnPause();

@@ -4,6 +4,7 @@
 #include "game/core/Names.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PlayScene.h"
+#include "game/scenes/PlayerScenery.h"
 #include "game/scenes/RoadScenery.h"
 
 namespace game {
@@ -13,6 +14,8 @@ void GameScenes::Register(engine::Engine& engine) {
   engine.scenes().Register(scene::Play, &PlayScene::Build);
   RoadScenery::RegisterTemplates(engine.templates());
   RoadScenery::SetUpLayers(engine.physics());
+  PlayerScenery::RegisterTemplates(engine.templates());
+  PlayerScenery::SetUpLayers(engine.physics());
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/player/PlayerSliderMovement.h"
 #include "game/run/PlayUi.h"
 #include "game/scenes/UiFactory.h"
 
@@ -132,7 +133,16 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   knobRect->pivot = {0.5f, 0.5f};
   knobRect->anchoredPosition = {0.0f, 0.0f};
   slider->handle = knobRect;
-  ui.PlayerMovementSliderObj = &track->gameObject();
+  GameObject* steering = &track->gameObject();
+  auto* fireSound = steering->AddComponent<engine::AudioSource>();
+  fireSound->loop = true;
+  fireSound->group = mixer::Sfx;
+  auto* movement = steering->AddComponent<PlayerSliderMovement>();
+  movement->BulletClip = SoundLibrary::Shot();
+  slider->onPointerDown.push_back({movement, "OnDown", {}, false, {}});
+  slider->onPointerUp.push_back({movement, "OnUp", {}, false, {}});
+  slider->onValueChanged.push_back({movement, "OnChe", {}, false, {}});
+  ui.PlayerMovementSliderObj = steering;
 }
 
 void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {

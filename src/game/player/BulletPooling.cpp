@@ -1,0 +1,86 @@
+#include "game/player/BulletPooling.h"
+
+#include "engine/core/Api.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Names.h"
+
+namespace game {
+
+void BulletPooling::Awake() { instance = this; }
+
+void BulletPooling::OnDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
+BulletPooling::SpritePtr BulletPooling::SpriteForLevel(int level) const {
+  if (level == 1) return YellowBulletSprite;
+  switch (level % 3) {
+    case 2:
+      return BlueBulletSprite;
+    case 0:
+      return GreenBulletSprite;
+    default:
+      return RedBulletSprite;
+  }
+}
+
+void BulletPooling::Fill(List& list, const std::string& templateName, int amount,
+                         const SpritePtr& image) {
+  list.clear();
+  for (int i = 0; i < amount; ++i) {
+    engine::GameObject* bullet = engine::Instantiate(templateName);
+    if (!bullet) return;
+    if (image) {
+      if (auto* look = bullet->GetComponent<engine::SpriteRenderer>()) look->sprite = image;
+    }
+    bullet->SetActive(false);
+    list.push_back(bullet);
+  }
+}
+
+void BulletPooling::Start() {
+  engine::SettingsStore& store = engine::Settings();
+  int level = store.GetInt("CurrentMainWeaponUpgrade");
+  CurrentBullet = level - 1;
+  if (level >= 2 && level <= 11) {
+    BulletsAmount *= 2;
+    Fill(RegulerBulletToPooledsList, tpl::RegularBullet, BulletsAmount, SpriteForLevel(CurrentBullet));
+  }
+  if (store.GetString("IsTopGunUpgraded") == "Yes") {
+    Fill(MachineGunBulletToPooledsList, tpl::MachineGunBullet, MachineGunBulletsAmount, nullptr);
+  }
+  if (store.GetInt("CurrentDrone") != 0) {
+    Fill(DroneBulletToPooledsList, tpl::DroneBullet, DroneBulletsAmount, GreenBulletSprite);
+  }
+}
+
+engine::GameObject* BulletPooling::Get(List& list, const std::string& templateName, bool grow,
+                                       int limit) {
+  for (auto& bullet : list) {
+    if (bullet && !bullet->activeSelf()) return bullet.get();
+  }
+  if (!grow || int(list.size()) >= limit) return nullptr;
+  // A grown bullet keeps what its template gives it.
+  engine::GameObject* made = engine::Instantiate(templateName);
+  if (made) list.push_back(made);
+  return made;
+}
+
+engine::GameObject* BulletPooling::GetRegulerBulletToPooled() {
+  return Get(RegulerBulletToPooledsList, tpl::RegularBullet, isPoolGrow, maxGrowAmount);
+}
+
+engine::GameObject* BulletPooling::GetMachineGunBulletToPooled() {
+  return Get(MachineGunBulletToPooledsList, tpl::MachineGunBullet, isPoolGrowMachineGun,
+             MachineGunmaxGrowAmount);
+}
+
+engine::GameObject* BulletPooling::GetDroneBulletToPooled() {
+  return Get(DroneBulletToPooledsList, tpl::DroneBullet, isPoolGrowDrone, DronemaxGrowAmount);
+}
+
+void BulletPooling::Return(engine::GameObject* go) {
+  if (go) go->SetActive(false);
+}
+
+}  // namespace game

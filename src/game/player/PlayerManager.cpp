@@ -1,0 +1,129 @@
+#include "game/player/PlayerManager.h"
+
+#include "engine/core/Api.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/player/PlayerSliderMovement.h"
+#include "game/run/PlayUi.h"
+
+namespace game {
+
+PlayerManager::PlayerManager() { Bind("OnGameOverPlayer", &PlayerManager::OnGameOverPlayer); }
+
+void PlayerManager::Awake() {
+  engine::SettingsStore& store = engine::Settings();
+  if (store.GetString("IsSideWeaponUpgraded") == "Yes" && Pistols) Pistols->SetActive(true);
+  if (store.GetString("IsTopGunUpgraded") == "Yes" && MachineGun) MachineGun->SetActive(true);
+  if (store.GetInt("CurrentArmorUpgrade") > 2 && Armor) Armor->SetActive(true);
+  const std::string paint = store.GetString("CurrentPaint");
+  const std::pair<const char*, std::shared_ptr<engine::Sprite>> paints[] = {
+      {"Paint1", Paint1Sprite}, {"Paint2", Paint2Sprite}, {"Paint3", Paint3Sprite},
+      {"Paint4", Paint4Sprite}};
+  for (const auto& [name, sprite] : paints) {
+    if (paint == name && CarImage) CarImage->sprite = sprite;
+  }
+}
+
+void PlayerManager::Start() {
+  rb2d = gameObject().GetComponent<engine::Rigidbody2D>();
+  playui = engine::FindObjectOfType<PlayUi>();
+}
+
+glm::vec3 PlayerManager::Position() const { return transform().position(); }
+
+int PlayerManager::FullArmour() const { return engine::Settings().GetInt("PlayerMaxArmor"); }
+
+void PlayerManager::PlayerPosition(float position) {
+  engine::Rigidbody2D* body = rb2d.get();
+  if (!body) return;
+  glm::vec2 at = body->position();
+  if (at.x >= PlayerMaxLeft && at.x <= PlayerMaxRight) body->SetPosition({at.x + position, at.y});
+  at = body->position();
+  if (at.x < PlayerMaxLeft) body->SetPosition({PlayerMaxLeft, at.y});
+  at = body->position();
+  if (at.x > PlayerMaxRight) body->SetPosition({PlayerMaxRight, at.y});
+}
+
+void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
+  engine::GameObject& thing = other.gameObject();
+  PlayUi* ui = playui.get();
+  const bool boosting = GameManager::BoostIsOn;
+  if (thing.CompareTag(tag::Missile)) {
+    if (!boosting && ui) ui->UpdateHealth(FullArmour());
+    engine::Destroy(&thing);
+  } else if (thing.CompareTag(tag::BigBullet)) {
+    if (!boosting && ui) ui->UpdateHealth(2);
+    thing.SetActive(false);
+  } else if (thing.CompareTag(tag::Hurdle)) {
+    if (boosting) {
+      engine::Destroy(&thing);
+    } else if (ui) {
+      ui->UpdateHealth(FullArmour());
+    }
+  } else if (thing.activeInHierarchy() && Collect(thing)) {
+    Remove(thing);
+  }
+}
+
+void PlayerManager::OnParticleCollision(engine::GameObject& other) {
+  // A particle source counts once, however many of its particles hit in the same step.
+  if (other.activeInHierarchy() && Collect(other)) Remove(other);
+}
+
+void PlayerManager::Remove(engine::GameObject& pickup) {
+  // Hidden at once, so that further hits within this step find nothing to collect.
+  pickup.SetActive(false);
+  engine::Destroy(&pickup);
+}
+
+bool PlayerManager::Collect(engine::GameObject& pickup) {
+  PlayUi* ui = playui.get();
+  if (pickup.CompareTag(tag::CoinsP)) {
+    engine::Log::Debug("Add One Coin");
+    if (ui) ui->UpdatePlayCoins();
+  } else if (pickup.CompareTag(tag::DiamondP)) {
+    engine::Log::Debug("Add One Diamond");
+    // A diamond goes straight into the player's balance.
+    engine::SettingsStore& store = engine::Settings();
+    store.SetInt("TotalDiamonds", store.GetInt("TotalDiamonds") + 1);
+  } else if (pickup.CompareTag(tag::DoubleBulletP)) {
+    if (auto* steering = engine::FindObjectOfType<PlayerSliderMovement>()) {
+      steering->StopCoroutine(method::BulletShootsCo);
+      steering->StartCoroutine(method::BulletShootsCo);
+    }
+  } else if (pickup.CompareTag(tag::TwoX)) {
+    if (ui) {
+      ui->StopCoroutine(method::TwoXCo);
+      ui->StartCoroutine(method::TwoXCo);
+    }
+  } else if (pickup.CompareTag(tag::MagnetP)) {
+    MagnetRule();
+  } else if (pickup.CompareTag(tag::BoostP)) {
+    BoostRule();
+  } else if (pickup.CompareTag(tag::HealthP)) {
+    if (ui) ui->UpdateHealth(-FullArmour());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void PlayerManager::MagnetRule() {
+  engine::Instantiate(tpl::Magnet, Position());
+}
+
+void PlayerManager::BoostRule() {
+  engine::Instantiate(tpl::Boost, Position());
+}
+
+void PlayerManager::OnGameOverPlayer() {
+  if (NoCollision) NoCollision->SetActive(false);
+  glm::vec3 at = Position();
+  engine::Instantiate(tpl::Explosion2, at);
+  engine::Instantiate(tpl::ExplosionSfx, at + glm::vec3(0.0f, 1.0f, 0.0f));
+  if (engine::GameObject* car = engine::FindWithTag(tag::Player)) car->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,197 @@
+#include "game/player/PlayerSliderMovement.h"
+
+#include "engine/core/Api.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
+#include "game/core/Names.h"
+#include "game/player/BulletPooling.h"
+#include "game/player/PlayerManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Time;
+
+constexpr float kReleasedLimit = 4.2f;
+
+// Puts a pooled bullet at a point and sends it off; a body snaps there instead of gliding.
+void Launch(engine::GameObject& bullet, glm::vec2 at) {
+  bullet.transform().SetPosition({at.x, at.y, 0.0f});
+  if (auto* body = bullet.GetComponent<engine::Rigidbody2D>()) body->SetPosition(at);
+  bullet.SetActive(true);
+}
+
+}  // namespace
+
+PlayerSliderMovement::PlayerSliderMovement() {
+  Bind("OnDown", &PlayerSliderMovement::OnDown);
+  Bind("OnUp", &PlayerSliderMovement::OnUp);
+  Bind("OnChe", &PlayerSliderMovement::OnChe);
+  Bind(method::Firing, &PlayerSliderMovement::Firing);
+  Bind(method::DoubleFiring, &PlayerSliderMovement::DoubleFiring);
+  Bind(method::TrippleFiring, &PlayerSliderMovement::TrippleFiring);
+  Bind(method::MachineGunFiring, &PlayerSliderMovement::MachineGunFiring);
+  Bind(method::DroneFiring, &PlayerSliderMovement::DroneFiring);
+  Bind(method::BulletShootsCo, &PlayerSliderMovement::BulletShootsCo);
+}
+
+void PlayerSliderMovement::Start() {
+  engine::SettingsStore& store = engine::Settings();
+  PlayerMovementSlider = gameObject().GetComponent<engine::Slider>();
+  float s = store.GetFloat("Sensitivity");
+  if (engine::Slider* slider = PlayerMovementSlider.get()) {
+    slider->SetMinValue(-s);
+    slider->SetMaxValue(s);
+    slider->SetValue(0.0f);
+  }
+  playermanager = engine::FindObjectOfType<PlayerManager>();
+  if (PlayerManager* car = playermanager.get()) {
+    ChildCarAnimator = car->gameObject().GetComponentInChildren<engine::Animator>();
+  }
+
+  FireAudio = gameObject().GetComponent<engine::AudioSource>();
+  IsDrone = false;
+  if (store.GetInt("CurrentDrone") != 0) {
+    dronefordronebulletposition = engine::FindWithTag(tag::Drone);
+    IsDrone = true;
+  }
+  CurrentWeapon = store.GetInt("CurrentMainWeaponUpgrade") - 1;
+  if (store.GetString("IsSideWeaponUpgraded") == "Yes") IsSideWeaponUnlocked = true;
+  if (store.GetString("IsTopGunUpgraded") == "Yes") IsTopGunUnLocked = true;
+  doublebulletstime = float(store.GetInt("CurrentDoubleBulletsPickupUpgrade") + 2);
+}
+
+const char* PlayerSliderMovement::MainWeaponCall() const {
+  if (CurrentWeapon >= 1 && CurrentWeapon <= 4) return method::Firing;
+  if (CurrentWeapon >= 5 && CurrentWeapon <= 7) return method::DoubleFiring;
+  if (CurrentWeapon >= 8 && CurrentWeapon <= 10) return method::TrippleFiring;
+  return nullptr;
+}
+
+void PlayerSliderMovement::OnDown() {
+  Time::timeScale = 1.0f;
+  if (IsPressed) return;
+  IsPressed = true;
+  touched = true;
+  if (engine::Slider* slider = PlayerMovementSlider.get()) old = slider->value();
+  if (engine::Animator* animator = ChildCarAnimator.get()) animator->SetBool(anim::IsTapped, true);
+
+  if (const char* main = MainWeaponCall()) InvokeRepeating(main, 0.1f, 0.1f);
+  if (IsTopGunUnLocked) InvokeRepeating(method::MachineGunFiring, 1.0f, 2.0f);
+  if (IsDrone) InvokeRepeating(method::DroneFiring, 0.1f, 0.5f);
+  if (engine::AudioSource* sound = FireAudio.get()) {
+    sound->clip = BulletClip;
+    sound->Play();
+  }
+}
+
+void PlayerSliderMovement::OnChe() {
+  if (!touched) return;
+  engine::Slider* slider = PlayerMovementSlider.get();
+  if (!slider) return;
+  if (PlayerManager* car = playermanager.get()) car->PlayerPosition(slider->value() - old);
+  old = slider->value();
+}
+
+void PlayerSliderMovement::OnUp() {
+  Time::timeScale = 0.4f;
+  touched = false;
+  IsPressed = false;
+  if (engine::Slider* slider = PlayerMovementSlider.get()) {
+    if (slider->value() > kReleasedLimit) {
+      slider->SetValue(kReleasedLimit);
+      old = kReleasedLimit;
+    } else if (slider->value() < -kReleasedLimit) {
+      slider->SetValue(-kReleasedLimit);
+      old = -kReleasedLimit;
+    }
+  }
+  engine::Animator* animator = ChildCarAnimator.get();
+  if (animator && animator->gameObject().activeInHierarchy()) {
+    animator->SetBool(anim::IsTapped, false);
+  }
+  if (const char* main = MainWeaponCall()) CancelInvoke(main);
+  if (IsTopGunUnLocked) CancelInvoke(method::MachineGunFiring);
+  if (IsDrone) CancelInvoke(method::DroneFiring);
+  if (engine::AudioSource* sound = FireAudio.get()) sound->Stop();
+}
+
+glm::vec2 PlayerSliderMovement::CarPosition() const {
+  PlayerManager* car = playermanager.get();
+  if (!car) return {0.0f, 0.0f};
+  if (engine::Rigidbody2D* body = car->rb2d.get()) return body->position();
+  return glm::vec2(car->transform().position());
+}
+
+void PlayerSliderMovement::ins(glm::vec2 pos, float rotation) {
+  BulletPooling* pools = BulletPooling::instance.get();
+  engine::GameObject* bullet = pools ? pools->GetRegulerBulletToPooled() : nullptr;
+  if (!bullet) return;
+  bullet->transform().SetAngleZ(rotation);
+  Launch(*bullet, pos);
+}
+
+void PlayerSliderMovement::Volley(std::initializer_list<glm::vec3> shots) {
+  BulletPooling* pools = BulletPooling::instance.get();
+  // An empty pool skips the whole volley, side pair included.
+  if (!pools || !pools->GetRegulerBulletToPooled()) return;
+  for (const glm::vec3& shot : shots) {
+    glm::vec2 car = CarPosition();
+    ins({car.x + shot.x, car.y + shot.y}, shot.z);
+  }
+  if (!IsSideWeaponUnlocked) return;
+  for (glm::vec3 side : {glm::vec3(0.75f, 1.5f, -4.0f), glm::vec3(-0.75f, 1.5f, 4.0f)}) {
+    glm::vec2 car = CarPosition();
+    ins({car.x + side.x, car.y + side.y}, side.z);
+  }
+}
+
+void PlayerSliderMovement::Firing() {
+  if (BulletShoots == 2) {
+    Volley({{0.35f, 2.1f, 0.0f}, {-0.35f, 2.1f, 0.0f}});
+  } else {
+    Volley({{0.0f, 2.1f, 0.0f}});
+  }
+}
+
+void PlayerSliderMovement::DoubleFiring() {
+  if (BulletShoots == 2) {
+    Volley({{0.45f, 1.8f, 0.0f}, {-0.45f, 1.8f, 0.0f}, {-0.2f, 2.2f, 0.0f}, {0.2f, 2.2f, 0.0f}});
+  } else {
+    Volley({{0.35f, 2.2f, 0.0f}, {-0.35f, 2.1f, 0.0f}});
+  }
+}
+
+void PlayerSliderMovement::TrippleFiring() {
+  if (BulletShoots == 2) {
+    Volley({{0.45f, 1.8f, 0.0f}, {-0.45f, 1.8f, 0.0f}, {-0.2f, 2.2f, 0.0f}, {0.2f, 2.2f, 0.0f}});
+  } else {
+    Volley({{0.0f, 2.3f, 0.0f}, {-0.4f, 1.8f, 0.0f}, {0.4f, 1.8f, 0.0f}});
+  }
+}
+
+void PlayerSliderMovement::MachineGunFiring() {
+  BulletPooling* pools = BulletPooling::instance.get();
+  engine::GameObject* bullet = pools ? pools->GetMachineGunBulletToPooled() : nullptr;
+  if (!bullet) return;
+  glm::vec2 car = CarPosition();
+  Launch(*bullet, {car.x, car.y + 2.2f});
+}
+
+void PlayerSliderMovement::DroneFiring() {
+  BulletPooling* pools = BulletPooling::instance.get();
+  engine::GameObject* drone = dronefordronebulletposition.get();
+  engine::GameObject* bullet = pools && drone ? pools->GetDroneBulletToPooled() : nullptr;
+  if (!bullet) return;
+  glm::vec3 from = drone->transform().position();
+  Launch(*bullet, {from.x, from.y + 1.0f});
+}
+
+engine::Routine PlayerSliderMovement::BulletShootsCo() {
+  BulletShoots = 2;
+  co_await engine::WaitForSeconds{doublebulletstime};
+  BulletShoots = 1;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Slider.h"
+
+namespace game {
+
+class PlayerManager;
+
+// The steering slider: dragging moves the car sideways by exactly the change of the value;
+// holding fires the weapons at normal speed, letting go slows the game to 0.4.
+class PlayerSliderMovement : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Slider> PlayerMovementSlider;
+  engine::Ref<PlayerManager> playermanager;
+  engine::Ref<engine::Animator> ChildCarAnimator;
+  float old = 0.0f;
+  bool touched = false;
+  bool IsPressed = false;
+
+  float doublebulletstime = 4.0f;
+  engine::Ref<engine::AudioSource> FireAudio;
+  std::shared_ptr<const engine::AudioClip> BulletClip;
+  int BulletShoots = 1;
+  int CurrentWeapon = 1;
+  bool IsSideWeaponUnlocked = false;
+  bool IsTopGunUnLocked = false;
+  bool IsDrone = false;
+  engine::Ref<engine::GameObject> dronefordronebulletposition;
+
+  PlayerSliderMovement();
+  void Start() override;
+
+  void OnDown();
+  void OnUp();
+  void OnChe();
+
+  void Firing();
+  void DoubleFiring();
+  void TrippleFiring();
+  void MachineGunFiring();
+  void DroneFiring();
+  void ins(glm::vec2 pos, float rotation);
+  engine::Routine BulletShootsCo();
+
+ private:
+  // The main weapon's repeating call for this run's level, or none.
+  const char* MainWeaponCall() const;
+  glm::vec2 CarPosition() const;
+  // One main-weapon volley: the pattern's shots, then the side pair.
+  void Volley(std::initializer_list<glm::vec3> shots);
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/player/RemoveBullet.h"
+
+#include "engine/core/Api.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/Names.h"
+#include "game/player/BulletPooling.h"
+
+namespace game {
+
+void RemoveBullet::Start() { bulletpooling = engine::FindObjectOfType<BulletPooling>(); }
+
+void RemoveBullet::OnTriggerEnter2D(engine::Collider2D& other) {
+  engine::GameObject& bullet = other.gameObject();
+  if (bullet.CompareTag(tag::RBullet)) BulletPooling::DestroyRegulerBulletToPooled(&bullet);
+  if (bullet.CompareTag(tag::MBullet)) BulletPooling::DestroyMachineGunBulletToPooled(&bullet);
+  if (bullet.CompareTag(tag::DBullet)) BulletPooling::DestroyDroneBulletToPooled(&bullet);
+}
+
+}  // namespace game

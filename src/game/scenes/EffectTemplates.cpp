@@ -1,0 +1,76 @@
+#include "game/scenes/EffectTemplates.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Api.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Animator.h"
+#include "game/art/PropArt.h"
+#include "game/art/SoundLibrary.h"
+#include "game/art/SpriteLibrary.h"
+#include "game/core/Names.h"
+#include "game/effects/DestroyWhenSilent.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kBurst = "Burst";
+constexpr float kGrowth = 0.15f;   // how much bigger the cloud is at the end
+constexpr float kFadeFrom = 0.8f;  // of the clip, when the last frames start to thin out
+
+void PoseExplosion(engine::GameObject& object, float t, float scale) {
+  auto* renderer = object.GetComponent<engine::SpriteRenderer>();
+  if (!renderer) return;
+  const int frame =
+      std::min(static_cast<int>(t * PropArt::kExplosionFrames), PropArt::kExplosionFrames - 1);
+  renderer->sprite = SpriteLibrary::Explosion(frame);
+  const float fade = std::clamp((1.0f - t) / (1.0f - kFadeFrom), 0.0f, 1.0f);
+  renderer->color.a = static_cast<uint8_t>(255 * fade + 0.5f);
+  object.transform().localScale = glm::vec3(scale * (1.0f + kGrowth * t));
+}
+
+engine::GameObject* MakeExplosion(engine::World& world, const char* name, float length,
+                                  float scale) {
+  engine::GameObject* object = world.CreateObject(name);
+  object->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Explosion(0),
+                                               EffectTemplates::kExplosionOrder);
+  engine::Animator::Clip burst;
+  burst.duration = length;
+  burst.pose = [scale](engine::GameObject& o, float t) { PoseExplosion(o, t, scale); };
+  engine::UiHandler done;
+  done.fn = [object] { engine::Destroy(object); };
+  burst.onEnd.push_back(std::move(done));
+  auto* animator = object->AddComponent<engine::Animator>();
+  animator->AddClip(kBurst, std::move(burst));
+  animator->playOnEnable = kBurst;
+  return object;
+}
+
+engine::GameObject* MakeExplosionSfx(engine::World& world) {
+  engine::GameObject* object = world.CreateObject(tpl::ExplosionSfx);
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->clip = SoundLibrary::Explosion();
+  source->group = mixer::Sfx;
+  source->playOnAwake = true;
+  object->AddComponent<DestroyWhenSilent>();
+  return object;
+}
+
+}  // namespace
+
+void EffectTemplates::Register(engine::Templates& templates) {
+  templates.Register(tpl::Explosion2, [](engine::World& world) {
+    return MakeExplosion(world, tpl::Explosion2, kExplosionLength, 1.0f);
+  });
+  templates.Register(tpl::ExplosionTank, [](engine::World& world) {
+    return MakeExplosion(world, tpl::ExplosionTank, kTankExplosionLength, kTankExplosionScale);
+  });
+  templates.Register(tpl::ExplosionSfx, &MakeExplosionSfx);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Templates;
+}  // namespace engine
+
+namespace game {
+
+// The templates of one-off effects: a vehicle's explosion, a tank's bigger one and the bang
+// that goes with them. Each removes itself when it is over.
+class EffectTemplates {
+ public:
+  // Above vehicles, bullets and gear.
+  static constexpr int kExplosionOrder = 40;
+  static constexpr float kExplosionLength = 0.6f;  // game seconds
+  static constexpr float kTankExplosionLength = 0.9f;
+  static constexpr float kTankExplosionScale = 2.0f;
+
+  static void Register(engine::Templates& templates);
+};
+
+}  // namespace game

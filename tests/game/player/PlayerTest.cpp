@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/player/BulletPooling.h"
+#include "game/player/Drone.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerSliderMovement.h"
+#include "game/run/PlayUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Time;
+using namespace game;
+
+constexpr const char* kSteer = "PlayerMovementSliderObj";
+
+class PlayerTest : public testing_support::GameFixture {
+ protected:
+  // A run past its tutorial with car 1 and whatever else the test sets up.
+  void StartRun(std::function<void(engine::SettingsStore&)> setUp = {}) {
+    LoadScene(scene::Main);
+    store().SetString("IsPlayTutorial", "No");
+    store().SetInt("CurrentCar", 1);
+    if (setUp) setUp(store());
+    LoadScene(scene::Play);
+    Step();
+    ui = engine::FindObjectOfType<PlayUi>();
+    car = engine::FindObjectOfType<PlayerManager>();
+    steering = engine::FindObjectOfType<PlayerSliderMovement>();
+    pools = BulletPooling::instance.get();
+    events = engine::EventSystem::current();
+  }
+  float CarX() { return car->rb2d->position().x; }
+  void PutCarAt(float x) { car->rb2d->SetPosition({x, car->rb2d->position().y}); }
+
+  std::vector<GameObject*> Flying(const BulletPooling::List& list) {
+    std::vector<GameObject*> out;
+    for (auto& b : list) {
+      if (b && b->activeSelf()) out.push_back(b.get());
+    }
+    return out;
+  }
+  // Bullets in flight as (dx, dy, angle) from the car, right after they were fired.
+  std::vector<glm::vec3> Shots() {
+    std::vector<glm::vec3> shots;
+    glm::vec2 at = car->rb2d->position();
+    for (GameObject* b : Flying(pools->RegulerBulletToPooledsList)) {
+      glm::vec3 p = b->transform().position();
+      shots.push_back({std::round((p.x - at.x) * 100) / 100, std::round((p.y - at.y) * 100) / 100,
+                       std::round(b->transform().angleZ())});
+    }
+    std::sort(shots.begin(), shots.end(), [](auto a, auto b) {
+      return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    });
+    return shots;
+  }
+  // Presses the steering slider and lets exactly one volley go.
+  std::vector<glm::vec3> FirstVolley() {
+    events->Press(kSteer);
+    // The first call comes 0.1 s after the press; the bullets then wait for the next step to move.
+    for (int i = 0; i < 12 && Flying(pools->RegulerBulletToPooledsList).empty(); ++i) Step();
+    return Shots();
+  }
+
+  PlayUi* ui = nullptr;
+  PlayerManager* car = nullptr;
+  PlayerSliderMovement* steering = nullptr;
+  BulletPooling* pools = nullptr;
+  engine::EventSystem* events = nullptr;
+};
+
+TEST_F(PlayerTest, CarFollowsTheDragRelativelyAndOnlyWhileHeld) {
+  StartRun();
+  EXPECT_FLOAT_EQ(steering->PlayerMovementSlider->minValue(), -5.2f);
+  EXPECT_FLOAT_EQ(steering->PlayerMovementSlider->value(), 0.0f);
+  events->SetValue(kSteer, 2.0f);  // released: ignored
+  EXPECT_FLOAT_EQ(CarX(), 0.0f);
+  events->Press(kSteer);
+  EXPECT_FLOAT_EQ(CarX(), 0.0f) << "the value at the press is no jump";
+  events->SetValue(kSteer, 3.0f);
+  events->SetValue(kSteer, 2.5f);
+  EXPECT_FLOAT_EQ(CarX(), 0.5f);
+  events->Release(kSteer);
+}
+
+struct ClampCase {
+  float from, change, to;
+};
+
+class PlayerPositionClamp : public PlayerTest, public testing::WithParamInterface<ClampCase> {};
+
+TEST_P(PlayerPositionClamp, StaysWithinTheRoad) {
+  StartRun();
+  PutCarAt(GetParam().from);
+  car->PlayerPosition(GetParam().change);
+  EXPECT_FLOAT_EQ(CarX(), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerPositionClamp,
+                         testing::Values(ClampCase{4.0f, 0.5f, 4.2f}, ClampCase{4.2f, 1.0f, 4.2f},
+                                         ClampCase{4.2f, -1.0f, 3.2f},
+                                         ClampCase{-4.2f, -0.3f, -4.2f},
+                                         ClampCase{5.0f, -0.5f, 4.2f},  // outside: only put back
+                                         ClampCase{-6.0f, 3.0f, -4.2f}));
+
+TEST_F(PlayerTest, PressAndReleaseSetTheTimeScaleAndTheTappedLook) {
+  StartRun();
+  engine::Animator* look = steering->ChildCarAnimator.get();
+  ASSERT_NE(look, nullptr);
+  std::vector<std::pair<float, bool>> seen;
+  for (bool press : {true, false, true}) {
+    press ? events->Press(kSteer) : events->Release(kSteer);
+    seen.push_back({Time::timeScale, look->GetBool(anim::IsTapped)});
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<float, bool>>{{1.0f, true}, {0.4f, false}, {1.0f, true}}));
+}
+
+TEST_F(PlayerTest, ReleaseBeyondTheRoadClampsTheSliderNotTheCar) {
+  StartRun();
+  events->Press(kSteer);
+  events->SetValue(kSteer, 5.0f);
+  float x = CarX();
+  events->Release(kSteer);
+  EXPECT_FLOAT_EQ(steering->PlayerMovementSlider->value(), 4.2f);
+  EXPECT_FLOAT_EQ(steering->old, 4.2f);
+  EXPECT_FLOAT_EQ(CarX(), x);
+}
+
+struct VolleyCase {
+  int upgrade;
+  bool side;
+  bool doubled;
+  std::vector<glm::vec3> shots;
+};
+
+class Volleys : public PlayerTest, public testing::WithParamInterface<VolleyCase> {};
+
+TEST_P(Volleys, PatternFollowsTheWeaponLevel) {
+  const VolleyCase& c = GetParam();
+  StartRun([&](engine::SettingsStore& s) {
+    s.SetInt("CurrentMainWeaponUpgrade", c.upgrade);
+    s.SetString("IsSideWeaponUpgraded", c.side ? "Yes" : "No");
+  });
+  if (c.doubled) steering->StartCoroutine(method::BulletShootsCo);
+  std::vector<glm::vec3> expected = c.shots;
+  std::sort(expected.begin(), expected.end(), [](auto a, auto b) {
+    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+  });
+  EXPECT_EQ(FirstVolley(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Volleys,
+    testing::Values(
+        VolleyCase{2, false, false, {{0, 2.1f, 0}}},
+        VolleyCase{2, false, true, {{0.35f, 2.1f, 0}, {-0.35f, 2.1f, 0}}},
+        VolleyCase{6, false, false, {{0.35f, 2.2f, 0}, {-0.35f, 2.1f, 0}}},
+        VolleyCase{9, true, false,
+                   {{0, 2.3f, 0}, {-0.4f, 1.8f, 0}, {0.4f, 1.8f, 0}, {0.75f, 1.5f, -4}, {-0.75f, 1.5f, 4}}},
+        VolleyCase{11, true, true,
+                   {{0.45f, 1.8f, 0}, {-0.45f, 1.8f, 0}, {-0.2f, 2.2f, 0}, {0.2f, 2.2f, 0},
+                    {0.75f, 1.5f, -4}, {-0.75f, 1.5f, 4}}}));
+
+TEST_F(PlayerTest, BulletColourShowsTheWeaponLevel) {
+  for (auto [upgrade, color] : {std::pair{2, 1}, {6, 2}, {10, 3}, {11, 4}}) {
+    StartRun([&](engine::SettingsStore& s) { s.SetInt("CurrentMainWeaponUpgrade", upgrade); });
+    EXPECT_EQ(pools->CurrentBullet, upgrade - 1);
+    auto* look = pools->RegulerBulletToPooledsList.front()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(look->sprite, pools->SpriteForLevel(upgrade - 1)) << upgrade;
+    EXPECT_EQ(pools->SpriteForLevel(upgrade - 1),
+              std::vector<std::shared_ptr<engine::Sprite>>(
+                  {pools->YellowBulletSprite, pools->BlueBulletSprite, pools->GreenBulletSprite,
+                   pools->RedBulletSprite})[color - 1]);
+  }
+}
+
+TEST_F(PlayerTest, PoolsTakeTheFirstFreeBulletAndGrowOnlyToTheirLimit) {
+  StartRun();
+  EXPECT_EQ(pools->RegulerBulletToPooledsList.size(), size_t(2 * 30)) << "the amount is doubled";
+  EXPECT_TRUE(pools->MachineGunBulletToPooledsList.empty()) << "no top gun, no pool";
+  EXPECT_TRUE(pools->DroneBulletToPooledsList.empty());
+  auto& list = pools->RegulerBulletToPooledsList;
+  for (auto& b : list) b->SetActive(true);
+  list[3]->SetActive(false);
+  list[7]->SetActive(false);
+  EXPECT_EQ(pools->GetRegulerBulletToPooled(), list[3].get());
+  list[3]->SetActive(true);
+  list[7]->SetActive(true);
+
+  pools->isPoolGrow = false;
+  EXPECT_EQ(pools->GetRegulerBulletToPooled(), nullptr);
+  pools->isPoolGrow = true;
+  pools->maxGrowAmount = 60;
+  EXPECT_EQ(pools->GetRegulerBulletToPooled(), nullptr) << "at its limit";
+  pools->maxGrowAmount = 61;
+  GameObject* grown = pools->GetRegulerBulletToPooled();
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(list.back().get(), grown);
+  BulletPooling::DestroyRegulerBulletToPooled(list[0].get());
+  EXPECT_EQ(pools->GetRegulerBulletToPooled(), list[0].get());
+}
+
+TEST_F(PlayerTest, TopGunFiresOneSecondAfterThePressThenEveryTwo) {
+  StartRun([](engine::SettingsStore& s) { s.SetString("IsTopGunUpgraded", "Yes"); });
+  ASSERT_EQ(pools->MachineGunBulletToPooledsList.size(), 4u);
+  events->Press(kSteer);
+  double pressed = Time::time;
+  std::vector<double> launches;
+  while (Time::time < pressed + 3.1) {
+    Step();
+    // A bullet stands at its muzzle only in the frame it was fired; the next step moves it.
+    float muzzle = car->rb2d->position().y + 2.2f;
+    for (auto& b : pools->MachineGunBulletToPooledsList) {
+      if (b->activeSelf() && b->transform().position().y == muzzle) launches.push_back(Time::time - pressed);
+    }
+  }
+  ASSERT_EQ(launches.size(), 2u);
+  EXPECT_NEAR(launches[0], 1.0, 0.02);
+  EXPECT_NEAR(launches[1], 3.0, 0.02);
+}
+
+TEST_F(PlayerTest, DroneTrailsTheCarOrParksAtTheEdge) {
+  StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentDrone", 4); });
+  GameObject& drone = *ui->Drones[3];
+  ASSERT_TRUE(drone.activeSelf());
+  PutCarAt(-3.5f);
+  Step(2);
+  EXPECT_FLOAT_EQ(drone.transform().position().x, -4.24f);
+  PutCarAt(0.0f);
+  Step(2);  // the car's transform follows its body at the next step
+  float before = drone.transform().position().x;
+  Step();
+  EXPECT_NEAR(drone.transform().position().x, before + (-1.5f - before) * 0.5f, 1e-4);
+}
+
+// A thing that touches the car: an object with a tag and a collider, outside the road.
+GameObject* Thing(const char* tagName) {
+  GameObject* thing = engine::CreateObject(tagName);
+  thing->tag = tagName;
+  thing->transform().localPosition = {20.0f, 20.0f, 0.0f};
+  thing->AddComponent<engine::BoxCollider2D>();
+  return thing;
+}
+
+struct ContactCase {
+  const char* tagName;
+  bool boost;
+  float armourAfter;  // of a full armour of 3
+  bool thingGone;
+};
+
+class Contacts : public PlayerTest, public testing::WithParamInterface<ContactCase> {};
+
+TEST_P(Contacts, EachTagHasItsEffect) {
+  const ContactCase& c = GetParam();
+  StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 3); });
+  ui->HealthSlider->SetValue(2.0f);
+  GameManager::BoostIsOn = c.boost;
+  engine::Ref<GameObject> thing = Thing(c.tagName);
+  car->OnTriggerEnter2D(*thing->GetComponent<engine::BoxCollider2D>());
+  Step();
+  EXPECT_EQ(ui->HealthSlider->value(), c.armourAfter) << c.tagName;
+  EXPECT_EQ(!thing || !thing->activeInHierarchy(), c.thingGone) << c.tagName;
+  GameManager::BoostIsOn = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, Contacts,
+    testing::Values(ContactCase{"Missile", false, 0, true}, ContactCase{"Missile", true, 2, true},
+                    ContactCase{"BigBullet", false, 0, true}, ContactCase{"BigBullet", true, 2, true},
+                    ContactCase{"Hurdle", false, 0, false}, ContactCase{"Hurdle", true, 2, true},
+                    ContactCase{"HealthP", false, 3, true}, ContactCase{"CoinsP", false, 2, true},
+                    ContactCase{"Tile", false, 2, false}));
+
+TEST_F(PlayerTest, CoinsAndDiamondsCountOncePerSource) {
+  StartRun();
+  int diamonds = store().GetInt("TotalDiamonds");
+  GameObject* coins = Thing("CoinsP");
+  GameObject* gem = Thing("DiamondP");
+  for (int particle = 0; particle < 5; ++particle) {
+    car->OnParticleCollision(*coins);
+    car->OnParticleCollision(*gem);
+  }
+  Step();
+  EXPECT_EQ(ui->PlayCoins, 1);
+  EXPECT_EQ(store().GetInt("TotalDiamonds"), diamonds + 1);
+}
+
+TEST_F(PlayerTest, DressingFollowsWhatIsOwned) {
+  StartRun([](engine::SettingsStore& s) {
+    s.SetString("IsSideWeaponUpgraded", "Yes");
+    s.SetInt("CurrentArmorUpgrade", 3);
+    s.SetString("CurrentPaint", "Paint3");
+  });
+  EXPECT_TRUE(car->Pistols->activeSelf());
+  EXPECT_FALSE(car->MachineGun->activeSelf());
+  EXPECT_TRUE(car->Armor->activeSelf());
+  EXPECT_EQ(car->CarImage->sprite, car->Paint3Sprite);
+  StartRun([](engine::SettingsStore& s) {
+    s.SetInt("CurrentArmorUpgrade", 2);
+    s.SetString("CurrentPaint", "Gold");
+  });
+  EXPECT_FALSE(car->Armor->activeSelf());
+  EXPECT_EQ(car->CarImage->sprite, car->Paint1Sprite) << "an unknown paint keeps the scene image";
+}
+
+TEST_F(PlayerTest, DeathBlowsTheCarUpAndStopsFiring) {
+  StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1); });
+  events->Press(kSteer);
+  ui->UpdateHealth(1);
+  EXPECT_FALSE(car->gameObject().activeSelf());
+  EXPECT_FALSE(steering->IsInvoking(method::Firing));
+  EXPECT_FALSE(car->NoCollision->activeSelf());
+}
+
+}  // namespace
