@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/Names.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/PlayerScenery.h"
@@ -15,6 +16,7 @@ void GameScenes::Register(engine::Engine& engine) {
   RoadScenery::RegisterTemplates(engine.templates());
   RoadScenery::SetUpLayers(engine.physics());
   PlayerScenery::RegisterTemplates(engine.templates());
+  EffectTemplates::Register(engine.templates());
   PlayerScenery::SetUpLayers(engine.physics());
 }
 

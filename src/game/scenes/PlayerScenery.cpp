@@ -75,8 +75,8 @@ GameObject* BuildCar(engine::World& world, GameObject* holder, int number) {
   manager->Paint4Sprite = SpriteLibrary::PlayerCar(number, 4);
   const int above = PlayerScenery::kCarOrder + 1;
   manager->Armor = Gear(world, car, "Armor", SpriteLibrary::ArmourPlating(), {0, 0}, above);
-  manager->Pistols = Gear(world, car, "Pistols", SpriteLibrary::SidePistols(), {0, 0.4f}, above);
-  manager->MachineGun = Gear(world, car, "MachineGun", SpriteLibrary::TopGun(), {0, 0.1f}, above);
+  manager->Pistols = Gear(world, car, "Pistols", SpriteLibrary::SidePistols(), {0, 0.42f}, above);
+  manager->MachineGun = Gear(world, car, "MachineGun", SpriteLibrary::TopGun(), {0, -0.1f}, above);
   manager->NoCollision = Gear(world, car, "NoCollision", SpriteLibrary::Shield(), {0, 0}, above + 2);
   AddFiringLook(world, car);
   car->SetActive(false);
