@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/enemies/EnemyVehicle.h"
 #include "game/run/PlayUi.h"
 
 namespace game {
@@ -26,6 +27,8 @@ EnemyVehiclePooling::EnemyVehiclePooling() {
   Bind(method::startinsvehicle, &EnemyVehiclePooling::startinsvehicle);
   Bind("InsVehicle", &EnemyVehiclePooling::InsVehicle);
   Bind("DestroyVehicle", &EnemyVehiclePooling::DestroyVehicle);
+  Bind("SpeedingUp", &EnemyVehiclePooling::SpeedingUp);
+  Bind("SpeedingNormal", &EnemyVehiclePooling::SpeedingNormal);
 }
 
 void EnemyVehiclePooling::Awake() {
@@ -35,6 +38,9 @@ void EnemyVehiclePooling::Awake() {
     for (const std::string& kind : LaneData) {
       engine::GameObject* vehicle = engine::Instantiate(kind, {Lanes::X(lane), kEntryY, 0.0f});
       if (!vehicle) continue;
+      if (auto* traffic = vehicle->GetComponent<EnemyVehicle>()) {
+        traffic->ResetMe(Lanes::X(lane), kEntryY);
+      }
       vehicle->SetActive(false);
       LaneLists[lane - 1].push_back(vehicle);
     }
@@ -79,7 +85,9 @@ void EnemyVehiclePooling::InsVehicle(int lanenumber) {
   if (k > int(list.size())) return;
   if (engine::GameObject* vehicle = list[k - 1].get()) {
     vehicle->SetActive(true);
-    vehicle->transform().SetPosition({Lanes::X(lanenumber), kEntryY, 0.0f});
+    if (auto* traffic = vehicle->GetComponent<EnemyVehicle>()) {
+      traffic->ResetMe(Lanes::X(lanenumber), kEntryY);
+    }
   }
 }
 
@@ -113,6 +121,27 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
   } else if (GameManager::BoostIsOn) {
     InsVehicle(lanenumber);  // the boss waits until the boost is over
   }
+}
+
+template <class F>
+void EnemyVehiclePooling::ForEachVehicle(F&& fn) {
+  for (int lane = 1; lane <= Lanes::kCount; ++lane) {
+    for (auto& vehicle : LaneLists[lane - 1]) {
+      if (auto* traffic = vehicle ? vehicle->GetComponent<EnemyVehicle>() : nullptr) {
+        fn(*traffic, lane);
+      }
+    }
+  }
+}
+
+void EnemyVehiclePooling::SpeedingUp() {
+  GameManager::BoostIsOn = true;
+  ForEachVehicle([](EnemyVehicle& vehicle, int) { vehicle.Boosting(); });
+}
+
+void EnemyVehiclePooling::SpeedingNormal() {
+  GameManager::BoostIsOn = false;
+  ForEachVehicle([](EnemyVehicle& vehicle, int lane) { vehicle.ResetMe(Lanes::X(lane), kEntryY); });
 }
 
 void EnemyVehiclePooling::PlaceHurdle(int lane) {

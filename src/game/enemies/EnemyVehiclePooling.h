@@ -32,11 +32,15 @@ class EnemyVehiclePooling : public engine::Behaviour {
   engine::Routine startinsvehicle();
   void InsVehicle(int lanenumber);
   void DestroyVehicle(int lanenumber);
+  void SpeedingUp();
+  void SpeedingNormal();
 
  private:
   float Distance() const;
   int EligibleCount() const;
   void PlaceHurdle(int lane);
+  template <class F>
+  void ForEachVehicle(F&& fn);
 };
 
 }  // namespace game

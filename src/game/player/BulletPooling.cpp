@@ -44,7 +44,8 @@ void BulletPooling::Start() {
   CurrentBullet = level - 1;
   if (level >= 2 && level <= 11) {
     BulletsAmount *= 2;
-    Fill(RegulerBulletToPooledsList, tpl::RegularBullet, BulletsAmount, SpriteForLevel(CurrentBullet));
+    Fill(RegulerBulletToPooledsList, tpl::RegularBullet, BulletsAmount,
+         SpriteForLevel(CurrentBullet));
   }
   if (store.GetString("IsTopGunUpgraded") == "Yes") {
     Fill(MachineGunBulletToPooledsList, tpl::MachineGunBullet, MachineGunBulletsAmount, nullptr);

@@ -52,8 +52,7 @@ class BulletPooling : public engine::Behaviour {
  private:
   static void Return(engine::GameObject* go);
   static void Fill(List& list, const std::string& templateName, int amount, const SpritePtr& image);
-  static engine::GameObject* Get(List& list, const std::string& templateName, bool grow,
-                                 int limit);
+  static engine::GameObject* Get(List& list, const std::string& templateName, bool grow, int limit);
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@ namespace game {
 
 void MoveBullet::FixedUpdate() {
   glm::vec2 up(transform().up());
-  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) body->velocity = up * BulletSpeed;
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>())
+    body->velocity = up * BulletSpeed;
 }
 
 }  // namespace game

@@ -19,7 +19,9 @@ void PlayerManager::Awake() {
   if (store.GetInt("CurrentArmorUpgrade") > 2 && Armor) Armor->SetActive(true);
   const std::string paint = store.GetString("CurrentPaint");
   const std::pair<const char*, std::shared_ptr<engine::Sprite>> paints[] = {
-      {"Paint1", Paint1Sprite}, {"Paint2", Paint2Sprite}, {"Paint3", Paint3Sprite},
+      {"Paint1", Paint1Sprite},
+      {"Paint2", Paint2Sprite},
+      {"Paint3", Paint3Sprite},
       {"Paint4", Paint4Sprite}};
   for (const auto& [name, sprite] : paints) {
     if (paint == name && CarImage) CarImage->sprite = sprite;
@@ -110,13 +112,9 @@ bool PlayerManager::Collect(engine::GameObject& pickup) {
   return true;
 }
 
-void PlayerManager::MagnetRule() {
-  engine::Instantiate(tpl::Magnet, Position());
-}
+void PlayerManager::MagnetRule() { engine::Instantiate(tpl::Magnet, Position()); }
 
-void PlayerManager::BoostRule() {
-  engine::Instantiate(tpl::Boost, Position());
-}
+void PlayerManager::BoostRule() { engine::Instantiate(tpl::Boost, Position()); }
 
 void PlayerManager::OnGameOverPlayer() {
   if (NoCollision) NoCollision->SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/PlayerScenery.h"
 #include "game/scenes/RoadScenery.h"
+#include "game/scenes/TrafficTemplates.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void GameScenes::Register(engine::Engine& engine) {
   RoadScenery::SetUpLayers(engine.physics());
   PlayerScenery::RegisterTemplates(engine.templates());
   EffectTemplates::Register(engine.templates());
+  TrafficTemplates::Register(engine.templates());
   PlayerScenery::SetUpLayers(engine.physics());
 }
 

@@ -8,6 +8,7 @@
 #include "game/scenes/PlayHud.h"
 #include "game/scenes/PlayerScenery.h"
 #include "game/scenes/RoadScenery.h"
+#include "game/scenes/TrafficTemplates.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -21,7 +22,8 @@ void PlayScene::Build(engine::World& world) {
   auto* ui = controller->AddComponent<PlayUi>();
   PlayerScenery::Build(world, *ui);
   PlayHud::Build(world, *ui);
-  world.CreateObject("EnemyVehiclePooling")->AddComponent<EnemyVehiclePooling>();
+  auto* traffic = world.CreateObject("EnemyVehiclePooling")->AddComponent<EnemyVehiclePooling>();
+  traffic->LaneData = TrafficTemplates::Vehicles();
 }
 
 }  // namespace game

@@ -58,9 +58,8 @@ class PlayerTest : public testing_support::GameFixture {
       shots.push_back({std::round((p.x - at.x) * 100) / 100, std::round((p.y - at.y) * 100) / 100,
                        std::round(b->transform().angleZ())});
     }
-    std::sort(shots.begin(), shots.end(), [](auto a, auto b) {
-      return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-    });
+    std::sort(shots.begin(), shots.end(),
+              [](auto a, auto b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
     return shots;
   }
   // Presses the steering slider and lets exactly one volley go.
@@ -152,23 +151,33 @@ TEST_P(Volleys, PatternFollowsTheWeaponLevel) {
   });
   if (c.doubled) steering->StartCoroutine(method::BulletShootsCo);
   std::vector<glm::vec3> expected = c.shots;
-  std::sort(expected.begin(), expected.end(), [](auto a, auto b) {
-    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-  });
+  std::sort(expected.begin(), expected.end(),
+            [](auto a, auto b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
   EXPECT_EQ(FirstVolley(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, Volleys,
-    testing::Values(
-        VolleyCase{2, false, false, {{0, 2.1f, 0}}},
-        VolleyCase{2, false, true, {{0.35f, 2.1f, 0}, {-0.35f, 2.1f, 0}}},
-        VolleyCase{6, false, false, {{0.35f, 2.2f, 0}, {-0.35f, 2.1f, 0}}},
-        VolleyCase{9, true, false,
-                   {{0, 2.3f, 0}, {-0.4f, 1.8f, 0}, {0.4f, 1.8f, 0}, {0.75f, 1.5f, -4}, {-0.75f, 1.5f, 4}}},
-        VolleyCase{11, true, true,
-                   {{0.45f, 1.8f, 0}, {-0.45f, 1.8f, 0}, {-0.2f, 2.2f, 0}, {0.2f, 2.2f, 0},
-                    {0.75f, 1.5f, -4}, {-0.75f, 1.5f, 4}}}));
+    testing::Values(VolleyCase{2, false, false, {{0, 2.1f, 0}}},
+                    VolleyCase{2, false, true, {{0.35f, 2.1f, 0}, {-0.35f, 2.1f, 0}}},
+                    VolleyCase{6, false, false, {{0.35f, 2.2f, 0}, {-0.35f, 2.1f, 0}}},
+                    VolleyCase{9,
+                               true,
+                               false,
+                               {{0, 2.3f, 0},
+                                {-0.4f, 1.8f, 0},
+                                {0.4f, 1.8f, 0},
+                                {0.75f, 1.5f, -4},
+                                {-0.75f, 1.5f, 4}}},
+                    VolleyCase{11,
+                               true,
+                               true,
+                               {{0.45f, 1.8f, 0},
+                                {-0.45f, 1.8f, 0},
+                                {-0.2f, 2.2f, 0},
+                                {0.2f, 2.2f, 0},
+                                {0.75f, 1.5f, -4},
+                                {-0.75f, 1.5f, 4}}}));
 
 TEST_F(PlayerTest, BulletColourShowsTheWeaponLevel) {
   for (auto [upgrade, color] : {std::pair{2, 1}, {6, 2}, {10, 3}, {11, 4}}) {
@@ -220,7 +229,8 @@ TEST_F(PlayerTest, TopGunFiresOneSecondAfterThePressThenEveryTwo) {
     // A bullet stands at its muzzle only in the frame it was fired; the next step moves it.
     float muzzle = car->rb2d->position().y + 2.2f;
     for (auto& b : pools->MachineGunBulletToPooledsList) {
-      if (b->activeSelf() && b->transform().position().y == muzzle) launches.push_back(Time::time - pressed);
+      if (b->activeSelf() && b->transform().position().y == muzzle)
+        launches.push_back(Time::time - pressed);
     }
   }
   ASSERT_EQ(launches.size(), 2u);
@@ -276,10 +286,10 @@ TEST_P(Contacts, EachTagHasItsEffect) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, Contacts,
     testing::Values(ContactCase{"Missile", false, 0, true}, ContactCase{"Missile", true, 2, true},
-                    ContactCase{"BigBullet", false, 0, true}, ContactCase{"BigBullet", true, 2, true},
-                    ContactCase{"Hurdle", false, 0, false}, ContactCase{"Hurdle", true, 2, true},
-                    ContactCase{"HealthP", false, 3, true}, ContactCase{"CoinsP", false, 2, true},
-                    ContactCase{"Tile", false, 2, false}));
+                    ContactCase{"BigBullet", false, 0, true},
+                    ContactCase{"BigBullet", true, 2, true}, ContactCase{"Hurdle", false, 0, false},
+                    ContactCase{"Hurdle", true, 2, true}, ContactCase{"HealthP", false, 3, true},
+                    ContactCase{"CoinsP", false, 2, true}, ContactCase{"Tile", false, 2, false}));
 
 TEST_F(PlayerTest, CoinsAndDiamondsCountOncePerSource) {
   StartRun();

@@ -1,0 +1,30 @@
+#include "game/effects/ScorePopup.h"
+
+#include "engine/core/Api.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void ScorePopup::Start() { engine::Destroy(&gameObject(), kLife); }
+
+void ScorePopup::LateUpdate() {
+  age_ += engine::Time::deltaTime;
+  Place();
+}
+
+void ScorePopup::Place() {
+  engine::RectTransform* rect = label.get();
+  auto* camera = engine::FindObjectOfType<engine::Camera>();
+  if (!rect || !camera) return;
+  glm::vec2 at =
+      camera->WorldToCanvas(glm::vec2(transform().position()) + glm::vec2(0.0f, 1.5f * age_));
+  rect->anchoredPosition = at;
+  float t = std::min(age_ / kLife, 1.0f);
+  if (auto* text = rect->gameObject().GetComponent<engine::Text>()) {
+    text->color.a = static_cast<uint8_t>(255 * (1.0f - t * t));
+  }
+}
+
+}  // namespace game

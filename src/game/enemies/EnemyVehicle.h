@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class PlayUi;
+
+// A traffic vehicle: drives down its lane at a speed for the distance driven, takes damage from
+// the player's bullets, bumps the car, and when destroyed explodes, shows its score, drops coins
+// or a pickup and hands its lane back to the spawner.
+class EnemyVehicle : public engine::Behaviour {
+ public:
+  int KillScoreOfThis = 20;
+  float DestroyMeAfterBullets = 10.0f;
+  // The health bar over the vehicle and its fill, which shrinks from the right.
+  engine::Ref<engine::GameObject> VehicleLifeBar;
+  engine::Ref<engine::GameObject> VehicleLifefillimage;
+  float Speed = -5.0f;
+  float BottomOffscreenSpeed = -7.0f;
+  engine::Ref<engine::Rigidbody2D> rb;
+  engine::Ref<engine::SpriteRenderer> spriterenderer;
+  engine::Ref<engine::BoxCollider2D> boxcollider2d;
+  float bulletshits = 10.0f;
+  float speed = -5.0f;
+  float Detucted = 0.0f;
+  engine::Ref<PlayUi> playui;
+  int VehicleNumber = 1;
+
+  EnemyVehicle();
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+  void ResetMe(float x, float y);
+  void Boosting();
+  void NotBoosting(float x, float y) { ResetMe(x, y); }
+  void DestroyMe();
+  void AdjustSpeed();
+  engine::Routine GenerateCoins();
+
+  // Damage of a drone bullet for the drone owned.
+  static float DroneDamage(int drone);
+
+ private:
+  void FindParts();
+  void Hit(float damage);
+  void Kill(bool byBoost);
+  void Drop(bool byBoost);
+  void ShowBar(float fill);
+  void SetFill(float fill);
+};
+
+}  // namespace game

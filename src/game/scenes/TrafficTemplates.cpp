@@ -1,0 +1,146 @@
+#include "game/scenes/TrafficTemplates.h"
+
+#include <map>
+
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/art/SpriteLibrary.h"
+#include "game/core/Names.h"
+#include "game/effects/ScorePopup.h"
+#include "game/enemies/EnemyVehicle.h"
+#include "game/pickups/AutoDestroy.h"
+#include "game/run/TileMovement.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+
+struct VehicleKind {
+  const char* name;
+  int art;
+  float speed;
+  float health;
+  int score;
+  int coins;
+  glm::vec2 body;
+};
+
+constexpr VehicleKind kKinds[] = {
+    {"Sedan", 1, -5.0f, 10.0f, 20, 1, {1.3f, 2.6f}},
+    {"Van", 3, -6.0f, 14.0f, 30, 2, {1.4f, 2.9f}},
+    {"BoxTruck", 2, -4.0f, 22.0f, 50, 3, {1.5f, 3.6f}},
+    {"ArmouredPickup", 4, -7.0f, 30.0f, 80, 4, {1.4f, 2.9f}},
+};
+
+std::shared_ptr<engine::Sprite> Bar(const char* name, engine::Rgba color) {
+  static std::map<std::string, std::shared_ptr<engine::Sprite>> bars;
+  auto& sprite = bars[name];
+  if (!sprite) {
+    sprite = engine::Sprite::Make(name, [color] {
+      engine::Bitmap bitmap(96, 12);
+      engine::Painter(bitmap).Clear(color);
+      return bitmap;
+    });
+  }
+  return sprite;
+}
+
+GameObject* BuildVehicle(engine::World& world, const VehicleKind& kind) {
+  GameObject* vehicle = world.CreateObject(kind.name);
+  vehicle->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Traffic(kind.art),
+                                                TrafficTemplates::kVehicleOrder);
+  vehicle->AddComponent<engine::Rigidbody2D>();
+  vehicle->AddComponent<engine::BoxCollider2D>()->size = kind.body;
+  auto* traffic = vehicle->AddComponent<EnemyVehicle>();
+  traffic->Speed = kind.speed;
+  traffic->DestroyMeAfterBullets = kind.health;
+  traffic->KillScoreOfThis = kind.score;
+  traffic->VehicleNumber = kind.coins;
+
+  GameObject* bar = world.CreateObject("LifeBar", vehicle);
+  bar->transform().localPosition = {0.0f, kind.body.y * 0.5f + 0.35f, 0.0f};
+  bar->transform().localScale = {1.3f, 1.3f, 1.0f};
+  bar->AddComponent<engine::SpriteRenderer>(Bar("life-back", engine::Rgba::Hex(0x101626, 220)),
+                                            TrafficTemplates::kVehicleOrder + 1);
+  GameObject* fill = world.CreateObject("LifeFill", bar);
+  fill->AddComponent<engine::SpriteRenderer>(Bar("life-fill", engine::Rgba::Hex(0xff4b3e)),
+                                             TrafficTemplates::kVehicleOrder + 2)
+      ->size = glm::vec2(0.94f, 0.09f);
+  bar->SetActive(false);
+  traffic->VehicleLifeBar = bar;
+  traffic->VehicleLifefillimage = fill;
+  return vehicle;
+}
+
+GameObject* BuildScorePopup(engine::World& world) {
+  GameObject* popup = world.CreateObject(tpl::ScoreCanvas);
+  popup->AddComponent<engine::Canvas>()->sortingOrder = -1;  // under the HUD
+  GameObject* label = world.CreateObject("ScoreText", popup);
+  auto* rect = label->AddComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+  rect->sizeDelta = {300.0f, 140.0f};
+  auto* text = label->AddComponent<engine::Text>("", 56);
+  text->bold = true;
+  text->outlineColor = engine::Rgba::Hex(0x000000, 200);
+  popup->AddComponent<ScorePopup>()->label = rect;
+  return popup;
+}
+
+// A dropped coin or pickup: rides down with the road until the car takes it, or it is gone.
+GameObject* BuildPickup(engine::World& world, const char* name, const char* pickupTag,
+                        std::shared_ptr<engine::Sprite> sprite, float scale) {
+  GameObject* pickup = world.CreateObject(name);
+  pickup->tag = pickupTag;
+  pickup->transform().localScale = glm::vec3(scale);
+  pickup->AddComponent<engine::SpriteRenderer>(std::move(sprite), TrafficTemplates::kPickupOrder);
+  pickup->AddComponent<engine::Rigidbody2D>();
+  pickup->AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
+  pickup->AddComponent<TileMovement>();
+  pickup->AddComponent<AutoDestroy>()->DestroyTime = 4.0f;
+  return pickup;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TrafficTemplates::Vehicles() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const VehicleKind& kind : kKinds) all.push_back(kind.name);
+    return all;
+  }();
+  return names;
+}
+
+void TrafficTemplates::Register(engine::Templates& templates) {
+  for (const VehicleKind& kind : kKinds) {
+    templates.Register(kind.name,
+                       [&kind](engine::World& world) { return BuildVehicle(world, kind); });
+  }
+  templates.Register(tpl::ScoreCanvas, &BuildScorePopup);
+  using Pickup = PropArt::Pickup;
+  templates.Register(tpl::NCoinP, [](engine::World& w) {
+    return BuildPickup(w, tpl::NCoinP, tag::CoinsP, SpriteLibrary::Coin(), 0.7f);
+  });
+  const std::pair<const char*, Pickup> badges[] = {{tpl::DoubleBulletP, Pickup::kDoubleBullet},
+                                                   {tpl::MagnetP, Pickup::kMagnet},
+                                                   {tpl::TwoX, Pickup::kDoubleCoins},
+                                                   {tpl::HealthP, Pickup::kHealth},
+                                                   {tpl::BoostP, Pickup::kBoost}};
+  for (const auto& [name, badge] : badges) {
+    // The templates and their tags share a name.
+    templates.Register(name, [name = name, badge = badge](engine::World& w) {
+      return BuildPickup(w, name, name, SpriteLibrary::Pickup(badge), 1.0f);
+    });
+  }
+}
+
+}  // namespace game
