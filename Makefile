@@ -20,7 +20,7 @@ debug: deps
 	cmake --build build/debug -j $(JOBS)
 
 test: debug
-	cd build/debug && ctest --output-on-failure -j $(JOBS)
+	cd build/debug && ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARROWDECK_TESTS=OFF

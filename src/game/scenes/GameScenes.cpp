@@ -4,6 +4,7 @@
 #include "game/core/Names.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MissileScenery.h"
 #include "game/scenes/PlayScene.h"
 #include "game/scenes/PlayerScenery.h"
 #include "game/scenes/RoadScenery.h"
@@ -19,6 +20,7 @@ void GameScenes::Register(engine::Engine& engine) {
   PlayerScenery::RegisterTemplates(engine.templates());
   EffectTemplates::Register(engine.templates());
   TrafficTemplates::Register(engine.templates());
+  MissileScenery::RegisterTemplates(engine.templates());
   PlayerScenery::SetUpLayers(engine.physics());
 }
 

@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/run/PlayUi.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/MissileScenery.h"
 #include "game/scenes/PlayHud.h"
 #include "game/scenes/PlayerScenery.h"
 #include "game/scenes/RoadScenery.h"
@@ -24,6 +25,7 @@ void PlayScene::Build(engine::World& world) {
   PlayHud::Build(world, *ui);
   auto* traffic = world.CreateObject("EnemyVehiclePooling")->AddComponent<EnemyVehiclePooling>();
   traffic->LaneData = TrafficTemplates::Vehicles();
+  MissileScenery::Build(world);
 }
 
 }  // namespace game

@@ -1,0 +1,58 @@
+#include "game/enemies/MissileShooting.h"
+
+#include "engine/core/Api.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/run/PlayUi.h"
+
+namespace game {
+
+MissileShooting::MissileShooting() {
+  Bind(method::FireMissile, &MissileShooting::FireMissile);
+  Bind("StartShootingMissile", &MissileShooting::StartShootingMissile);
+}
+
+void MissileShooting::Start() {
+  playui = engine::FindObjectOfType<PlayUi>();
+  if (engine::Settings().GetString("IsPlayTutorial") == "No") StartShootingMissile();
+  Player = engine::FindWithTag(tag::Player);
+}
+
+void MissileShooting::StartShootingMissile() { StartCoroutine(method::FireMissile); }
+
+int MissileShooting::WaitFor(float d) const {
+  if (d <= 1000.0f) return MissileFireRate - 2;
+  if (d <= 1500.0f) return MissileFireRate - 3;
+  if (d <= 2000.0f) return MissileFireRate - 4;
+  if (d <= 2500.0f) return MissileFireRate - 5;
+  return MissileFireRate - 6;
+}
+
+float MissileShooting::PlayerX() const {
+  // The car may be found only once it is shown.
+  engine::GameObject* car = Player.get();
+  return car ? car->transform().position().x : 0.0f;
+}
+
+engine::Routine MissileShooting::FireMissile() {
+  for (;;) {
+    PlayUi* ui = playui.get();
+    co_await engine::WaitForSeconds{double(WaitFor(ui ? ui->RunTimeDistanceCover() : 0.0f))};
+    if (!Player) Player = engine::FindWithTag(tag::Player);
+    if (GameManager::BoostIsOn) continue;
+    engine::Ref<engine::GameObject> warning =
+        engine::Instantiate(tpl::MissileWarning, {PlayerX(), 7.0f, 0.0f});
+    float countdown = 1.0f;
+    while (countdown >= 0.0f) {
+      co_await engine::WaitForSeconds{0.05};
+      if (warning) warning->transform().SetPosition({PlayerX(), 7.0f, 0.0f});
+      countdown -= 0.1f;
+    }
+    if (warning) warning->transform().SetPosition({PlayerX(), 7.0f, 0.0f});
+    engine::Instantiate(tpl::MissileLine, {PlayerX(), 0.0f, 0.0f});
+    engine::Instantiate(tpl::Missile, {PlayerX(), 15.0f, 0.0f});
+    if (warning) engine::Destroy(warning.get());
+  }
+}
+
+}  // namespace game

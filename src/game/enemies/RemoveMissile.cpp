@@ -1,0 +1,13 @@
+#include "game/enemies/RemoveMissile.h"
+
+#include "engine/core/Api.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/Names.h"
+
+namespace game {
+
+void RemoveMissile::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (other.gameObject().CompareTag(tag::Missile)) engine::Destroy(&other.gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/enemies/MissileShooting.h"
+#include "game/player/PlayerManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using namespace game;
+using engine::Time;
+
+class MissileTest : public testing_support::GameFixture {
+ protected:
+  void StartRun() {
+    LoadScene(scene::Main);
+    store().SetString("IsPlayTutorial", "No");
+    store().SetInt("CurrentCar", 1);
+    store().SetInt("PlayerMaxArmor", 1000);  // traffic may bump the car; it must not die here
+    LoadScene(scene::Play);
+    Step();
+    shooter = engine::FindObjectOfType<MissileShooting>();
+    car = engine::FindObjectOfType<PlayerManager>();
+  }
+  void StepUntil(double t) {
+    for (int guard = 0; guard < 10000 && Time::time + 1e-9 < t; ++guard) Step();
+    ASSERT_GE(Time::time + 1e-9, t) << "game time stopped";
+  }
+  MissileShooting* shooter = nullptr;
+  PlayerManager* car = nullptr;
+};
+
+TEST_F(MissileTest, StrikesComeSoonerTheFurtherTheRunGoes) {
+  StartRun();
+  struct Case {
+    float distance;
+    int wait;
+  };
+  for (Case c :
+       {Case{0, 8}, Case{1000, 8}, Case{1400, 7}, Case{2000, 6}, Case{2500, 5}, Case{9000, 4}}) {
+    EXPECT_EQ(shooter->WaitFor(c.distance), c.wait) << c.distance;
+  }
+}
+
+TEST_F(MissileTest, WarningFollowsTheCarThenTheMissileFallsWhereTheCarIs) {
+  StartRun();
+  double start = Time::time;
+  StepUntil(start + 7.9);
+  EXPECT_EQ(engine::Find(tpl::MissileWarning), nullptr);
+  StepUntil(start + 8.05);
+  ASSERT_NE(engine::Find(tpl::MissileWarning), nullptr);
+  car->rb2d->SetPosition({2.14f, car->rb2d->position().y});
+  StepUntil(start + 8.3);
+  EXPECT_FLOAT_EQ(engine::Find(tpl::MissileWarning)->transform().position().x, 2.14f);
+  EXPECT_EQ(engine::Find(tpl::Missile), nullptr);
+  StepUntil(start + 8.6);
+  engine::GameObject* missile = engine::Find(tpl::Missile);
+  ASSERT_NE(missile, nullptr);
+  EXPECT_FLOAT_EQ(missile->transform().position().x, 2.14f);
+  EXPECT_NE(engine::Find(tpl::MissileLine), nullptr);
+}
+
+TEST_F(MissileTest, NoStrikeStartsDuringABoost) {
+  StartRun();
+  double start = Time::time;
+  GameManager::BoostIsOn = true;
+  StepUntil(start + 8.6);
+  EXPECT_EQ(engine::Find(tpl::MissileWarning), nullptr);
+  EXPECT_EQ(engine::Find(tpl::Missile), nullptr);
+  GameManager::BoostIsOn = false;
+  StepUntil(start + 16.1);  // the next wait started at once
+  EXPECT_NE(engine::Find(tpl::MissileWarning), nullptr);
+}
+
+}  // namespace
