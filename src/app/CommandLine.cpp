@@ -47,6 +47,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_option("--config", options.configPath, "Build settings file to use");
   cli.add_flag("--no-video-ads", options.noVideoAds, "Every video ad fails, as with no network");
   cli.add_flag("--verbose", options.verbose, "Debug log lines");
+  cli.add_flag("--autoplay", options.autoplay, "Let the built-in driver play");
 
   auto* settings = cli.add_subcommand("settings", "Read or change the saved game");
   settings->add_option("args", options.settingsArgs, "list | get KEY | set KEY int|float|string VALUE");

@@ -15,6 +15,7 @@ struct LaunchOptions {
   uint32_t seed = 0;
   bool seedGiven = false;
   bool verbose = false;
+  bool autoplay = false;
   std::string replayPath;
   std::string configPath;  // instead of the varrowdeck.conf beside the binary
   bool noVideoAds = false;

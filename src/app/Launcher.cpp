@@ -12,6 +12,7 @@
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "game/core/GameConfig.h"
+#include "game/run/AutoPilot.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -74,6 +75,7 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
   try {
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());
+    game::AutoPilot::enabled = options.autoplay;
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
     return game.Run();

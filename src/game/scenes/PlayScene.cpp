@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/run/AutoPilot.h"
 #include "game/run/PlayUi.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MissileScenery.h"
@@ -26,6 +27,7 @@ void PlayScene::Build(engine::World& world) {
   auto* traffic = world.CreateObject("EnemyVehiclePooling")->AddComponent<EnemyVehiclePooling>();
   traffic->LaneData = TrafficTemplates::Vehicles();
   MissileScenery::Build(world);
+  if (AutoPilot::enabled) world.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
 }
 
 }  // namespace game
