@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/pickups/Boost.h"
+#include "game/pickups/Magnet.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "game/run/PlayUi.h"
 
@@ -112,11 +114,24 @@ bool PlayerManager::Collect(engine::GameObject& pickup) {
   return true;
 }
 
-void PlayerManager::MagnetRule() { engine::Instantiate(tpl::Magnet, Position()); }
+void PlayerManager::MagnetRule() {
+  if (auto* magnet = engine::FindObjectOfType<Magnet>()) {
+    magnet->CancelInvoke(method::Des);
+    magnet->Invoke(method::Des, float(engine::Settings().GetInt("CurrentMagnetPickupUpgrade")));
+    return;
+  }
+  engine::Instantiate(tpl::Magnet, Position());
+}
 
-void PlayerManager::BoostRule() { engine::Instantiate(tpl::Boost, Position()); }
+void PlayerManager::BoostRule() {
+  // A boost picked up while one runs is used up for nothing.
+  if (engine::FindObjectOfType<Boost>()) return;
+  engine::Instantiate(tpl::Boost, Position());
+}
 
 void PlayerManager::OnGameOverPlayer() {
+  if (auto* magnet = engine::FindObjectOfType<Magnet>()) engine::Destroy(&magnet->gameObject());
+  if (auto* boost = engine::FindObjectOfType<Boost>()) engine::Destroy(&boost->gameObject());
   if (NoCollision) NoCollision->SetActive(false);
   glm::vec3 at = Position();
   engine::Instantiate(tpl::Explosion2, at);

@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,8 @@
 #include "game/effects/ScorePopup.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/pickups/AutoDestroy.h"
+#include "game/pickups/Boost.h"
+#include "game/pickups/Magnet.h"
 #include "game/run/TileMovement.h"
 
 namespace game {
@@ -109,6 +112,29 @@ GameObject* BuildPickup(engine::World& world, const char* name, const char* pick
   return pickup;
 }
 
+// The boost shield that rides on the car and rams what it touches.
+GameObject* BuildBoostShield(engine::World& world) {
+  GameObject* shield = world.CreateObject(tpl::Boost);
+  shield->tag = tag::Boost;
+  auto* look = shield->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Shield(),
+                                                            TrafficTemplates::kVehicleOrder + 15);
+  look->color = engine::Rgba::Hex(0xffb040, 255);  // the boost's warm glow, not the cyan guard
+  shield->AddComponent<engine::BoxCollider2D>()->size = {2.0f, 3.4f};
+  shield->AddComponent<Boost>();
+  return shield;
+}
+
+GameObject* BuildMagnetField(engine::World& world) {
+  GameObject* field = world.CreateObject(tpl::Magnet);
+  auto* look = field->AddComponent<engine::SpriteRenderer>(
+      SpriteLibrary::Pickup(PropArt::Pickup::kMagnet), TrafficTemplates::kVehicleOrder + 14);
+  look->color = engine::Rgba::Hex(0xffffff, 90);
+  look->size = glm::vec2(5.0f, 5.0f);
+  field->AddComponent<engine::CircleCollider2D>()->radius = 2.5f;
+  field->AddComponent<Magnet>();
+  return field;
+}
+
 }  // namespace
 
 const std::vector<std::string>& TrafficTemplates::Vehicles() {
@@ -126,6 +152,8 @@ void TrafficTemplates::Register(engine::Templates& templates) {
                        [&kind](engine::World& world) { return BuildVehicle(world, kind); });
   }
   templates.Register(tpl::ScoreCanvas, &BuildScorePopup);
+  templates.Register(tpl::Boost, &BuildBoostShield);
+  templates.Register(tpl::Magnet, &BuildMagnetField);
   using Pickup = PropArt::Pickup;
   templates.Register(tpl::NCoinP, [](engine::World& w) {
     return BuildPickup(w, tpl::NCoinP, tag::CoinsP, SpriteLibrary::Coin(), 0.7f);

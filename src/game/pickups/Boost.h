@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// The boost shield: rides on the car while the traffic races past and rams what it touches,
+// then flies off up the road.
+class Boost : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> target;
+  bool islerp = false;
+  bool OffCol = false;
+
+  Boost();
+  void Awake() override;
+  void Update() override;
+  void Des();
+
+ private:
+  void FlyOff();
+};
+
+}  // namespace game
