@@ -1,6 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/time/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/Names.h"
 #include "game/scenes/GameScenes.h"
 
 namespace testing_support {
@@ -13,5 +16,27 @@ GameFixture::GameFixture() {
 GameFixture::~GameFixture() { game::GameManager::ResetFlags(); }
 
 void GameFixture::LoadScene(const std::string& name) { engine().scenes().LoadNow(name); }
+
+void GameFixture::StartRunPastTutorial(const std::function<void(engine::SettingsStore&)>& setUp) {
+  LoadScene(game::scene::Main);
+  store().SetString("IsPlayTutorial", "No");
+  store().SetInt("CurrentCar", 1);
+  if (setUp) setUp(store());
+  LoadScene(game::scene::Play);
+  Step();
+}
+
+engine::GameObject* GameFixture::Tagged(const char* tagName) {
+  engine::GameObject* thing = engine::CreateObject(tagName);
+  thing->tag = tagName;
+  thing->transform().localPosition = {40.0f, 40.0f, 0.0f};
+  thing->AddComponent<engine::BoxCollider2D>();
+  return thing;
+}
+
+void GameFixture::StepUntilTime(double t) {
+  for (int guard = 0; guard < 20000 && engine::Time::time + 1e-9 < t; ++guard) Step();
+  ASSERT_GE(engine::Time::time + 1e-9, t) << "game time stood still";
+}
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -11,6 +13,14 @@ class GameFixture : public EngineFixture {
   ~GameFixture() override;
 
   void LoadScene(const std::string& name);
+  // A run past its tutorial with car 1, on a store holding its defaults plus what setUp
+  // changes; one frame in.
+  void StartRunPastTutorial(const std::function<void(engine::SettingsStore&)>& setUp = {});
+  // An object with a tag and a collider, far off the road: something to touch the car or a
+  // vehicle with by calling its contact handler.
+  engine::GameObject* Tagged(const char* tagName);
+  // Steps until the game time has reached t; fails the test if time stands still.
+  void StepUntilTime(double t);
 };
 
 }  // namespace testing_support

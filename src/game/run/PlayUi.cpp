@@ -1,17 +1,24 @@
 #include "game/run/PlayUi.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/Api.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/StorePage.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/core/RewardedVideos.h"
 #include "game/core/RoadTheme.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/enemies/MissileShooting.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSliderMovement.h"
 
@@ -36,6 +43,11 @@ std::string TwoDigits(float value) {
   return text;
 }
 
+// Products of small factors from the store, kept inside an int whatever the store holds.
+int ClampedProduct(int a, int b) {
+  return int(std::clamp<int64_t>(int64_t(a) * int64_t(b), INT_MIN, INT_MAX));
+}
+
 }  // namespace
 
 PlayUi::PlayUi() {
@@ -53,6 +65,17 @@ PlayUi::PlayUi() {
   Bind("Music", &PlayUi::Music);
   Bind("PlayerControlSensitivity", &PlayUi::PlayerControlSensitivity);
   Bind("RateUs", &PlayUi::RateUs);
+  Bind(method::Calculations, &PlayUi::Calculations);
+  Bind("directResultShow", &PlayUi::directResultShow);
+  Bind("OnAdTimeOver", &PlayUi::OnAdTimeOver);
+  Bind("OnCoinsClick", &PlayUi::OnCoinsClick);
+  Bind("OnTimerAdClick", &PlayUi::OnTimerAdClick);
+  Bind("AdRewardedOrNotCo", &PlayUi::AdRewardedOrNotCo);
+  Bind(method::NotRewarded, &PlayUi::NotRewarded);
+  Bind(method::ResumeGame, &PlayUi::ResumeGame);
+  Bind(method::OnPlayerCollision, &PlayUi::OnPlayerCollision);
+  Bind("watchVideoForKeyinPlayUi", &PlayUi::watchVideoForKeyinPlayUi);
+  Bind("keyrewardedpanelClosed", &PlayUi::keyrewardedpanelClosed);
 }
 
 int PlayUi::LevelThreshold(int level) {
@@ -179,6 +202,8 @@ engine::Routine PlayUi::PlayTutorial() {
   if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) {
     traffic->StartCoroutine(method::startinsvehicle);
   }
+  if (auto* missiles = engine::FindObjectOfType<MissileShooting>())
+    missiles->StartShootingMissile();
   SetShown(PlayTutorialPanel, false);
   StopCountingDistance = false;
 }
@@ -239,14 +264,215 @@ void PlayUi::PlayerControlSensitivity(float sensitivity) {
   engine::Settings().SetFloat("Sensitivity", sensitivity);
 }
 
+void PlayUi::RateUs() { engine::StorePage::Open(GameConfig::Current().storePage); }
+
+// [SECTION] Game over and results
+
 void PlayUi::OnGameOver() {
   StopCountingDistance = true;
   Time::timeScale = 0.0f;
   SetShown(PlayPanel, false);
   SetShown(GameOverPanel, true);
-  Show(ResultDistanceCoverText, std::to_string(static_cast<int>(DistanceCover)) + " m");
+  const bool byVideo = GameManager::RewardedForAd == "No";
+  const bool byCoins = GameManager::RewardedForCoin == "No";
+  if (byVideo) SetShown(GameOverAdBtn, true);
+  if (byCoins) SetShown(GameOverCoinBtn, true);
+  if (!byVideo && !byCoins) {
+    StartCoroutine(method::Calculations);
+  } else {
+    SetShown(GameOverAdpanel, true);
+  }
 }
 
-void PlayUi::RateUs() { engine::StorePage::Open(GameConfig::Current().storePage); }
+void PlayUi::GrowLevelBar(int by) {
+  engine::Slider* bar = LevelSlider.get();
+  if (bar && bar->value() < bar->maxValue()) bar->SetValue(bar->value() + float(by));
+}
+
+engine::Routine PlayUi::Calculations() {
+  SetShown(GameOverPanel, true);
+  SetShown(GameOverAdpanel, false);
+  SetShown(GameOverPanelInner, true);
+  const int levelScore = engine::Settings().GetInt("CurrentLevelScore");
+  const int distance = static_cast<int>(DistanceCover);
+  struct Phase {
+    int step;
+    int value;
+    TextRef label;
+    const char* unit;
+    bool barAtMost;  // the kill phase only tops up a bar that is not yet full
+  };
+  const Phase phases[] = {{150, distance, ResultDistanceCoverText, " m", true},
+                          {50, KillScore, ResultKillScoreText, "", false},
+                          {10, PlayCoins, ResultCoinsText, "", true}};
+  int earned = 0;
+  for (const Phase& phase : phases) {
+    // 64 bits: the count may pass a value near the int limit by one step.
+    for (int64_t i = 0; i <= phase.value;) {
+      i += phase.step;
+      Show(phase.label, std::to_string(i) + phase.unit);
+      Show(ResultTotalScoreText, std::to_string(TotalScore + i));
+      GrowLevelBar(int(std::min<int64_t>(i, INT_MAX)));
+      co_await CountStep();
+    }
+    earned = SaturatingAdd(earned, phase.value);
+    TotalScore = &phase == phases ? phase.value : SaturatingAdd(TotalScore, phase.value);
+    Show(ResultTotalScoreText, std::to_string(TotalScore));
+    Show(phase.label, std::to_string(phase.value) + phase.unit);
+    engine::Slider* bar = LevelSlider.get();
+    const bool open =
+        bar && (phase.barAtMost ? bar->value() <= bar->maxValue() : bar->value() < bar->maxValue());
+    if (open) bar->SetValue(float(SaturatingAdd(levelScore, earned)));
+    co_await PhasePause();
+  }
+  StoreResults(earned);
+}
+
+void PlayUi::StoreResults(int earned) {
+  engine::SettingsStore& store = engine::Settings();
+  if (store.GetInt("HighScore") < TotalScore) {
+    store.SetInt("HighScore", TotalScore);
+    Show(ResultHighScoreText, std::to_string(TotalScore));
+    engine::Transform* row =
+        ResultHighScoreText ? ResultHighScoreText->transform().parent() : nullptr;
+    if (auto* effect = row ? row->gameObject().GetComponent<engine::Animator>() : nullptr) {
+      effect->SetBool(kNewHighScore, true);
+    }
+  }
+  const int levelScore = SaturatingAdd(store.GetInt("CurrentLevelScore"), earned);
+  store.SetInt("CurrentLevelScore", levelScore);
+  store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), PlayCoins));
+  const int level = store.GetInt("Level");
+  const float barMax = LevelSlider ? LevelSlider->maxValue() : float(LevelBarMax(level));
+  if (barMax <= float(levelScore)) LevelUp(level);
+  if (store.GetString("IsBigEnemyDestroyed") == "Yes") store.SetString("IsEnemyActive", "No");
+  SetShown(GameOverHomeBtn, true);
+  SetShown(GameOverRestartBtn, true);
+  engine::Ads().Show(engine::AdService::kVideo, [](engine::AdResult) {});
+  st = false;
+}
+
+void PlayUi::LevelUp(int level) {
+  engine::SettingsStore& store = engine::Settings();
+  const int bonus = ClampedProduct(level, 10);
+  store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), bonus));
+  Show(ResultLevelCompleteBonusText, "+" + std::to_string(bonus));
+  store.SetInt("Level", SaturatingAdd(level, 1));
+  store.SetInt("CurrentLevelScore", 0);
+  SetShown(LevelCompleted, true);
+  store.SetInt("TotalDiamonds", ClampedProduct(SaturatingAdd(level, 1), 5));
+  // The menu's key icons follow the stored count when the menu opens again.
+  store.SetInt("TotalKeys", 5);
+  GameManager::ShowUpgradePanel = "True";
+}
+
+void PlayUi::directResultShow() { st = true; }
+
+// [SECTION] Continue offer
+
+void PlayUi::OnAdTimeOver() { StartCoroutine(method::Calculations); }
+
+void PlayUi::OnCoinsClick() {
+  engine::SettingsStore& store = engine::Settings();
+  const int coins = store.GetInt("TotalCoins");
+  if (coins < kContinuePrice) {
+    GameManager::NotRewardedFor = "Coins";
+    AdRewardedOrNotCo("NotRewarded");
+    return;
+  }
+  store.SetInt("TotalCoins", coins - kContinuePrice);
+  GameManager::RewardedForCoin = "Yes";
+  AdRewardedOrNotCo("Rewarded");
+}
+
+void PlayUi::OnTimerAdClick() {
+  SetShown(GameOverTimer, false);
+  RewardedVideos::Show(RewardedVideos::kResume, *this);
+  // Quiet while the video plays; AdRewardedOrNotCo brings the sound back.
+  engine::Engine::Get().audio().SetFloat(mixer::Sfx, -50.0f);
+  engine::Engine::Get().audio().SetFloat(mixer::Music, -50.0f);
+}
+
+void PlayUi::AdRewardedOrNotCo(std::string result) {
+  SetShown(GameOverTimer, false);
+  const bool rewarded = result == "Rewarded";
+  if (rewarded || result == "NotRewarded") {
+    SetShown(GameOverAdpanel, false);
+    SetShown(GameOverPanel, false);
+    if (rewarded) {
+      Show(RewardedOrNotResultText, "resuming . . .");
+    } else if (GameManager::NotRewardedFor == "Ad") {
+      Show(RewardedOrNotResultText, "video not available");
+    } else if (GameManager::NotRewardedFor == "Coins") {
+      Show(RewardedOrNotResultText, "not enough coins");
+    }
+    SetShown(RewardedOrNotPanel, true);
+    StartCoroutine(rewarded ? method::ResumeGame : method::NotRewarded);
+  }
+  SetShown(GameOverAdBtn, false);
+  SetShown(GameOverCoinBtn, false);
+  SetShown(GameOverTimer, true);
+  ApplySound(mixer::Sfx, SFXSlider.get());
+  ApplySound(mixer::Music, MusicSlider.get());
+}
+
+engine::Routine PlayUi::NotRewarded() {
+  co_await engine::WaitForSecondsRealtime{2.0};
+  SetShown(RewardedOrNotPanel, false);
+  StartCoroutine(method::Calculations);
+}
+
+engine::GameObject* PlayUi::ChosenCar() const {
+  const int car = engine::Settings().GetInt("CurrentCar");
+  return car >= 1 && car <= int(Cars.size()) ? Cars[car - 1].get() : nullptr;
+}
+
+// While protected the car has no contact area: nothing hits it and it collects nothing.
+void PlayUi::Protect(bool on) {
+  engine::GameObject* car = ChosenCar();
+  if (!car) return;
+  if (auto* area = car->GetComponent<engine::BoxCollider2D>()) area->SetEnabled(!on);
+  if (auto* manager = car->GetComponent<PlayerManager>()) SetShown(manager->NoCollision, on);
+}
+
+engine::Routine PlayUi::ResumeGame() {
+  co_await engine::WaitForSecondsRealtime{2.0};
+  SetShown(PlayerMovementSliderObj, true);
+  if (auto* bar = HealthSlider.get()) bar->SetValue(100.0f);
+  Health = 100;
+  if (engine::GameObject* car = ChosenCar()) car->SetActive(true);
+  Protect(true);
+  SetShown(RewardedOrNotPanel, false);
+  if (auto* engineSound = PlayerObj ? PlayerObj->GetComponent<engine::AudioSource>() : nullptr) {
+    engineSound->Play();
+  }
+  StopCountingDistance = false;
+  Time::timeScale = 1.0f;
+  SetShown(PlayPanel, true);
+  Invoke(method::OnPlayerCollision, 5.0f);
+  engine::Instantiate(CountdownSfxObj);
+  GameManager::BoostIsOn = false;
+}
+
+void PlayUi::OnPlayerCollision() { Protect(false); }
+
+// [SECTION] Key for a video
+
+void PlayUi::watchVideoForKeyinPlayUi() { RewardedVideos::Show(RewardedVideos::kKey, *this); }
+
+void PlayUi::KeyRewarded() {
+  engine::SettingsStore& store = engine::Settings();
+  store.SetInt("TotalKeys", SaturatingAdd(store.GetInt("TotalKeys"), 1));
+  SetShown(watchVideoPanel, false);
+  SetShown(keyrewardedPanel, true);
+}
+
+void PlayUi::KeyVideoNotAvailable() {
+  // The note hides itself again after a moment.
+  SetShown(watchVideoNotAvailable, false);
+  SetShown(watchVideoNotAvailable, true);
+}
+
+void PlayUi::keyrewardedpanelClosed() { SetShown(keyrewardedPanel, false); }
 
 }  // namespace game

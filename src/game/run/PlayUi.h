@@ -47,6 +47,11 @@ class PlayUi : public engine::Behaviour {
   TextRef ResultDistanceCoverText, ResultKillScoreText, ResultCoinsText, ResultTotalScoreText,
       ResultHighScoreText, ResultLevelCompleteBonusText;
   ObjectRef GameOverHomeBtn, GameOverRestartBtn;
+  // Continue offer.
+  ObjectRef GameOverAdBtn, GameOverCoinBtn, GameOverTimer;
+  TextRef RewardedOrNotResultText;
+  ObjectRef watchVideoNotAvailable;  // a short note on the no-keys panel
+  std::string CountdownSfxObj;       // template played as a continue starts
   // Tutorial.
   ObjectRef HoldYourFingerOnScreen, Great, SwipeLeftRight, GetReady;
   // Settings.
@@ -87,13 +92,41 @@ class PlayUi : public engine::Behaviour {
   void PlayerControlSensitivity(float sensitivity);
   void RateUs();
 
+  static constexpr int kContinuePrice = 100;
+  static constexpr const char* kNewHighScore = "NewHighScore";  // flag on the best score's row
+
   // Called when the armour is gone; the game-over screen takes over from here.
   void OnGameOver();
+  engine::Routine Calculations();
+  void directResultShow();
+
+  // Continue offer and its outcomes.
+  void OnAdTimeOver();
+  void OnCoinsClick();
+  void OnTimerAdClick();
+  void AdRewardedOrNotCo(std::string result);
+  engine::Routine NotRewarded();
+  engine::Routine ResumeGame();
+  void OnPlayerCollision();
+
+  // A key for a video, from the no-keys panel.
+  void watchVideoForKeyinPlayUi();
+  void keyrewardedpanelClosed();
+  void KeyRewarded();
+  void KeyVideoNotAvailable();
 
  private:
   engine::Routine ShowBanner();
   void ApplySound(const char* key, engine::Slider* slider);
   void ShowOnly(const std::vector<ObjectRef>& objects, int chosen);
+  engine::GameObject* ChosenCar() const;
+  void Protect(bool on);
+  // One frame of a count, or the pause that closes a phase; both vanish once skipped.
+  engine::WaitForSecondsRealtime CountStep() const { return {st ? 0.0 : 1e-8}; }
+  engine::WaitForSecondsRealtime PhasePause() const { return {st ? 0.0 : 0.1}; }
+  void GrowLevelBar(int by);
+  void StoreResults(int distance);
+  void LevelUp(int level);
 };
 
 }  // namespace game

@@ -51,10 +51,12 @@ engine::GameObject* MakeExplosion(engine::World& world, const char* name, float 
   return object;
 }
 
-engine::GameObject* MakeExplosionSfx(engine::World& world) {
-  engine::GameObject* object = world.CreateObject(tpl::ExplosionSfx);
+// A sound that plays once and then removes its object.
+engine::GameObject* MakeSound(engine::World& world, const char* name,
+                              std::shared_ptr<const engine::AudioClip> clip) {
+  engine::GameObject* object = world.CreateObject(name);
   auto* source = object->AddComponent<engine::AudioSource>();
-  source->clip = SoundLibrary::Explosion();
+  source->clip = std::move(clip);
   source->group = mixer::Sfx;
   source->playOnAwake = true;
   object->AddComponent<DestroyWhenSilent>();
@@ -70,7 +72,12 @@ void EffectTemplates::Register(engine::Templates& templates) {
   templates.Register(tpl::ExplosionTank, [](engine::World& world) {
     return MakeExplosion(world, tpl::ExplosionTank, kTankExplosionLength, kTankExplosionScale);
   });
-  templates.Register(tpl::ExplosionSfx, &MakeExplosionSfx);
+  templates.Register(tpl::ExplosionSfx, [](engine::World& world) {
+    return MakeSound(world, tpl::ExplosionSfx, SoundLibrary::Explosion());
+  });
+  templates.Register(kCountdownSfx, [](engine::World& world) {
+    return MakeSound(world, kCountdownSfx, SoundLibrary::Countdown());
+  });
 }
 
 }  // namespace game

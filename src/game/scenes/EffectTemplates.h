@@ -15,6 +15,8 @@ class EffectTemplates {
   static constexpr float kExplosionLength = 0.6f;  // game seconds
   static constexpr float kTankExplosionLength = 0.9f;
   static constexpr float kTankExplosionScale = 2.0f;
+  // The countdown that plays when a continued run starts again.
+  static constexpr const char* kCountdownSfx = "CountdownSfx";
 
   static void Register(engine::Templates& templates);
 };

@@ -1,5 +1,8 @@
 #include "game/scenes/PlayHud.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -11,7 +14,9 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/player/PlayerSliderMovement.h"
+#include "game/run/AdTimer.h"
 #include "game/run/PlayUi.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -209,31 +214,240 @@ void BuildTutorial(GameObject* canvas, PlayUi& ui) {
   ui.PlayTutorialPanel = panel;
 }
 
+// [SECTION] Game over, continue offer and the run's pop-ups
+
+constexpr Rgba kRow = Rgba::Hex(0x05070d, 120);
+constexpr Rgba kGo = Rgba::Hex(0x39d98a, 255);
+constexpr float kCountdownSeconds = 5.0f;
+
+void PivotAtCentre(GameObject* node) {
+  auto* rect = node->GetComponent<engine::RectTransform>();
+  rect->pivot = {0.5f, 0.5f};
+  rect->anchoredPosition += rect->sizeDelta * 0.5f;
+}
+
+// A pop from a little under full size, played each time the object is shown; real time, since
+// the game-over screen runs with the game stopped.
+void PopOnShow(GameObject* node, float from) {
+  PivotAtCentre(node);
+  auto* animator = node->AddComponent<engine::Animator>();
+  animator->unscaledTime = true;
+  engine::Animator::Clip pop;
+  pop.duration = 0.3f;
+  pop.pose = [from](GameObject& o, float t) {
+    // Lands on exactly 1: rounded panels draw cleanest unscaled.
+    float overshoot = t >= 1.0f ? 1.0f : 1.0f + 0.08f * std::sin(t * 3.14159f);
+    o.transform().localScale = glm::vec3((from + (1.0f - from) * t) * overshoot);
+  };
+  animator->AddClip("Pop", pop);
+  animator->playOnEnable = "Pop";
+}
+
+GameObject* OfferButton(GameObject* parent, const std::string& name, const std::string& handler,
+                        SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
+                        const std::string& label, Rgba color, PlayUi& ui) {
+  engine::Image* face = UI::Panel(parent, name, rect, color, 40);
+  GameObject* f = &face->gameObject();
+  const float iconSize = rect.h * 0.56f;
+  UI::Picture(f, name + "Icon", {rect.h * 0.24f, (rect.h - iconSize) / 2, iconSize, iconSize},
+              std::move(icon));
+  UI::Label(f, name + "Label", {rect.h * 0.85f, 0, rect.w - rect.h * 0.95f, rect.h}, label, 60,
+            UI::kInk)
+      ->shadowColor = Rgba{};
+  f->AddComponent<engine::Button>()->AddListener(&ui, handler);
+  return f;
+}
+
+engine::Text* ResultRow(GameObject* card, const std::string& name, float y,
+                        const std::string& caption, const std::string& start,
+                        float valueEnd = 764) {
+  GameObject* row = &UI::Panel(card, name + "Row", {50, y, 800, 100}, kRow, 28)->gameObject();
+  UI::Label(row, name + "Caption", {36, 0, 360, 100}, caption, 42, UI::kMuted, Text::HAlign::kLeft);
+  return UI::Label(row, name, {300, 0, valueEnd - 300, 100}, start, 60, UI::kWhite,
+                   Text::HAlign::kRight);
+}
+
+void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
+  GameObject* row = &UI::Panel(card, "HighScoreRow", {230, 915, 440, 90}, kRow, 45)->gameObject();
+  UI::Label(row, "HighScoreCaption", {36, 0, 160, 90}, "BEST", 40, UI::kMuted, Text::HAlign::kLeft);
+  ui.ResultHighScoreText = UI::Label(row, "ResultHighScoreText", {180, 0, 224, 90}, "0", 52,
+                                     UI::kWhite, Text::HAlign::kRight);
+  engine::Image* badge = UI::Panel(row, "NewBestBadge", {290, -34, 200, 64}, UI::kDanger, 32);
+  UI::Label(&badge->gameObject(), "NewBestLabel", {0, 0, 200, 64}, "NEW BEST", 34, UI::kWhite);
+  badge->gameObject().SetActive(false);
+  auto* effect = row->AddComponent<engine::Animator>();
+  effect->unscaledTime = true;
+  engine::Animator::Clip glow;
+  glow.duration = 0.8f;
+  glow.loop = true;
+  engine::Ref<GameObject> shownBadge = &badge->gameObject();
+  engine::Ref<engine::Text> best = ui.ResultHighScoreText;
+  glow.pose = [shownBadge, best](GameObject&, float t) {
+    if (shownBadge) shownBadge->SetActive(true);
+    // White to the accent colour and back.
+    const float wave = 0.5f + 0.5f * std::sin(t * 2.0f * 3.14159f);
+    if (best) best->color = {255, uint8_t(255 - 77 * wave), uint8_t(255 - 229 * wave), 255};
+  };
+  effect->AddClip("NewBest", glow);
+  effect->BindFlag(PlayUi::kNewHighScore, "NewBest", "");
+}
+
+void BuildResultCard(GameObject* panel, PlayUi& ui) {
+  GameObject* inner = UI::Node(panel, "GameOverPanelInner", {90, 380, 900, 1160});
+  GameObject* card =
+      &UI::Panel(inner, "ResultCard", {0, 0, 900, 1160}, UI::kPanel, 48)->gameObject();
+  UI::Label(card, "GameOverTitle", {0, 40, 900, 150}, "WRECKED", 110, UI::kDanger)->outlineColor =
+      Rgba::Hex(0x000000, 200);
+  UI::Label(card, "ResultSubtitle", {0, 180, 900, 60}, "RUN RESULTS", 40, UI::kMuted);
+  ui.ResultDistanceCoverText = ResultRow(card, "ResultDistanceCoverText", 270, "DISTANCE", "0 m");
+  ui.ResultKillScoreText = ResultRow(card, "ResultKillScoreText", 390, "KILLS", "0");
+  ui.ResultCoinsText = ResultRow(card, "ResultCoinsText", 510, "COINS", "0", 690);
+  GameObject* coinsRow = &ui.ResultCoinsText->transform().parent()->gameObject();
+  UI::Picture(coinsRow, "ResultCoinIcon", {706, 18, 64, 64}, SpriteLibrary::Coin());
+  ui.ResultLevelCompleteBonusText =
+      UI::Label(coinsRow, "ResultLevelCompleteBonusText", {170, 0, 200, 100}, "", 44, kGo);
+  UI::Panel(card, "ResultDivider", {120, 645, 660, 4}, Rgba::Hex(0xffffff, 40), 2);
+  UI::Label(card, "TotalScoreCaption", {0, 670, 900, 60}, "TOTAL SCORE", 42, UI::kMuted);
+  ui.ResultTotalScoreText =
+      UI::Label(card, "ResultTotalScoreText", {0, 730, 900, 150}, "0", 130, UI::kAccent);
+  ui.ResultTotalScoreText->outlineColor = Rgba::Hex(0x000000, 200);
+  BuildHighScoreRow(card, ui);
+
+  // A tap anywhere on the card skips the count; the buttons lie above it.
+  engine::Image* skip = UI::Panel(card, "directResultShow", {0, 0, 900, 1160}, Rgba{});
+  skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, "directResultShow");
+  ui.GameOverHomeBtn = TextButton(card, "Home", {110, 1020, 320, 110}, "HOME", UI::kWhite, ui);
+  ui.GameOverRestartBtn =
+      TextButton(card, "Restart", {470, 1020, 320, 110}, "AGAIN", UI::kAccent, ui);
+  ui.GameOverHomeBtn->SetActive(false);
+  ui.GameOverRestartBtn->SetActive(false);
+  inner->SetActive(false);
+  ui.GameOverPanelInner = inner;
+}
+
+void BuildCountdown(GameObject* offer, PlayUi& ui) {
+  GameObject* timer = UI::Node(offer, "GameOverTimer", {200, 270, 500, 350});
+  engine::Image* ring = UI::Panel(timer, "CountdownRing", {100, 0, 300, 300}, UI::kAccent, 150);
+  UI::Panel(&ring->gameObject(), "CountdownFace", {16, 16, 268, 268}, UI::kInk, 134);
+  engine::Text* digits = UI::Label(timer, "CountdownDigits", {100, 0, 300, 300}, "5", 170);
+  engine::Image* track = UI::Panel(timer, "CountdownTrack", {0, 326, 500, 24}, kTrack, 12);
+  engine::Image* fill =
+      UI::Panel(&track->gameObject(), "CountdownFill", {0, 0, 500, 24}, UI::kAccent, 12);
+  auto* adTimer = timer->AddComponent<AdTimer>();
+  auto* animator = timer->AddComponent<engine::Animator>();
+  animator->unscaledTime = true;
+  engine::Animator::Clip countdown;
+  countdown.duration = kCountdownSeconds;
+  engine::Ref<engine::Image> ringRef = ring, fillRef = fill;
+  engine::Ref<engine::Text> digitsRef = digits;
+  countdown.pose = [ringRef, fillRef, digitsRef](GameObject&, float t) {
+    const float left = kCountdownSeconds * (1.0f - t);
+    const Rgba color = left <= 2.0f ? UI::kDanger : UI::kAccent;
+    if (fillRef) {
+      fillRef->fillAmount = 1.0f - t;
+      fillRef->color = color;
+    }
+    if (ringRef) ringRef->color = color;
+    if (digitsRef) digitsRef->SetText(std::to_string(std::max(1, int(std::ceil(left)))));
+  };
+  countdown.onEnd.push_back({adTimer, "OnAdTimeOver", {}, false, {}});
+  animator->AddClip("Countdown", countdown);
+  animator->playOnEnable = "Countdown";
+  ui.GameOverTimer = timer;
+}
+
+void BuildOffer(GameObject* panel, PlayUi& ui) {
+  GameObject* offer = UI::Node(panel, "GameOverAdpanel", {90, 520, 900, 880});
+  UI::Panel(offer, "OfferCard", {0, 0, 900, 880}, UI::kPanel, 48);
+  UI::Label(offer, "OfferTitle", {0, 50, 900, 140}, "CONTINUE?", 110, UI::kAccent)->outlineColor =
+      Rgba::Hex(0x000000, 200);
+  UI::Label(offer, "OfferHint", {60, 190, 780, 60}, "Keep your distance, kills and coins", 38,
+            UI::kMuted);
+  BuildCountdown(offer, ui);
+  ui.GameOverCoinBtn =
+      OfferButton(offer, "GameOverCoinBtn", "OnCoinsClick", {80, 680, 350, 150},
+                  SpriteLibrary::Coin(), std::to_string(PlayUi::kContinuePrice), UI::kAccent, ui);
+  ui.GameOverAdBtn = OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 350, 150},
+                                 SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", kGo, ui);
+  ui.GameOverCoinBtn->SetActive(false);
+  ui.GameOverAdBtn->SetActive(false);
+  offer->SetActive(false);
+  ui.GameOverAdpanel = offer;
+}
+
+void BuildLevelCompleted(GameObject* panel, PlayUi& ui) {
+  engine::Image* banner = UI::Panel(panel, "LevelCompleted", {60, 170, 960, 170}, UI::kAccent, 85);
+  GameObject* b = &banner->gameObject();
+  UI::Label(b, "LevelCompletedTitle", {0, 0, 960, 170}, "LEVEL COMPLETE", 80, UI::kInk)
+      ->shadowColor = Rgba{};
+  PopOnShow(b, 0.6f);
+  b->SetActive(false);
+  ui.LevelCompleted = b;
+}
+
+void BuildGameOver(GameObject* canvas, PlayUi& ui) {
+  GameObject* panel = Overlay(canvas, "GameOverPanel");
+  BuildLevelCompleted(panel, ui);
+  BuildResultCard(panel, ui);
+  BuildOffer(panel, ui);
+  ui.GameOverPanel = panel;
+}
+
+void BuildRewardedOrNot(GameObject* canvas, PlayUi& ui) {
+  GameObject* panel = Overlay(canvas, "RewardedOrNotPanel");
+  engine::Image* card = UI::Panel(panel, "RewardedOrNotCard", {140, 800, 800, 320}, UI::kPanel, 48);
+  ui.RewardedOrNotResultText = UI::Label(&card->gameObject(), "RewardedOrNotResultText",
+                                         {40, 0, 720, 320}, "", 64, UI::kWhite);
+  PopOnShow(&card->gameObject(), 0.8f);
+  ui.RewardedOrNotPanel = panel;
+}
+
+void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
+  GameObject* panel = Overlay(canvas, "keyrewardedPanel");
+  engine::Image* card = UI::Panel(panel, "KeyRewardedCard", {140, 640, 800, 640}, UI::kPanel, 48);
+  GameObject* c = &card->gameObject();
+  UI::Picture(c, "KeyRewardedIcon", {300, 50, 200, 200}, SpriteLibrary::Key());
+  UI::Label(c, "KeyRewardedTitle", {0, 270, 800, 120}, "+1 KEY", 100, UI::kAccent)->outlineColor =
+      Rgba::Hex(0x000000, 200);
+  UI::Label(c, "KeyRewardedHint", {40, 390, 720, 70}, "Ready for another run", 40, UI::kWhite);
+  TextButton(c, "keyrewardedpanelClosed", {200, 490, 400, 110}, "GREAT", UI::kAccent, ui);
+  PopOnShow(c, 0.8f);
+  ui.keyrewardedPanel = panel;
+}
+
+// A note that shows for two seconds, in real time.
+GameObject* BriefNote(GameObject* parent, const std::string& name, SDL_FRect rect,
+                      const std::string& text) {
+  engine::Text* note = UI::Label(parent, name, rect, text, 40, UI::kDanger);
+  GameObject* n = &note->gameObject();
+  auto* animator = n->AddComponent<engine::Animator>();
+  animator->unscaledTime = true;
+  engine::Animator::Clip shown;
+  shown.duration = 2.0f;
+  engine::Ref<GameObject> self = n;
+  shown.onEnd.push_back({{}, "", {}, false, [self] {
+                           if (self) self->SetActive(false);
+                         }});
+  animator->AddClip("Shown", shown);
+  animator->playOnEnable = "Shown";
+  n->SetActive(false);
+  return n;
+}
+
 void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
   GameObject* panel = Overlay(canvas, "watchVideoPanel");
-  engine::Image* card = UI::Panel(panel, "NoKeysCard", {110, 640, 860, 620}, UI::kPanel, 48);
+  engine::Image* card = UI::Panel(panel, "NoKeysCard", {110, 580, 860, 780}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Picture(c, "NoKeysIcon", {355, 40, 150, 150}, SpriteLibrary::Key());
   UI::Label(c, "NoKeysTitle", {0, 200, 860, 110}, "NO KEYS LEFT", 76, UI::kAccent);
   UI::Label(c, "NoKeysHint", {40, 310, 780, 120}, "Every run takes a key. Keys refill over time.",
             40, UI::kWhite);
-  TextButton(c, "close", {230, 460, 400, 110}, "OK", UI::kAccent, ui);
+  ui.watchVideoNotAvailable =
+      BriefNote(c, "watchVideoNotAvailable", {0, 430, 860, 60}, "video not available");
+  OfferButton(c, "watchVideoForKeyinPlayUi", "watchVideoForKeyinPlayUi", {130, 500, 600, 120},
+              SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", kGo, ui);
+  TextButton(c, "close", {230, 640, 400, 110}, "OK", UI::kWhite, ui);
   ui.watchVideoPanel = panel;
-}
-
-void BuildGameOver(GameObject* canvas, PlayUi& ui) {
-  GameObject* panel = Overlay(canvas, "GameOverPanel");
-  engine::Image* card = UI::Panel(panel, "GameOverCard", {90, 560, 900, 760}, UI::kPanel, 48);
-  GameObject* c = &card->gameObject();
-  UI::Label(c, "GameOverTitle", {0, 50, 900, 150}, "WRECKED", 110, UI::kDanger)->outlineColor =
-      Rgba::Hex(0x000000, 200);
-  ui.ResultDistanceCoverText =
-      UI::Label(c, "ResultDistanceCoverText", {0, 230, 900, 90}, "0 m", 64);
-  ui.ResultHighScoreText =
-      UI::Label(c, "ResultHighScoreText", {0, 330, 900, 70}, "0", 44, UI::kMuted);
-  ui.GameOverHomeBtn = TextButton(c, "Home", {110, 500, 320, 120}, "HOME", UI::kWhite, ui);
-  ui.GameOverRestartBtn = TextButton(c, "Restart", {470, 500, 320, 120}, "AGAIN", UI::kAccent, ui);
-  ui.GameOverPanel = panel;
 }
 
 }  // namespace
@@ -253,8 +467,11 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   BuildDamageFlash(canvas, ui);
   BuildTutorial(canvas, ui);
   BuildPause(canvas, ui);
-  BuildNoKeys(canvas, ui);
   BuildGameOver(canvas, ui);
+  BuildNoKeys(canvas, ui);
+  BuildKeyRewarded(canvas, ui);
+  BuildRewardedOrNot(canvas, ui);
+  ui.CountdownSfxObj = EffectTemplates::kCountdownSfx;
 }
 
 }  // namespace game

@@ -15,18 +15,10 @@ using engine::Time;
 class MissileTest : public testing_support::GameFixture {
  protected:
   void StartRun() {
-    LoadScene(scene::Main);
-    store().SetString("IsPlayTutorial", "No");
-    store().SetInt("CurrentCar", 1);
-    store().SetInt("PlayerMaxArmor", 1000);  // traffic may bump the car; it must not die here
-    LoadScene(scene::Play);
-    Step();
+    // Traffic may bump the car; it must not die here.
+    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
     shooter = engine::FindObjectOfType<MissileShooting>();
     car = engine::FindObjectOfType<PlayerManager>();
-  }
-  void StepUntil(double t) {
-    for (int guard = 0; guard < 10000 && Time::time + 1e-9 < t; ++guard) Step();
-    ASSERT_GE(Time::time + 1e-9, t) << "game time stopped";
   }
   MissileShooting* shooter = nullptr;
   PlayerManager* car = nullptr;
@@ -47,15 +39,15 @@ TEST_F(MissileTest, StrikesComeSoonerTheFurtherTheRunGoes) {
 TEST_F(MissileTest, WarningFollowsTheCarThenTheMissileFallsWhereTheCarIs) {
   StartRun();
   double start = Time::time;
-  StepUntil(start + 7.9);
+  StepUntilTime(start + 7.9);
   EXPECT_EQ(engine::Find(tpl::MissileWarning), nullptr);
-  StepUntil(start + 8.05);
+  StepUntilTime(start + 8.05);
   ASSERT_NE(engine::Find(tpl::MissileWarning), nullptr);
   car->rb2d->SetPosition({2.14f, car->rb2d->position().y});
-  StepUntil(start + 8.3);
+  StepUntilTime(start + 8.3);
   EXPECT_FLOAT_EQ(engine::Find(tpl::MissileWarning)->transform().position().x, 2.14f);
   EXPECT_EQ(engine::Find(tpl::Missile), nullptr);
-  StepUntil(start + 8.6);
+  StepUntilTime(start + 8.6);
   engine::GameObject* missile = engine::Find(tpl::Missile);
   ASSERT_NE(missile, nullptr);
   EXPECT_FLOAT_EQ(missile->transform().position().x, 2.14f);
@@ -66,11 +58,11 @@ TEST_F(MissileTest, NoStrikeStartsDuringABoost) {
   StartRun();
   double start = Time::time;
   GameManager::BoostIsOn = true;
-  StepUntil(start + 8.6);
+  StepUntilTime(start + 8.6);
   EXPECT_EQ(engine::Find(tpl::MissileWarning), nullptr);
   EXPECT_EQ(engine::Find(tpl::Missile), nullptr);
   GameManager::BoostIsOn = false;
-  StepUntil(start + 16.1);  // the next wait started at once
+  StepUntilTime(start + 16.1);  // the next wait started at once
   EXPECT_NE(engine::Find(tpl::MissileWarning), nullptr);
 }
 

@@ -17,11 +17,7 @@ using namespace game;
 class TrafficTest : public testing_support::GameFixture {
  protected:
   void StartRun(std::function<void(engine::SettingsStore&)> setUp = {}) {
-    LoadScene(scene::Main);
-    store().SetString("IsPlayTutorial", "No");
-    if (setUp) setUp(store());
-    LoadScene(scene::Play);
-    Step();
+    StartRunPastTutorial(setUp);
     ui = engine::FindObjectOfType<PlayUi>();
     pool = EnemyVehiclePooling::instance.get();
   }
@@ -35,13 +31,7 @@ class TrafficTest : public testing_support::GameFixture {
     traffic->ResetMe(Lanes::X(lane), 15.0f);
     return *traffic;
   }
-  GameObject* Bullet(const char* bulletTag) {
-    GameObject* bullet = engine::CreateObject(bulletTag);
-    bullet->tag = bulletTag;
-    bullet->transform().localPosition = {30.0f, 30.0f, 0.0f};
-    bullet->AddComponent<engine::BoxCollider2D>();
-    return bullet;
-  }
+  GameObject* Bullet(const char* bulletTag) { return Tagged(bulletTag); }
   void HitWith(EnemyVehicle& v, const char* bulletTag, int times) {
     for (int i = 0; i < times; ++i) {
       GameObject* b = Bullet(bulletTag);

@@ -18,25 +18,16 @@ using engine::Time;
 class BoostMagnetTest : public testing_support::GameFixture {
  protected:
   void StartRun() {
-    LoadScene(scene::Main);
-    store().SetString("IsPlayTutorial", "No");
-    store().SetInt("CurrentCar", 1);
-    store().SetInt("PlayerMaxArmor", 1000);  // the traffic must not end the run here
-    LoadScene(scene::Play);
-    Step();
+    // The traffic must not end the run here.
+    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
     car = engine::FindObjectOfType<PlayerManager>();
     start = Time::time;
   }
   // The car picks up a pickup of this tag.
   void Collect(const char* pickupTag) {
-    GameObject* pickup = engine::CreateObject(pickupTag);
-    pickup->tag = pickupTag;
-    pickup->transform().localPosition = {40.0f, 40.0f, 0.0f};
-    car->OnTriggerEnter2D(*pickup->AddComponent<engine::BoxCollider2D>());
+    car->OnTriggerEnter2D(*Tagged(pickupTag)->GetComponent<engine::BoxCollider2D>());
   }
-  void StepUntil(double t) {
-    for (int guard = 0; guard < 10000 && Time::time + 1e-9 < start + t; ++guard) Step();
-  }
+  void StepUntil(double t) { StepUntilTime(start + t); }
   PlayerManager* car = nullptr;
   double start = 0.0;
 };

@@ -27,12 +27,7 @@ class PlayerTest : public testing_support::GameFixture {
  protected:
   // A run past its tutorial with car 1 and whatever else the test sets up.
   void StartRun(std::function<void(engine::SettingsStore&)> setUp = {}) {
-    LoadScene(scene::Main);
-    store().SetString("IsPlayTutorial", "No");
-    store().SetInt("CurrentCar", 1);
-    if (setUp) setUp(store());
-    LoadScene(scene::Play);
-    Step();
+    StartRunPastTutorial(setUp);
     ui = engine::FindObjectOfType<PlayUi>();
     car = engine::FindObjectOfType<PlayerManager>();
     steering = engine::FindObjectOfType<PlayerSliderMovement>();
@@ -252,15 +247,6 @@ TEST_F(PlayerTest, DroneTrailsTheCarOrParksAtTheEdge) {
   EXPECT_NEAR(drone.transform().position().x, before + (-1.5f - before) * 0.5f, 1e-4);
 }
 
-// A thing that touches the car: an object with a tag and a collider, outside the road.
-GameObject* Thing(const char* tagName) {
-  GameObject* thing = engine::CreateObject(tagName);
-  thing->tag = tagName;
-  thing->transform().localPosition = {20.0f, 20.0f, 0.0f};
-  thing->AddComponent<engine::BoxCollider2D>();
-  return thing;
-}
-
 struct ContactCase {
   const char* tagName;
   bool boost;
@@ -275,7 +261,7 @@ TEST_P(Contacts, EachTagHasItsEffect) {
   StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 3); });
   ui->HealthSlider->SetValue(2.0f);
   GameManager::BoostIsOn = c.boost;
-  engine::Ref<GameObject> thing = Thing(c.tagName);
+  engine::Ref<GameObject> thing = Tagged(c.tagName);
   car->OnTriggerEnter2D(*thing->GetComponent<engine::BoxCollider2D>());
   Step();
   EXPECT_EQ(ui->HealthSlider->value(), c.armourAfter) << c.tagName;
@@ -294,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerTest, CoinsAndDiamondsCountOncePerSource) {
   StartRun();
   int diamonds = store().GetInt("TotalDiamonds");
-  GameObject* coins = Thing("CoinsP");
-  GameObject* gem = Thing("DiamondP");
+  GameObject* coins = Tagged("CoinsP");
+  GameObject* gem = Tagged("DiamondP");
   for (int particle = 0; particle < 5; ++particle) {
     car->OnParticleCollision(*coins);
     car->OnParticleCollision(*gem);

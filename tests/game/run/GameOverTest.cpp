@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "engine/core/Api.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/player/PlayerManager.h"
+#include "game/run/PlayUi.h"
+#include "game/scenes/EffectTemplates.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using engine::AdResult;
+using engine::Time;
+using game::GameManager;
+using game::PlayUi;
+
+constexpr int kPauseFrames = 6;  // 0.1 s of real time at 60 frames a second
+
+struct Earned {
+  float distance;
+  int kills;
+  int coins;
+};
+
+class GameOverTest : public testing_support::GameFixture {
+ protected:
+  GameOverTest() {
+    if (!engine().templates().Has(game::EffectTemplates::kCountdownSfx)) {
+      game::EffectTemplates::Register(engine().templates());
+    }
+  }
+
+  // A run past the tutorial, in car 1, with armour enough that traffic cannot end it early.
+  PlayUi& StartRun(std::function<void(engine::SettingsStore&)> setUp = {}) {
+    LoadScene(game::scene::Main);
+    store().SetString("IsPlayTutorial", "No");
+    store().SetInt("CurrentCar", 1);
+    store().SetInt("PlayerMaxArmor", 1000);
+    store().SetInt("Level", 5);  // a level bar far from full
+    if (setUp) setUp(store());
+    LoadScene(game::scene::Play);
+    Step();
+    ui = engine::FindObjectOfType<PlayUi>();
+    return *ui;
+  }
+  // Takes the whole armour and waits for the game-over screen, then fixes what the run earned.
+  void Die(Earned run = {0, 0, 0}) {
+    ui->UpdateHealth(int(ui->HealthSlider->maxValue()));
+    StepSeconds(1.05);
+    ASSERT_TRUE(Shown(ui->GameOverPanel));
+    ui->DistanceCover = run.distance;
+    ui->KillScore = run.kills;
+    ui->PlayCoins = run.coins;
+  }
+  // Counts the results up from the offer's end; returns the frames until the buttons show.
+  int CountResults(bool skip = false) {
+    ui->OnAdTimeOver();
+    if (skip) ui->directResultShow();
+    int frames = 0;
+    while (!Shown(ui->GameOverHomeBtn) && frames < 2000) {
+      Step();
+      ++frames;
+    }
+    return frames;
+  }
+  bool Shown(const PlayUi::ObjectRef& object) { return object && object->activeInHierarchy(); }
+  bool Shown(const std::string& name) {
+    engine::GameObject* object = engine::Find(name);
+    return object && object->activeInHierarchy();
+  }
+  engine::GameObject& Car() { return *ui->Cars[0]; }
+  bool CarTouchable() { return Car().GetComponent<engine::BoxCollider2D>()->enabled(); }
+  bool ShieldShown() { return Shown(Car().GetComponent<game::PlayerManager>()->NoCollision); }
+  float MixerDb(const char* name) {
+    float dB = 0.0f;
+    engine().audio().GetFloat(name, dB);
+    return dB;
+  }
+
+  PlayUi* ui = nullptr;
+};
+
+// [SECTION] Results
+
+class ResultsBySkip : public GameOverTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ResultsBySkip, ScoreIsWholeMetresPlusKillsPlusCoinsAndIsStoredOnce) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) {
+    s.SetInt("TotalCoins", 50);
+    s.SetInt("CurrentLevelScore", 100);
+  });
+  Die({1234.9f, 120, 37});
+  const int frames = CountResults(GetParam());
+  const int counting = (1234 / 150 + 1) + (120 / 50 + 1) + (37 / 10 + 1);
+  EXPECT_EQ(frames, counting + 3 * (GetParam() ? 1 : kPauseFrames))
+      << "skipping removes only the pauses";
+  EXPECT_EQ(run.TotalScore, 1391);
+  EXPECT_EQ(run.ResultDistanceCoverText->text(), "1234 m");
+  EXPECT_EQ(run.ResultKillScoreText->text(), "120");
+  EXPECT_EQ(run.ResultCoinsText->text(), "37");
+  EXPECT_EQ(run.ResultTotalScoreText->text(), "1391");
+  EXPECT_EQ(store().GetInt("TotalCoins"), 87);
+  EXPECT_EQ(store().GetInt("CurrentLevelScore"), 1491);
+  EXPECT_EQ(store().GetInt("HighScore"), 1391);
+  EXPECT_EQ(run.LevelSlider->value(), 1491.0f);
+  EXPECT_FALSE(Shown(run.LevelCompleted));
+  EXPECT_TRUE(Shown(run.GameOverRestartBtn));
+  EXPECT_FALSE(run.st);
+  ASSERT_FALSE(ads().videos.empty());
+  EXPECT_EQ(ads().videos.back(), engine::AdService::kVideo) << "the ad after the results";
+}
+
+INSTANTIATE_TEST_SUITE_P(CountedOrSkipped, ResultsBySkip, testing::Bool());
+
+struct PhaseCase {
+  Earned run;
+  int distanceFrames, killFrames, coinFrames;
+};
+
+class PhaseFrames : public GameOverTest, public testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(PhaseFrames, EachPhaseCountsOneStepAFrameThenPauses) {
+  const PhaseCase& c = GetParam();
+  PlayUi& run = StartRun();
+  Die(c.run);
+  std::vector<std::pair<PlayUi::TextRef, std::string>> labels = {
+      {run.ResultDistanceCoverText, ""}, {run.ResultKillScoreText, ""}, {run.ResultCoinsText, ""}};
+  std::vector<int> lastChange(3, -1);
+  run.OnAdTimeOver();
+  for (int frame = 0; !Shown(run.GameOverHomeBtn) && frame < 500; ++frame) {
+    for (size_t i = 0; i < labels.size(); ++i) {
+      if (labels[i].first->text() != labels[i].second) lastChange[i] = frame;
+      labels[i].second = labels[i].first->text();
+    }
+    Step();
+  }
+  const int distanceDone = c.distanceFrames;
+  const int killsDone = distanceDone + kPauseFrames + c.killFrames;
+  EXPECT_EQ(lastChange[0], distanceDone);
+  EXPECT_EQ(lastChange[1], killsDone);
+  EXPECT_EQ(lastChange[2], killsDone + kPauseFrames + c.coinFrames);
+  EXPECT_EQ(run.ResultKillScoreText->text(), std::to_string(c.run.kills));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PhaseFrames,
+    testing::Values(PhaseCase{{100.0f, 0, 0}, 1, 1, 1},  // "150 m" for a frame, then "100 m"
+                    PhaseCase{{150.0f, 50, 10}, 2, 2, 2}, PhaseCase{{1234.9f, 120, 37}, 9, 3, 4},
+                    PhaseCase{{0.0f, 49, 9}, 1, 1, 1}));
+
+TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) {
+    s.SetInt("Level", 1);
+    s.SetInt("CurrentLevelScore", 200);
+    s.SetInt("TotalCoins", 30);
+    s.SetInt("TotalDiamonds", 400);
+    s.SetInt("TotalKeys", 1);
+    s.SetString("IsBigEnemyDestroyed", "Yes");
+  });
+  Die({700.5f, 150, 50});  // worth 900
+  CountResults(true);
+  EXPECT_EQ(store().GetInt("TotalCoins"), 30 + 50 + 10);
+  EXPECT_EQ(run.ResultLevelCompleteBonusText->text(), "+10");
+  EXPECT_EQ(store().GetInt("Level"), 2);
+  EXPECT_EQ(store().GetInt("CurrentLevelScore"), 0) << "the 100 beyond the bar are dropped";
+  EXPECT_EQ(store().GetInt("TotalDiamonds"), 10);
+  EXPECT_EQ(store().GetInt("TotalKeys"), 5);
+  EXPECT_EQ(GameManager::ShowUpgradePanel, "True");
+  EXPECT_EQ(store().GetString("IsEnemyActive"), "No");
+  EXPECT_TRUE(Shown(run.LevelCompleted));
+}
+
+struct BestCase {
+  int stored;
+  bool isNew;
+};
+
+class HighScore : public GameOverTest, public testing::WithParamInterface<BestCase> {};
+
+TEST_P(HighScore, OnlyAScoreAboveTheBestIsANewBest) {
+  PlayUi& run =
+      StartRun([](engine::SettingsStore& s) { s.SetInt("HighScore", GetParam().stored); });
+  Die({400.0f, 50, 50});  // worth 500
+  CountResults(true);
+  const int best = GetParam().isNew ? 500 : GetParam().stored;
+  EXPECT_EQ(store().GetInt("HighScore"), best);
+  EXPECT_EQ(run.ResultHighScoreText->text(), std::to_string(best));
+  EXPECT_EQ(Shown("NewBestBadge"), GetParam().isNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, HighScore,
+                         testing::Values(BestCase{499, true}, BestCase{500, false},
+                                         BestCase{501, false}));
+
+// [SECTION] Continue offer
+
+TEST_F(GameOverTest, OfferShowsBothContinuesAndRunsOutAfterItsCountdown) {
+  PlayUi& run = StartRun();
+  Die({300.0f, 0, 0});
+  EXPECT_TRUE(Shown(run.GameOverAdpanel));
+  EXPECT_TRUE(Shown(run.GameOverAdBtn));
+  EXPECT_TRUE(Shown(run.GameOverCoinBtn));
+  EXPECT_FALSE(Shown(run.GameOverPanelInner));
+  StepSeconds(4.8);
+  EXPECT_TRUE(Shown(run.GameOverAdpanel)) << "the countdown runs while the game stands still";
+  StepSeconds(0.4);
+  EXPECT_FALSE(Shown(run.GameOverAdpanel));
+  EXPECT_TRUE(Shown(run.GameOverPanelInner));
+}
+
+TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVideo) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 100); });
+  Die({300.0f, 20, 5});
+  engine::EventSystem::current()->Click("GameOverCoinBtn");
+  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+  EXPECT_EQ(GameManager::RewardedForCoin, "Yes");
+  EXPECT_TRUE(Shown(run.RewardedOrNotPanel));
+  EXPECT_EQ(run.RewardedOrNotResultText->text(), "resuming . . .");
+  EXPECT_FALSE(Shown(run.GameOverPanel));
+  StepSeconds(1.9);
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  StepSeconds(0.2);
+  EXPECT_EQ(Time::timeScale, 1.0f);
+  EXPECT_TRUE(Shown(run.PlayPanel));
+  EXPECT_TRUE(Shown(run.PlayerMovementSliderObj));
+  EXPECT_FALSE(Shown(run.RewardedOrNotPanel));
+  EXPECT_EQ(run.HealthSlider->value(), 100.0f);  // a full bar with real armour levels
+  EXPECT_EQ(run.Health, 100);
+  EXPECT_TRUE(Car().activeSelf());
+  EXPECT_NE(engine::Find(game::EffectTemplates::kCountdownSfx), nullptr);
+
+  const float resumedAt = run.DistanceCover;
+  StepSeconds(4.8);
+  EXPECT_FALSE(CarTouchable());
+  EXPECT_TRUE(ShieldShown());
+  EXPECT_GT(run.DistanceCover, resumedAt + 200.0f) << "the run goes on while protected";
+  StepSeconds(0.3);
+  EXPECT_TRUE(CarTouchable());
+  EXPECT_FALSE(ShieldShown());
+
+  Die({run.DistanceCover, run.KillScore, run.PlayCoins});
+  EXPECT_TRUE(Shown(run.GameOverAdBtn));
+  EXPECT_FALSE(Shown(run.GameOverCoinBtn));
+  EXPECT_TRUE(Shown(run.GameOverTimer)) << "a fresh countdown";
+}
+
+TEST_F(GameOverTest, CoinContinueOneCoinShortIsRefusedThenTheResultsCount) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 99); });
+  Die({300.0f, 0, 0});
+  run.OnCoinsClick();
+  EXPECT_EQ(store().GetInt("TotalCoins"), 99);
+  EXPECT_EQ(GameManager::NotRewardedFor, "Coins");
+  EXPECT_EQ(run.RewardedOrNotResultText->text(), "not enough coins");
+  StepSeconds(1.9);
+  EXPECT_TRUE(Shown(run.RewardedOrNotPanel));
+  StepSeconds(0.2);
+  EXPECT_FALSE(Shown(run.RewardedOrNotPanel));
+  EXPECT_TRUE(Shown(run.GameOverPanelInner));
+  StepSeconds(1.0);
+  EXPECT_TRUE(Shown(run.GameOverHomeBtn));
+}
+
+struct VideoCase {
+  AdResult result;
+  bool resumes;
+};
+
+class ContinueVideo : public GameOverTest, public testing::WithParamInterface<VideoCase> {};
+
+TEST_P(ContinueVideo, OutcomeResumesOrLeadsToTheResults) {
+  PlayUi& run = StartRun();
+  Die({300.0f, 0, 0});
+  engine::EventSystem::current()->Click("GameOverAdBtn");
+  EXPECT_EQ(GameManager::AdRequestFor, "Resume");
+  EXPECT_FALSE(Shown(run.GameOverTimer)) << "the offer cannot run out during the video";
+  EXPECT_EQ(MixerDb(game::mixer::Sfx), -50.0f);
+  EXPECT_EQ(MixerDb(game::mixer::Music), -50.0f);
+  StepSeconds(6.0);
+  EXPECT_TRUE(Shown(run.GameOverAdpanel));
+
+  ads().Resolve(GetParam().result);
+  EXPECT_EQ(MixerDb(game::mixer::Sfx), store().GetFloat("Sfx"));
+  EXPECT_EQ(MixerDb(game::mixer::Music), store().GetFloat("Music"));
+  EXPECT_EQ(run.RewardedOrNotResultText->text(),
+            GetParam().resumes ? "resuming . . ." : "video not available");
+  EXPECT_EQ(GameManager::RewardedForAd, GetParam().resumes ? "Yes" : "No");
+  EXPECT_EQ(GameManager::NotRewardedFor, GetParam().resumes ? "" : "Ad");
+  StepSeconds(2.1);
+  EXPECT_EQ(Shown(run.PlayPanel), GetParam().resumes);
+  EXPECT_EQ(Shown(run.GameOverPanelInner), !GetParam().resumes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ContinueVideo,
+                         testing::Values(VideoCase{AdResult::Finished, true},
+                                         VideoCase{AdResult::Skipped, false},
+                                         VideoCase{AdResult::Failed, false}));
+
+TEST_F(GameOverTest, AfterBothContinuesTheResultsFollowAtOnce) {
+  GameManager::RewardedForAd = "Yes";
+  GameManager::RewardedForCoin = "Yes";
+  PlayUi& run = StartRun();
+  Die();
+  EXPECT_FALSE(Shown(run.GameOverAdpanel));
+  EXPECT_TRUE(Shown(run.GameOverPanelInner));
+}
+
+TEST_F(GameOverTest, VideoOutcomeAfterTheRunEndedIsIgnored) {
+  PlayUi& run = StartRun();
+  Die();
+  run.OnTimerAdClick();
+  run.Home();
+  Step();
+  ads().Resolve(AdResult::Finished);
+  Step();
+  EXPECT_EQ(GameManager::RewardedForAd, "No");
+  EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main);
+}
+
+// [SECTION] Key for a video
+
+TEST_F(GameOverTest, KeyVideoGrantsAKeyOrSaysItIsNotAvailable) {
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalKeys", 0); });
+  run.Restart();
+  ASSERT_TRUE(Shown(run.watchVideoPanel));
+
+  engine::EventSystem::current()->Click("watchVideoForKeyinPlayUi");
+  EXPECT_EQ(GameManager::AdRequestFor, "key");
+  ads().Resolve(AdResult::Failed);
+  EXPECT_TRUE(Shown(run.watchVideoNotAvailable));
+  EXPECT_EQ(store().GetInt("TotalKeys"), 0);
+  StepSeconds(2.1);
+  EXPECT_FALSE(Shown(run.watchVideoNotAvailable));
+
+  run.watchVideoForKeyinPlayUi();
+  ads().Resolve(AdResult::Finished);
+  EXPECT_EQ(store().GetInt("TotalKeys"), 1);
+  EXPECT_TRUE(Shown(run.keyrewardedPanel));
+  engine::EventSystem::current()->Click("keyrewardedpanelClosed");
+  EXPECT_FALSE(Shown(run.keyrewardedPanel));
+}
+
+// [SECTION] Saturation
+
+TEST(SaturatingAddTest, StopsAtTheIntLimits) {
+  struct Case {
+    int a, b, sum;
+  };
+  for (Case c : {Case{2, 3, 5}, Case{INT_MAX - 1, 1, INT_MAX}, Case{INT_MAX, 37, INT_MAX},
+                 Case{INT_MAX, INT_MAX, INT_MAX}, Case{INT_MIN, -1, INT_MIN},
+                 Case{INT_MAX, -1, INT_MAX - 1}}) {
+    EXPECT_EQ(game::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+  }
+}
+
+TEST_F(GameOverTest, BalancesNearTheLimitStayAtTheLimit) {
+  StartRun([](engine::SettingsStore& s) {
+    s.SetInt("TotalCoins", INT_MAX - 5);
+    s.SetInt("Level", 1);
+    s.SetInt("CurrentLevelScore", INT_MAX - 100);
+  });
+  Die({100.0f, 0, 37});
+  CountResults(true);
+  EXPECT_EQ(store().GetInt("TotalCoins"), INT_MAX) << "coins and the level bonus saturate";
+  EXPECT_EQ(store().GetInt("Level"), 2) << "a saturated score still fills the bar";
+
+  store().SetInt("TotalKeys", INT_MAX);
+  ui->watchVideoForKeyinPlayUi();
+  ads().Resolve(AdResult::Skipped);  // the ad after the results
+  ads().Resolve(AdResult::Finished);
+  EXPECT_EQ(store().GetInt("TotalKeys"), INT_MAX);
+}
+
+}  // namespace
