@@ -193,6 +193,7 @@ void EventSystem::SetStickX(float x) {
 }
 
 void EventSystem::Tick(float realDt) {
+  if (driver_) driver_();
   for (const KeySlider& b : keySliders_) {
     if (!keySlidersHeld_.count(b.slider)) continue;
     auto* slider = Control<Slider>(b.slider);

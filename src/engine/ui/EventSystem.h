@@ -47,8 +47,12 @@ class EventSystem : public Behaviour {
   void KeyDown(const std::string& key);
   void KeyUp(const std::string& key);
   void SetStickX(float x);
-  // Moves key- and stick-steered sliders; once a frame, before anything else runs.
+  // Moves key- and stick-steered sliders and runs the driver; once a frame, before anything
+  // else runs.
   void Tick(float realDt);
+  // Something that plays instead of a person (autoplay). It runs where live input is handled,
+  // so what it does is recorded and replayed at the same point of the frame.
+  void SetDriver(std::function<void()> driver) { driver_ = std::move(driver); }
 
   // Control events by object; false when no such active control exists.
   bool Press(const std::string& object);
@@ -76,6 +80,7 @@ class EventSystem : public Behaviour {
   std::set<std::string> keysDown_;
   std::set<std::string> keySlidersHeld_;
   float stickX_ = 0.0f;
+  std::function<void()> driver_;
 };
 
 }  // namespace engine

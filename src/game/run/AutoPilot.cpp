@@ -23,7 +23,16 @@ bool Shown(const char* name) { return engine::Find(name) != nullptr; }
 
 }  // namespace
 
-void AutoPilot::Update() {
+void AutoPilot::Start() {
+  engine::Ref<AutoPilot> self = this;
+  if (engine::EventSystem* events = engine::EventSystem::current()) {
+    events->SetDriver([self] {
+      if (AutoPilot* pilot = self.get(); pilot && pilot->isActiveAndEnabled()) pilot->Drive();
+    });
+  }
+}
+
+void AutoPilot::Drive() {
   engine::EventSystem* events = engine::EventSystem::current();
   if (!events) return;
   // The screens in front of the road, in the order a player would deal with them.

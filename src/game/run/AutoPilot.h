@@ -11,9 +11,10 @@ class AutoPilot : public engine::Behaviour {
  public:
   static inline bool enabled = false;
 
-  void Update() override;
+  void Start() override;
 
  private:
+  void Drive();
   void Steer();
   // How far ahead lane x is free of traffic, hurdles and missiles.
   float RoomAhead(float x, float carY) const;
