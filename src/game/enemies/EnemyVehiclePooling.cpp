@@ -29,6 +29,8 @@ EnemyVehiclePooling::EnemyVehiclePooling() {
   Bind("DestroyVehicle", &EnemyVehiclePooling::DestroyVehicle);
   Bind("SpeedingUp", &EnemyVehiclePooling::SpeedingUp);
   Bind("SpeedingNormal", &EnemyVehiclePooling::SpeedingNormal);
+  Bind(method::ActiveBigEnemy, &EnemyVehiclePooling::ActiveBigEnemy);
+  Bind("OnBigEnemyImage", &EnemyVehiclePooling::OnBigEnemyImage);
 }
 
 void EnemyVehiclePooling::Awake() {
@@ -120,6 +122,68 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
     }
   } else if (GameManager::BoostIsOn) {
     InsVehicle(lanenumber);  // the boss waits until the boost is over
+  } else {
+    PlayUi* ui = playui.get();
+    bool warned = ui && ui->IncomingDanger && ui->IncomingDanger->activeSelf();
+    // While the boss is due, every lane empties as its occupant leaves.
+    if (store.GetString("IsEnemyActive") == "Yes" && !warned) AnnounceBoss();
+  }
+}
+
+engine::GameObject* EnemyVehiclePooling::Boss(const std::string& name) const {
+  if (name == "Tank1") return BigEnemyTank1.get();
+  if (name == "Tank2") return BigEnemyTank2.get();
+  if (name == "Helicopter") return BigEnemyHeli.get();
+  if (name == "Van") return BigEnemyVan.get();
+  return nullptr;
+}
+
+void EnemyVehiclePooling::AnnounceBoss() {
+  struct Row {
+    const char* boss;
+    const char* image;
+    const char* levelKey;
+    const char* prefix;
+  };
+  static const Row rows[] = {{"Tank1", "Tank1", "Tank1Level", "Battle Tank Level "},
+                             {"Tank2", "Tank2", "Tank2Level", "Fighting Tank Level "},
+                             {"Helicopter", "Heli", "HelicopterLevel", "Chooper Level "},
+                             {"Van", "Van", "VanLevel", "Military Van Level "}};
+  engine::SettingsStore& store = engine::Settings();
+  Invoke(method::ActiveBigEnemy, 3.0f);
+  const std::string current = store.GetString("CurrentBigEnemy");
+  PlayUi* ui = playui.get();
+  for (const Row& row : rows) {
+    engine::GameObject* boss = Boss(row.boss);
+    if (current != row.boss || (boss && boss->activeSelf())) continue;
+    OnBigEnemyImage(row.image);
+    if (ui && ui->IncomingDangerEnemyLevelText) {
+      ui->IncomingDangerEnemyLevelText->SetText(row.prefix +
+                                                std::to_string(store.GetInt(row.levelKey)));
+    }
+    if (ui && ui->IncomingDanger) ui->IncomingDanger->SetActive(true);
+  }
+  if (!ui) return;
+  ui->StopCountingDistance = true;
+  if (ui->DistanceCoverText) ui->DistanceCoverText->SetEnabled(false);
+  if (ui->PlayCoinImageObj) ui->PlayCoinImageObj->SetActive(false);
+}
+
+void EnemyVehiclePooling::ActiveBigEnemy() {
+  engine::GameObject* boss = Boss(engine::Settings().GetString("CurrentBigEnemy"));
+  if (boss && !boss->activeSelf()) boss->SetActive(true);
+}
+
+void EnemyVehiclePooling::OnBigEnemyImage(std::string bigenemy) {
+  PlayUi* ui = playui.get();
+  if (!ui) return;
+  const std::pair<const char*, PlayUi::ObjectRef*> images[] = {
+      {"Tank1", &ui->Tank1}, {"Tank2", &ui->Tank2}, {"Heli", &ui->Heli}, {"Van", &ui->Van}};
+  bool known = false;
+  for (const auto& [name, image] : images) known = known || bigenemy == name;
+  if (!known) return;
+  for (const auto& [name, image] : images) {
+    if (*image) (*image)->SetActive(bigenemy == name);
   }
 }
 

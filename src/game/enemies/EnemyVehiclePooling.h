@@ -24,6 +24,8 @@ class EnemyVehiclePooling : public engine::Behaviour {
   std::array<int, 5> CurrentVehicle{0, 0, 0, 0, 0};                       // L1CurrentVehicle..
   engine::Ref<PlayUi> playui;
   bool IsBigEnemyActivated = false;
+  // The four bosses, hidden in the scene until their fight.
+  engine::Ref<engine::GameObject> BigEnemyTank1, BigEnemyTank2, BigEnemyHeli, BigEnemyVan;
 
   EnemyVehiclePooling();
   void Awake() override;
@@ -34,11 +36,16 @@ class EnemyVehiclePooling : public engine::Behaviour {
   void DestroyVehicle(int lanenumber);
   void SpeedingUp();
   void SpeedingNormal();
+  void ActiveBigEnemy();
+  void OnBigEnemyImage(std::string bigenemy);
 
  private:
   float Distance() const;
   int EligibleCount() const;
   void PlaceHurdle(int lane);
+  void AnnounceBoss();
+  // The boss object for a "CurrentBigEnemy" value, or null.
+  engine::GameObject* Boss(const std::string& name) const;
   template <class F>
   void ForEachVehicle(F&& fn);
 };

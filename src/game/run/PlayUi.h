@@ -60,6 +60,8 @@ class PlayUi : public engine::Behaviour {
   ObjectRef PlayerObj, PlayerMovementSliderObj;
   std::vector<ObjectRef> Cars;    // car n is element n - 1
   std::vector<ObjectRef> Drones;  // drone n is element n - 1
+  // Boss portraits of the warning panel.
+  ObjectRef Tank1, Tank2, Heli, Van;
 
   PlayUi();
 

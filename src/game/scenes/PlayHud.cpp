@@ -450,6 +450,48 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
   ui.watchVideoPanel = panel;
 }
 
+// The boss warning: announces the boss with its portrait and level, then hides itself.
+void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
+  engine::Image* panel =
+      UI::Panel(canvas, "IncomingDanger", {0, 560, 1080, 560}, Rgba::Hex(0x3a0008, 210));
+  GameObject* p = &panel->gameObject();
+  UI::Label(p, "WarningTitle", {0, 30, 1080, 130}, "WARNING", 110, UI::kDanger)->outlineColor =
+      Rgba::Hex(0x000000, 220);
+  UI::Label(p, "WarningHint", {0, 150, 1080, 60}, "A boss is coming", 44, UI::kWhite);
+  const std::pair<PlayUi::ObjectRef*, int> portraits[] = {
+      {&ui.Tank1, 1}, {&ui.Tank2, 2}, {&ui.Heli, 4}, {&ui.Van, 3}};
+  const char* names[] = {"Tank1", "Tank2", "Heli", "Van"};
+  int i = 0;
+  for (const auto& [field, art] : portraits) {
+    engine::Image* portrait =
+        UI::Picture(p, names[i++], {390, 215, 300, 230}, SpriteLibrary::Boss(art));
+    portrait->gameObject().SetActive(false);
+    *field = &portrait->gameObject();
+  }
+  ui.IncomingDangerEnemyLevelText =
+      UI::Label(p, "IncomingDangerEnemyLevelText", {0, 455, 1080, 90}, "", 60, UI::kAccent);
+  auto* siren = p->AddComponent<engine::AudioSource>();
+  siren->clip = SoundLibrary::Warning();
+  auto* animator = p->AddComponent<engine::Animator>();
+  engine::Animator::Clip announce;
+  announce.duration = 3.0f;
+  engine::Ref<engine::Image> look = panel;
+  engine::Ref<engine::AudioSource> sound = siren;
+  announce.pose = [look, sound](GameObject&, float t) {
+    if (t == 0.0f && sound) sound->Play();
+    // Pulses twice a second, like a siren light.
+    if (look) look->color.a = static_cast<uint8_t>(150 + 80 * std::abs(std::sin(t * 18.85f)));
+  };
+  engine::Ref<GameObject> self = p;
+  announce.onEnd.push_back({{}, "", {}, false, [self] {
+                              if (self) self->SetActive(false);
+                            }});
+  animator->AddClip("Announce", announce);
+  animator->playOnEnable = "Announce";
+  p->SetActive(false);
+  ui.IncomingDanger = p;
+}
+
 }  // namespace
 
 void PlayHud::Build(engine::World& world, PlayUi& ui) {
@@ -465,6 +507,7 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   BuildTopBar(hud, ui);
   BuildSteering(hud, ui);
   BuildDamageFlash(canvas, ui);
+  BuildIncomingDanger(canvas, ui);
   BuildTutorial(canvas, ui);
   BuildPause(canvas, ui);
   BuildGameOver(canvas, ui);

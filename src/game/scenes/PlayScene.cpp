@@ -2,6 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/art/SpriteLibrary.h"
+#include "game/core/Names.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/PlayUi.h"
@@ -26,6 +29,20 @@ void PlayScene::Build(engine::World& world) {
   PlayHud::Build(world, *ui);
   auto* traffic = world.CreateObject("EnemyVehiclePooling")->AddComponent<EnemyVehiclePooling>();
   traffic->LaneData = TrafficTemplates::Vehicles();
+  // The bosses wait hidden above the road until their fight.
+  const std::pair<engine::Ref<engine::GameObject>*, std::pair<const char*, int>> bosses[] = {
+      {&traffic->BigEnemyTank1, {obj::BigEnemyTank1, 1}},
+      {&traffic->BigEnemyTank2, {obj::BigEnemyTank2, 2}},
+      {&traffic->BigEnemyHeli, {"BigEnemyHeli", 4}},
+      {&traffic->BigEnemyVan, {obj::BigEnemyVan, 3}}};
+  for (const auto& [field, boss] : bosses) {
+    engine::GameObject* body = world.CreateObject(boss.first);
+    body->transform().localPosition = {0.0f, 6.0f, 0.0f};
+    body->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Boss(boss.second),
+                                               TrafficTemplates::kVehicleOrder);
+    body->SetActive(false);
+    *field = body;
+  }
   MissileScenery::Build(world);
   if (AutoPilot::enabled) world.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
 }

@@ -154,6 +154,34 @@ TEST_F(TrafficTest, TwoXShowsADoubledRedScore) {
   EXPECT_EQ(ui->KillScore, 40);
 }
 
+TEST_F(TrafficTest, BossIsAnnouncedPastAThousandMetresAtEveryThirdLevel) {
+  StartRun([](engine::SettingsStore& s) {
+    s.SetInt("Level", 3);
+    s.SetInt("PlayerMaxArmor", 1000);
+  });
+  pool->StopCoroutine(method::startinsvehicle);
+  pool->DestroyVehicle(1);
+  EXPECT_EQ(store().GetString("IsEnemyActive"), "Yes");
+  EXPECT_FALSE(ui->IncomingDanger->activeSelf()) << "not before 1000 m";
+
+  ui->DistanceCover = 1001.0f;
+  pool->DestroyVehicle(2);
+  ASSERT_TRUE(ui->IncomingDanger->activeSelf());
+  EXPECT_EQ(ui->IncomingDangerEnemyLevelText->text(), "Battle Tank Level 1");
+  EXPECT_TRUE(ui->Tank1->activeSelf());
+  EXPECT_FALSE(ui->Heli->activeSelf());
+  EXPECT_TRUE(ui->StopCountingDistance);
+  int shown = 0;
+  for (auto& v : pool->LaneLists[2]) shown += v->activeSelf();
+  pool->DestroyVehicle(3);
+  int after = 0;
+  for (auto& v : pool->LaneLists[2]) after += v->activeSelf();
+  EXPECT_LE(after, shown) << "while the warning shows, nothing is refilled";
+  StepSeconds(3.1);
+  EXPECT_TRUE(pool->BigEnemyTank1->activeSelf());
+  EXPECT_FALSE(pool->BigEnemyVan->activeSelf());
+}
+
 TEST_F(TrafficTest, BumpPushesTheVehicleAheadThenItDrivesOnAtItsBaseSpeed) {
   StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 3); });
   EnemyVehicle& v = Vehicle(3);
