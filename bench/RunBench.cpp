@@ -7,10 +7,13 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/ManualClock.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/player/PlayerManager.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -23,6 +26,10 @@ std::unique_ptr<engine::Engine> StartRun() {
   services.settings->SetString("IsPlayTutorial", "No");
   services.settings->SetInt("CurrentCar", 2);
   services.settings->SetInt("CurrentDrone", 3);
+  services.settings->SetInt("CurrentMainWeaponUpgrade", 11);
+  services.settings->SetString("IsSideWeaponUpgraded", "Yes");
+  services.settings->SetString("IsTopGunUpgraded", "Yes");
+  services.settings->SetInt("PlayerMaxArmor", 1000000);  // nothing ends the measured run
   services.clock = std::make_unique<engine::ManualClock>(engine::LocalTime{});
   auto engine = std::make_unique<engine::Engine>(std::move(services));
   game::GameScenes::Register(*engine);
@@ -38,6 +45,26 @@ void BM_RunHeadlessFrame(benchmark::State& state) {
   game::GameManager::ResetFlags();
 }
 BENCHMARK(BM_RunHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+// Five lanes of traffic, the car firing its heaviest volleys with the drone and top gun.
+void BM_RunFullTrafficFrame(benchmark::State& state) {
+  auto engine = StartRun();
+  if (auto* events = engine::EventSystem::current()) events->Press("PlayerMovementSliderObj");
+  // The car cannot be hit, so the measured run never ends in a game over.
+  if (auto* car = engine->world().FindObjectOfType<game::PlayerManager>()) {
+    car->gameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  }
+  for (int i = 0; i < 6 * 60; ++i) engine->Frame(1.0 / 60.0);
+  int bullets = 0;
+  for (const auto& object : engine->world().objects()) {
+    bullets += object->activeInHierarchy() && object->name == "RegularBullet";
+  }
+  state.counters["bullets"] = bullets;
+  for (auto _ : state) engine->Frame(1.0 / 60.0);
+  engine.reset();
+  game::GameManager::ResetFlags();
+}
+BENCHMARK(BM_RunFullTrafficFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RunRenderedFrame(benchmark::State& state) {
   TTF_Init();
