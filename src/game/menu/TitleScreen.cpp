@@ -4,6 +4,7 @@
 #include "engine/platform/AdService.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/Names.h"
 #include "game/core/RoadTheme.h"
 
 namespace game {
@@ -14,7 +15,30 @@ void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 }  // namespace
 
-TitleScreen::TitleScreen() { Bind("ShowBanner", &TitleScreen::ShowBanner); }
+TitleScreen::TitleScreen() {
+  Bind("ShowBanner", &TitleScreen::ShowBanner);
+  Bind("OnPlayPressed", &TitleScreen::OnPlayPressed);
+  Bind("CloseNoKeys", &TitleScreen::CloseNoKeys);
+}
+
+void TitleScreen::OnPlayPressed() {
+  GameManager::Instance()->PlayBgMusic();
+  engine::SettingsStore& store = engine::Settings();
+  int keys = store.GetInt("TotalKeys");
+  if (keys <= 0) {
+    if (keyBuysWhenPlayUnable) keyBuysWhenPlayUnable->SetActive(true);
+    return;
+  }
+  store.SetString("CarNumber" + std::to_string(CurrentCarShowing) + "Selected", "Yes");
+  store.SetInt("CurrentCar", CurrentCarShowing);
+  engine::LoadScene(scene::Play);
+  store.SetInt("TotalKeys", keys - 1);
+  Show(KeysText, std::to_string(keys - 1));
+}
+
+void TitleScreen::CloseNoKeys() {
+  if (keyBuysWhenPlayUnable) keyBuysWhenPlayUnable->SetActive(false);
+}
 
 engine::Routine TitleScreen::ShowBanner() {
   engine::AdService& ads = engine::Ads();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -18,9 +19,14 @@ class TitleScreen : public engine::Behaviour {
   engine::Ref<engine::Text> HighScoreText;
 
   std::string placementId = "banner";
+  int CurrentCarShowing = 1;
+  engine::Ref<engine::GameObject> keyBuysWhenPlayUnable;  // the no-keys panel
 
   TitleScreen();
   void Start() override;
+  // Starts a run for one key, with the car shown as the current car.
+  void OnPlayPressed();
+  void CloseNoKeys();
 
  private:
   engine::Routine ShowBanner();

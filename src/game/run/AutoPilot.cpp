@@ -36,7 +36,7 @@ void AutoPilot::Drive() {
   engine::EventSystem* events = engine::EventSystem::current();
   if (!events) return;
   // The screens in front of the road, in the order a player would deal with them.
-  for (const char* button : {"OnResume", "keyrewardedpanelClosed", "close"}) {
+  for (const char* button : {"OnResume", "keyrewardedpanelClosed", "close", "OnPlayPressed"}) {
     if (Shown(button)) {
       events->Click(button);
       return;
