@@ -1,6 +1,7 @@
 #include "game/pickups/Magnet.h"
 
 #include "engine/core/Api.h"
+#include "engine/physics/ParticleSystem.h"
 #include "game/core/Names.h"
 
 namespace game {
@@ -17,5 +18,32 @@ void Magnet::Update() {
 }
 
 void Magnet::Des() { engine::Destroy(&gameObject()); }
+
+void Magnet::OnParticleCollision(engine::GameObject& other) {
+  struct Catch {
+    const char* sourceTag;
+    const char* copy;
+    bool sourceStays;
+  };
+  static const Catch catches[] = {{tag::CoinsP, tpl::CoinsPA, false},
+                                  {tag::DiamondP, tpl::DiamondPA, false},
+                                  {tag::DoubleBulletP, tpl::DoubleBulletPA, true},
+                                  {tag::TwoX, tpl::TwoXA, false},
+                                  {tag::MagnetP, tpl::MagnetA, false},
+                                  {tag::BoostP, tpl::BoostA, false}};
+  auto* source = other.GetComponent<engine::ParticleSystem>();
+  if (!source || !other.activeInHierarchy()) return;
+  for (const Catch& c : catches) {
+    if (!other.CompareTag(c.sourceTag)) continue;
+    for (const auto& particle : source->GetParticles()) {
+      engine::Instantiate(c.copy, {particle.position.x, particle.position.y, 0.0f});
+    }
+    if (!c.sourceStays) {
+      other.SetActive(false);
+      engine::Destroy(&other);
+    }
+    return;
+  }
+}
 
 }  // namespace game

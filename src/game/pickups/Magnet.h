@@ -15,6 +15,7 @@ class Magnet : public engine::Behaviour {
   void Awake() override;
   void Update() override;
   void Des();
+  void OnParticleCollision(engine::GameObject& other) override;
 };
 
 }  // namespace game

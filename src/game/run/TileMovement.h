@@ -11,7 +11,8 @@ class TileMovement : public engine::Behaviour {
  public:
   static constexpr float kBoostSpeed = 25.0f;
 
-  float speed = 15.0f;
+  static constexpr float kDefaultSpeed = 15.0f;
+  float speed = kDefaultSpeed;
   engine::Ref<engine::Rigidbody2D> rb2d;
 
   void Start() override;

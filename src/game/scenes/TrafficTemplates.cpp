@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,10 +18,13 @@
 #include "game/core/Names.h"
 #include "game/effects/ScorePopup.h"
 #include "game/enemies/EnemyVehicle.h"
+#include "game/pickups/Attract.h"
 #include "game/pickups/AutoDestroy.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/run/TileMovement.h"
+#include "game/scenes/PlayerScenery.h"
+#include "game/scenes/RoadScenery.h"
 
 namespace game {
 
@@ -135,6 +140,40 @@ GameObject* BuildMagnetField(engine::World& world) {
   return field;
 }
 
+// Dropped coins are a burst of particles lying on the road: the car collects the burst at its
+// first touch, and a magnet turns each particle into a coin that homes in on the car.
+GameObject* BuildCoinBurst(engine::World& world) {
+  GameObject* coins = world.CreateObject(tpl::NCoinP);
+  coins->tag = tag::CoinsP;
+  auto* burst = coins->AddComponent<engine::ParticleSystem>();
+  burst->sprite = SpriteLibrary::Coin();
+  burst->sortingOrder = TrafficTemplates::kPickupOrder;
+  burst->particleSize = 0.55f;
+  burst->burst = 3;
+  burst->speedMin = 0.6f;
+  burst->speedMax = 1.8f;
+  burst->lifetime = 5.0f;
+  burst->drift = {0.0f, -TileMovement::kDefaultSpeed};
+  burst->collisionRadius = 0.35f;
+  // Road tiles and bullets are of no interest to a coin.
+  burst->collidesWith = engine::LayerMask::kEverything & ~(1u << RoadScenery::kRoadLayer) &
+                        ~(1u << PlayerScenery::kBulletLayer);
+  return coins;
+}
+
+// A single pickup pulled out of a burst by the magnet: it flies to the car.
+GameObject* BuildAttracted(engine::World& world, const char* name, const char* pickupTag,
+                           std::shared_ptr<engine::Sprite> sprite, float scale) {
+  GameObject* pickup = world.CreateObject(name);
+  pickup->tag = pickupTag;
+  pickup->transform().localScale = glm::vec3(scale);
+  pickup->AddComponent<engine::SpriteRenderer>(std::move(sprite), TrafficTemplates::kPickupOrder);
+  pickup->AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
+  pickup->AddComponent<Attract>();
+  pickup->AddComponent<AutoDestroy>()->DestroyTime = 3.0f;
+  return pickup;
+}
+
 }  // namespace
 
 const std::vector<std::string>& TrafficTemplates::Vehicles() {
@@ -155,8 +194,12 @@ void TrafficTemplates::Register(engine::Templates& templates) {
   templates.Register(tpl::Boost, &BuildBoostShield);
   templates.Register(tpl::Magnet, &BuildMagnetField);
   using Pickup = PropArt::Pickup;
-  templates.Register(tpl::NCoinP, [](engine::World& w) {
-    return BuildPickup(w, tpl::NCoinP, tag::CoinsP, SpriteLibrary::Coin(), 0.7f);
+  templates.Register(tpl::NCoinP, &BuildCoinBurst);
+  templates.Register(tpl::CoinsPA, [](engine::World& w) {
+    return BuildAttracted(w, tpl::CoinsPA, tag::CoinsP, SpriteLibrary::Coin(), 0.55f);
+  });
+  templates.Register(tpl::DiamondPA, [](engine::World& w) {
+    return BuildAttracted(w, tpl::DiamondPA, tag::DiamondP, SpriteLibrary::Diamond(), 0.6f);
   });
   const std::pair<const char*, Pickup> badges[] = {{tpl::DoubleBulletP, Pickup::kDoubleBullet},
                                                    {tpl::MagnetP, Pickup::kMagnet},
@@ -167,6 +210,16 @@ void TrafficTemplates::Register(engine::Templates& templates) {
     // The templates and their tags share a name.
     templates.Register(name, [name = name, badge = badge](engine::World& w) {
       return BuildPickup(w, name, name, SpriteLibrary::Pickup(badge), 1.0f);
+    });
+  }
+  const std::pair<const char*, std::pair<const char*, Pickup>> attracted[] = {
+      {tpl::DoubleBulletPA, {tag::DoubleBulletP, Pickup::kDoubleBullet}},
+      {tpl::TwoXA, {tag::TwoX, Pickup::kDoubleCoins}},
+      {tpl::MagnetA, {tag::MagnetP, Pickup::kMagnet}},
+      {tpl::BoostA, {tag::BoostP, Pickup::kBoost}}};
+  for (const auto& [name, what] : attracted) {
+    templates.Register(name, [name = name, what = what](engine::World& w) {
+      return BuildAttracted(w, name, what.first, SpriteLibrary::Pickup(what.second), 0.8f);
     });
   }
 }

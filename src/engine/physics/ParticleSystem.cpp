@@ -1,0 +1,86 @@
+#include "engine/physics/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+void ParticleSystem::Awake() {
+  Random& random = Engine::Get().random();
+  glm::vec2 origin(transform().position());
+  particles_.clear();
+  for (int i = 0; i < burst; ++i) {
+    float angle = random.Range(0.0f, 6.2831853f);
+    float speed = random.Range(speedMin, speedMax);
+    particles_.push_back({origin, glm::vec2(std::cos(angle), std::sin(angle)) * speed, 0.0f});
+  }
+}
+
+void ParticleSystem::FixedUpdate() {
+  Move(Time::fixedDeltaTime);
+  Collide();
+  if (particles_.empty() && destroyWhenDone) Engine::Get().world().Destroy(&gameObject());
+}
+
+void ParticleSystem::Move(float dt) {
+  float slow = std::exp(-drag * dt);
+  for (Particle& p : particles_) {
+    p.velocity *= slow;
+    p.position += (p.velocity + drift) * dt;
+    p.age += dt;
+  }
+  std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
+}
+
+void ParticleSystem::Collide() {
+  Physics2D& physics = Engine::Get().physics();
+  std::vector<Collider2D*> hits;
+  std::vector<Ref<GameObject>> touched;
+  for (const Particle& p : particles_) {
+    hits.clear();
+    physics.OverlapCircle(p.position, collisionRadius, collidesWith, hits);
+    for (Collider2D* collider : hits) {
+      GameObject* other = &collider->gameObject();
+      if (other == &gameObject()) continue;
+      bool seen = std::any_of(touched.begin(), touched.end(),
+                              [&](const Ref<GameObject>& t) { return t.get() == other; });
+      if (!seen) touched.push_back(other);
+    }
+  }
+  // Delivered after the tests, so handlers may change the world freely.
+  Ref<GameObject> self = &gameObject();
+  for (auto& ref : touched) {
+    for (size_t i = 0; ref && self && i < ref->components().size(); ++i) {
+      if (auto* b = dynamic_cast<Behaviour*>(ref->components()[i].get())) {
+        if (b->isActiveAndEnabled()) b->OnParticleCollision(*self);
+      }
+    }
+    for (size_t i = 0; ref && self && i < self->components().size(); ++i) {
+      if (auto* b = dynamic_cast<Behaviour*>(self->components()[i].get())) {
+        if (b->isActiveAndEnabled()) b->OnParticleCollision(*ref);
+      }
+    }
+  }
+}
+
+void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
+  const TextureView* view = sprite ? renderer.textures().Get(sprite) : nullptr;
+  if (!view) return;
+  float px = particleSize * camera.PixelsPerUnit();
+  view->Prepare(Rgba{255, 255, 255, 255});
+  for (const Particle& p : particles_) {
+    glm::vec2 at = camera.WorldToCanvas(p.position);
+    SDL_FRect dst{at.x - px / 2, at.y - px / 2, px, px};
+    SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);
+  }
+}
+
+}  // namespace engine
