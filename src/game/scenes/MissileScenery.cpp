@@ -12,7 +12,7 @@
 #include "game/core/Names.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/enemies/RemoveMissile.h"
-#include "game/pickups/AutoDestroy.h"
+#include "game/pickups/DestroyExplosion.h"
 #include "game/player/MoveBullet.h"
 
 namespace game {
@@ -50,14 +50,14 @@ GameObject* Line(engine::World& world) {
   strip->size = glm::vec2(1.4f, 20.0f);
   auto* fade = line->AddComponent<engine::Animator>();
   engine::Animator::Clip out;
-  out.duration = 1.2f;
+  out.duration = 1.0f;
   engine::Ref<engine::SpriteRenderer> look = strip;
   out.pose = [look](GameObject&, float t) {
     if (look) look->color.a = static_cast<uint8_t>(200 * (1.0f - t));
   };
   fade->AddClip("Fade", out);
   fade->playOnEnable = "Fade";
-  line->AddComponent<AutoDestroy>()->DestroyTime = 1.2f;
+  line->AddComponent<DestroyExplosion>();
   return line;
 }
 

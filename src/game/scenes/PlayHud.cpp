@@ -13,6 +13,7 @@
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/pickups/DeActivate.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "game/run/AdTimer.h"
 #include "game/run/PlayUi.h"
@@ -156,10 +157,9 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
   engine::Animator::Clip clip;
   clip.duration = 0.35f;
   clip.pose = [flash](GameObject&, float t) { flash->color.a = uint8_t(120 * (1.0f - t)); };
-  engine::Ref<GameObject> self = &flash->gameObject();
-  clip.onEnd.push_back({{}, "", {}, false, [self] {
-                          if (self) self->SetActive(false);
-                        }});
+  // The flash hides itself at the end of its clip.
+  auto* off = flash->gameObject().AddComponent<DeActivate>();
+  clip.onEnd.push_back({off, "OffAnim", {}, false, {}});
   animator->AddClip("Flash", clip);
   animator->playOnEnable = "Flash";
   flash->gameObject().SetActive(false);

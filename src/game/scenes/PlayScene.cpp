@@ -1,6 +1,7 @@
 #include "game/scenes/PlayScene.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/SpriteLibrary.h"
@@ -44,6 +45,11 @@ void PlayScene::Build(engine::World& world) {
     *field = body;
   }
   MissileScenery::Build(world);
+  // Where coins flying to the HUD end: the coin counter, in the world under the fixed camera.
+  engine::GameObject* coinUp = world.CreateObject("CoinUpPos");
+  coinUp->tag = tag::CoinUpPos;
+  coinUp->transform().localPosition = {-0.94f, 8.96f, 0.0f};
+  coinUp->AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
   if (AutoPilot::enabled) world.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
 }
 

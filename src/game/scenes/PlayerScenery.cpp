@@ -77,7 +77,8 @@ GameObject* BuildCar(engine::World& world, GameObject* holder, int number) {
   manager->Armor = Gear(world, car, "Armor", SpriteLibrary::ArmourPlating(), {0, 0}, above);
   manager->Pistols = Gear(world, car, "Pistols", SpriteLibrary::SidePistols(), {0, 0.42f}, above);
   manager->MachineGun = Gear(world, car, "MachineGun", SpriteLibrary::TopGun(), {0, -0.1f}, above);
-  manager->NoCollision = Gear(world, car, "NoCollision", SpriteLibrary::Shield(), {0, 0}, above + 2);
+  manager->NoCollision =
+      Gear(world, car, "NoCollision", SpriteLibrary::Shield(), {0, 0}, above + 2);
   AddFiringLook(world, car);
   car->SetActive(false);
   return car;
@@ -129,7 +130,8 @@ void PlayerScenery::Build(engine::World& world, PlayUi& ui) {
   GameObject* holder = world.CreateObject("PlayerObj");
   holder->transform().localPosition = {0.0f, kCarY, 0.0f};
   ui.PlayerObj = holder;
-  for (int car = 1; car <= CarArt::kCarCount; ++car) ui.Cars.push_back(BuildCar(world, holder, car));
+  for (int car = 1; car <= CarArt::kCarCount; ++car)
+    ui.Cars.push_back(BuildCar(world, holder, car));
   for (int number = 1; number <= DroneArt::kDroneCount; ++number) {
     GameObject* drone = world.CreateObject("Drone" + std::to_string(number));
     drone->tag = tag::Drone;

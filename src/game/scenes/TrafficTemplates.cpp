@@ -21,6 +21,7 @@
 #include "game/pickups/Attract.h"
 #include "game/pickups/AutoDestroy.h"
 #include "game/pickups/Boost.h"
+#include "game/pickups/CoinMoveTowards.h"
 #include "game/pickups/Magnet.h"
 #include "game/run/TileMovement.h"
 #include "game/scenes/PlayerScenery.h"
@@ -174,6 +175,17 @@ GameObject* BuildAttracted(engine::World& world, const char* name, const char* p
   return pickup;
 }
 
+// A coin of a boss's rain: it flies straight to the HUD's coin counter and counts there.
+GameObject* BuildFlyingCoin(engine::World& world) {
+  GameObject* coin = world.CreateObject(tpl::CoinP);
+  coin->transform().localScale = glm::vec3(0.6f);
+  coin->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Coin(),
+                                             TrafficTemplates::kPickupOrder + 30);
+  coin->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 0.6f};
+  coin->AddComponent<CoinMoveTowards>();
+  return coin;
+}
+
 }  // namespace
 
 const std::vector<std::string>& TrafficTemplates::Vehicles() {
@@ -195,6 +207,7 @@ void TrafficTemplates::Register(engine::Templates& templates) {
   templates.Register(tpl::Magnet, &BuildMagnetField);
   using Pickup = PropArt::Pickup;
   templates.Register(tpl::NCoinP, &BuildCoinBurst);
+  templates.Register(tpl::CoinP, &BuildFlyingCoin);
   templates.Register(tpl::CoinsPA, [](engine::World& w) {
     return BuildAttracted(w, tpl::CoinsPA, tag::CoinsP, SpriteLibrary::Coin(), 0.55f);
   });

@@ -67,4 +67,14 @@ TEST_F(MagnetCatchTest, AttractedCoinClosesHalfAUnitAFrame) {
   EXPECT_EQ(ui->PlayCoins, 1);
 }
 
+TEST_F(MagnetCatchTest, FlyingCoinCountsOnceWhenItReachesTheCounter) {
+  auto* ui = engine::FindObjectOfType<PlayUi>();
+  engine::Ref<GameObject> coin = engine::Instantiate(tpl::CoinP, {3.0f, 0.0f, 0.0f});
+  Step();
+  EXPECT_EQ(ui->PlayCoins, 0) << "not on creation";
+  StepSeconds(1.5);
+  EXPECT_FALSE(coin.IsAlive());
+  EXPECT_EQ(ui->PlayCoins, 1);
+}
+
 }  // namespace

@@ -1,0 +1,36 @@
+#include "game/pickups/CoinMoveTowards.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Api.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/time/Time.h"
+#include "game/core/Names.h"
+#include "game/run/PlayUi.h"
+
+namespace game {
+
+void CoinMoveTowards::Start() {
+  target = engine::FindWithTag(tag::CoinUpPos);
+  playui = engine::FindObjectOfType<PlayUi>();
+}
+
+void CoinMoveTowards::Update() {
+  engine::GameObject* goal = target.get();
+  if (!goal) return;
+  glm::vec3 at = transform().position();
+  glm::vec3 to = goal->transform().position() - at;
+  float distance = glm::length(to);
+  float step = speed * engine::Time::deltaTime;
+  transform().SetPosition(distance <= step ? goal->transform().position()
+                                           : at + to / distance * step);
+}
+
+void CoinMoveTowards::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (counted_ || !other.gameObject().CompareTag(tag::CoinUpPos)) return;
+  counted_ = true;
+  if (PlayUi* ui = playui.get()) ui->UpdatePlayCoins();
+  engine::Destroy(&gameObject());
+}
+
+}  // namespace game

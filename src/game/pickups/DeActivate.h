@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+// Hides its own object when an effect's animation says it is over.
+class DeActivate : public engine::Behaviour {
+ public:
+  DeActivate();
+  void OffAnim();
+};
+
+}  // namespace game

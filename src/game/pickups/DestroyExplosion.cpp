@@ -1,0 +1,14 @@
+#include "game/pickups/DestroyExplosion.h"
+
+#include "engine/core/Api.h"
+#include "game/core/Names.h"
+
+namespace game {
+
+DestroyExplosion::DestroyExplosion() { Bind(method::Des, &DestroyExplosion::Des); }
+
+void DestroyExplosion::Start() { Invoke(method::Des, 1.0f); }
+
+void DestroyExplosion::Des() { engine::Destroy(&gameObject()); }
+
+}  // namespace game
