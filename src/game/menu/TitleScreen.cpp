@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/platform/AdService.h"
+#include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
@@ -40,11 +41,7 @@ void TitleScreen::CloseNoKeys() {
   if (keyBuysWhenPlayUnable) keyBuysWhenPlayUnable->SetActive(false);
 }
 
-engine::Routine TitleScreen::ShowBanner() {
-  engine::AdService& ads = engine::Ads();
-  while (!ads.IsReady(placementId)) co_await engine::WaitForSeconds{0.5};
-  ads.ShowBanner(placementId);
-}
+engine::Routine TitleScreen::ShowBanner() { return Banner::ShowWhenReady(placementId); }
 
 void TitleScreen::Start() {
   engine::Ads().Initialize(GameConfig::Current().adGameId, false);

@@ -11,6 +11,7 @@
 #include "engine/platform/AdService.h"
 #include "engine/platform/StorePage.h"
 #include "engine/time/Time.h"
+#include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
@@ -97,11 +98,7 @@ void PlayUi::Awake() {
   StartCoroutine("ShowBanner");
 }
 
-engine::Routine PlayUi::ShowBanner() {
-  engine::AdService& ads = engine::Ads();
-  while (!ads.IsReady(placementId)) co_await engine::WaitForSeconds{0.5};
-  ads.ShowBanner(placementId);
-}
+engine::Routine PlayUi::ShowBanner() { return Banner::ShowWhenReady(placementId); }
 
 void PlayUi::ApplySound(const char* key, engine::Slider* slider) {
   engine::SettingsStore& store = engine::Settings();

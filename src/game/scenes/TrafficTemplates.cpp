@@ -104,17 +104,24 @@ GameObject* BuildScorePopup(engine::World& world) {
   return popup;
 }
 
-// A dropped coin or pickup: rides down with the road until the car takes it, or it is gone.
-GameObject* BuildPickup(engine::World& world, const char* name, const char* pickupTag,
-                        std::shared_ptr<engine::Sprite> sprite, float scale) {
+// A collectable the car takes by contact, gone by itself after a while.
+GameObject* PickupBody(engine::World& world, const char* name, const char* pickupTag,
+                       std::shared_ptr<engine::Sprite> sprite, float scale, float life) {
   GameObject* pickup = world.CreateObject(name);
   pickup->tag = pickupTag;
   pickup->transform().localScale = glm::vec3(scale);
   pickup->AddComponent<engine::SpriteRenderer>(std::move(sprite), TrafficTemplates::kPickupOrder);
-  pickup->AddComponent<engine::Rigidbody2D>();
   pickup->AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
+  pickup->AddComponent<AutoDestroy>()->DestroyTime = life;
+  return pickup;
+}
+
+// A dropped pickup: rides down with the road until the car takes it, or it is gone.
+GameObject* BuildPickup(engine::World& world, const char* name, const char* pickupTag,
+                        std::shared_ptr<engine::Sprite> sprite, float scale) {
+  GameObject* pickup = PickupBody(world, name, pickupTag, std::move(sprite), scale, 4.0f);
+  pickup->AddComponent<engine::Rigidbody2D>();
   pickup->AddComponent<TileMovement>();
-  pickup->AddComponent<AutoDestroy>()->DestroyTime = 4.0f;
   return pickup;
 }
 
@@ -165,13 +172,8 @@ GameObject* BuildCoinBurst(engine::World& world) {
 // A single pickup pulled out of a burst by the magnet: it flies to the car.
 GameObject* BuildAttracted(engine::World& world, const char* name, const char* pickupTag,
                            std::shared_ptr<engine::Sprite> sprite, float scale) {
-  GameObject* pickup = world.CreateObject(name);
-  pickup->tag = pickupTag;
-  pickup->transform().localScale = glm::vec3(scale);
-  pickup->AddComponent<engine::SpriteRenderer>(std::move(sprite), TrafficTemplates::kPickupOrder);
-  pickup->AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
+  GameObject* pickup = PickupBody(world, name, pickupTag, std::move(sprite), scale, 3.0f);
   pickup->AddComponent<Attract>();
-  pickup->AddComponent<AutoDestroy>()->DestroyTime = 3.0f;
   return pickup;
 }
 

@@ -1,0 +1,14 @@
+#include "game/core/Banner.h"
+
+#include "engine/core/Api.h"
+#include "engine/platform/AdService.h"
+
+namespace game {
+
+engine::Routine Banner::ShowWhenReady(std::string placement) {
+  engine::AdService& ads = engine::Ads();
+  while (!ads.IsReady(placement)) co_await engine::WaitForSeconds{0.5};
+  ads.ShowBanner(placement);
+}
+
+}  // namespace game
