@@ -610,7 +610,30 @@ void Turret(Painter& p, vec2 c, float r, Rgba color, int barrels) {
   p.Stroke(hatch, 0.025f, kInk);
 }
 
-void Tank(Painter& p, Rgba color, int barrels) {
+constexpr Rgba kTank1Green = Rgba::Hex(0x55683a);
+constexpr Rgba kTank2Sand = Rgba::Hex(0xb09464);
+
+// The turrets of the tanks and the van, which turn on their own above the hull.
+struct TurretLook {
+  vec2 pivot;  // on the hull picture
+  float radius;
+  Rgba color;
+  int barrels;
+};
+constexpr int kTurretCount = 3;
+const TurretLook kTurrets[kTurretCount] = {{{0, 0.2f}, 0.85f, kTank1Green.Lighter(0.08f), 1},
+                                           {{0, 0.2f}, 0.85f, kTank2Sand.Lighter(0.08f), 2},
+                                           {{0, 1.1f}, 0.55f, Rgba::Hex(0x4a4d56), 2}};
+
+// From the pivot to the muzzle: the barrels start half a radius out and are 1.9 radii long.
+constexpr float TurretReach(float radius) { return radius * 2.4f; }
+
+void DrawTurret(Painter& p, int kind, vec2 at) {
+  const TurretLook& look = kTurrets[kind - 1];
+  Turret(p, at, look.radius, look.color, look.barrels);
+}
+
+void Tank(Painter& p, Rgba color) {
   const Shape hull = p.RoundRect(-1.1f, -2.0f, 2.2f, 4.0f, 0.2f);
   Shadow(p, Painter::Union(hull, p.Rect(-1.45f, -2.1f, 2.9f, 4.2f)));
   Tracks(p, 1.2f, -2.15f, 4.3f, 0.5f);
@@ -619,7 +642,8 @@ void Tank(Painter& p, Rgba color, int barrels) {
   p.Fill(p.RoundRect(-0.8f, -1.8f, 1.6f, 0.5f, 0.1f), color.Darker(0.25f));
   for (float x : {-0.5f, 0.0f, 0.5f})
     p.Fill(p.Rect(x - 0.12f, 1.55f, 0.24f, 0.3f), Rgba::Hex(0x202226));
-  Turret(p, {0, 0.2f}, 0.85f, color.Lighter(0.08f), barrels);
+  // The turret's ring; the turret itself turns on its own.
+  p.Fill(p.Circle(0, 0.2f, 0.78f), color.Darker(0.4f));
 }
 
 void BossVan(Painter& p) {
@@ -647,7 +671,7 @@ void BossVan(Painter& p) {
     p.Fill(p.Circle(side * 0.6f, -0.6f, 0.26f), Rgba::Hex(0x3a3d46));
     Gun(p, {side * 0.6f, -0.5f}, 1.4f, 0.13f, 1);
   }
-  Turret(p, {0, 1.1f}, 0.55f, Rgba::Hex(0x4a4d56), 2);
+  p.Fill(p.Circle(0, 1.1f, 0.5f), Rgba::Hex(0x1c1d22));  // turret ring
   Headlights(p, 0.75f, -2.1f, {0.15f, 0.06f});
   Taillights(p, 0.9f, 2.16f, {0.2f, 0.06f});
 }
@@ -709,19 +733,44 @@ Bitmap CarArt::Traffic(int kind) {
                           [&](Painter& p) { kTraffic[index](p); });
 }
 
-Bitmap CarArt::Boss(int kind) {
-  switch (std::clamp(kind, 1, kBossCount)) {
-    case 1:
-      return Painter::Picture(3.3f, 5.0f, kPpu,
-                              [](Painter& p) { Tank(p, Rgba::Hex(0x55683a), 1); });
-    case 2:
-      return Painter::Picture(3.3f, 5.0f, kPpu,
-                              [](Painter& p) { Tank(p, Rgba::Hex(0xb09464), 2); });
-    case 3:
-      return Painter::Picture(3.0f, 5.0f, kPpu, BossVan);
-    default:
-      return Painter::Picture(4.0f, 5.2f, kPpu, Helicopter);
-  }
+Bitmap CarArt::Boss(int kind, bool withTurret) {
+  kind = std::clamp(kind, 1, kBossCount);
+  auto hull = [kind](Painter& p) {
+    switch (kind) {
+      case 1:
+        return Tank(p, kTank1Green);
+      case 2:
+        return Tank(p, kTank2Sand);
+      case 3:
+        return BossVan(p);
+      default:
+        return Helicopter(p);
+    }
+  };
+  const vec2 size = kind == 4 ? vec2(4.0f, 5.2f) : vec2(kind == 3 ? 3.0f : 3.3f, 5.0f);
+  return Painter::Picture(size.x, size.y, kPpu, [&](Painter& p) {
+    hull(p);
+    if (withTurret && kind <= kTurretCount) DrawTurret(p, kind, kTurrets[kind - 1].pivot);
+  });
+}
+
+Bitmap CarArt::BossTurret(int kind) {
+  kind = std::clamp(kind, 1, kTurretCount);
+  const float r = kTurrets[kind - 1].radius;
+  // As far above the pivot as below it, so that it turns about its centre.
+  const float side = 2 * TurretReach(r) + 0.2f;
+  return Painter::Picture(2 * r + 0.3f, side, kPpu, [kind](Painter& p) {
+    DrawTurret(p, kind, {0, 0});
+  });
+}
+
+glm::vec2 CarArt::BossTurretPivot(int kind) {
+  const vec2 pivot = kTurrets[std::clamp(kind, 1, kTurretCount) - 1].pivot;
+  return {pivot.x, -pivot.y};  // pictures are y down, the world y up
+}
+
+float CarArt::BossMuzzleReach(int kind) {
+  return TurretReach(kTurrets[std::clamp(kind, 1, kTurretCount) - 1].radius);
 }
 
 }  // namespace game

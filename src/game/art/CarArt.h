@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/render/Bitmap.h"
 
 namespace game {
@@ -21,7 +23,15 @@ class CarArt {
   // kind 1 sedan, 2 box truck, 3 van, 4 armoured pickup.
   static engine::Bitmap Traffic(int kind);
   // kind 1 light tank, 2 heavy twin-gun tank, 3 armoured van, 4 attack helicopter. About 3 x 4.5.
-  static engine::Bitmap Boss(int kind);
+  // In the world the tanks and the van wear their turrets separately, to turn them; portraits
+  // ask for them drawn on.
+  static engine::Bitmap Boss(int kind, bool withTurret = false);
+  // The turret of boss kind 1, 2 or 3, centred on its pivot, barrels pointing down.
+  static engine::Bitmap BossTurret(int kind);
+  // Where that turret turns on its boss, in world units from the boss's centre, and how far
+  // from the pivot its muzzle is.
+  static glm::vec2 BossTurretPivot(int kind);
+  static float BossMuzzleReach(int kind);
 };
 
 }  // namespace game

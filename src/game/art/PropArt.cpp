@@ -334,6 +334,25 @@ void MissileArt(Painter& p) {
   p.Stroke(fins, 0.015f, kInk);
 }
 
+// A tank shell, nose up, trailing a hot glow.
+void ShellArt(Painter& p) {
+  p.FillSoft(p.Ellipse(0, 0.05f, 0.2f, 0.42f), Paint::Solid(Rgba::Hex(0xff5a1a, 200)), 0.12f,
+             Blend::kAdd);
+  const Shape shell =
+      p.Mirrored({{0.0f, -0.36f}, {0.08f, -0.26f}, {0.11f, -0.05f}, {0.11f, 0.3f}}, 0.03f);
+  p.DropShadow(shell, {0.08f, 0.12f}, 0.05f, kShadow);
+  p.Fill(shell,
+         Paint::Linear(
+             {-0.11f, 0}, {0.11f, 0},
+             {{0, Rgba::Hex(0x6b4a1c)}, {0.4f, Rgba::Hex(0xffd889)}, {1, Rgba::Hex(0x5a3d14)}}));
+  p.ClipTo(shell);
+  p.Fill(p.Rect(-0.2f, 0.12f, 0.4f, 0.05f), Rgba::Hex(0x2a1a08));
+  p.ResetClip();
+  p.Stroke(shell, 0.015f, kInk);
+  p.FillSoft(p.Ellipse(0, 0.38f, 0.07f, 0.12f), Paint::Solid(Rgba::Hex(0xffe0a0, 230)), 0.05f,
+             Blend::kAdd);
+}
+
 void WarningArt(Painter& p) {
   const Shape sign = p.RoundPolygon({{0, -0.5f}, {0.56f, 0.45f}, {-0.56f, 0.45f}}, 0.09f);
   p.FillSoft(sign, Paint::Solid(Rgba::Hex(0xff2a2a, 180)), 0.08f, Blend::kAdd);
@@ -507,6 +526,8 @@ Bitmap PropArt::PickupBadge(Pickup kind) {
   const BadgeLook look = BadgeFor(kind);
   return World(1.1f, 1.1f, [&](Painter& p) { Badge(p, look); });
 }
+
+Bitmap PropArt::Shell() { return World(0.5f, 1.0f, ShellArt); }
 
 Bitmap PropArt::Missile() { return World(0.7f, 1.8f, MissileArt); }
 

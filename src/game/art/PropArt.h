@@ -36,6 +36,7 @@ class PropArt {
   static engine::Bitmap Diamond();
   static engine::Bitmap Key();
   static engine::Bitmap PickupBadge(Pickup kind);  // about 1 unit
+  static engine::Bitmap Shell();                   // points up
   static engine::Bitmap Missile();                 // points down
   static engine::Bitmap WarningSign();
   // A lane-wide red strip, 1.5 x 20 units at half resolution (48 px per unit), to stretch.

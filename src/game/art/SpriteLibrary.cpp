@@ -4,7 +4,6 @@
 #include <map>
 
 #include "engine/render/Painter.h"
-
 #include "game/art/CarArt.h"
 #include "game/art/DroneArt.h"
 #include "game/art/GearArt.h"
@@ -36,9 +35,9 @@ SpritePtr SpriteLibrary::Road(int theme) {
         // A row taller than 19.15 units, so neighbouring tiles overlap rather than leave a
         // hairline between them (the tile's first and last rows are the same).
         engine::Bitmap half = RoadArt::Tile(theme);
-        engine::Bitmap full(static_cast<int>(RoadArt::kTileWidth * Sprite::kDefaultPixelsPerUnit),
-                            static_cast<int>(std::ceil(RoadArt::kTileHeight *
-                                                       Sprite::kDefaultPixelsPerUnit)));
+        engine::Bitmap full(
+            static_cast<int>(RoadArt::kTileWidth * Sprite::kDefaultPixelsPerUnit),
+            static_cast<int>(std::ceil(RoadArt::kTileHeight * Sprite::kDefaultPixelsPerUnit)));
         engine::Painter(full).DrawBitmap(half, 0, 0, float(full.width()), float(full.height()));
         return full;
       },
@@ -46,33 +45,50 @@ SpritePtr SpriteLibrary::Road(int theme) {
 }
 
 SpritePtr SpriteLibrary::PlayerCar(int car, int paint) {
-  return Cached("car" + std::to_string(car) + "-" + std::to_string(paint),
-                [car, paint] { return CarArt::PlayerCar(car, paint); }, CarArt::kPixelsPerUnit);
+  return Cached(
+      "car" + std::to_string(car) + "-" + std::to_string(paint),
+      [car, paint] { return CarArt::PlayerCar(car, paint); }, CarArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Traffic(int kind) {
-  return Cached("traffic" + std::to_string(kind), [kind] { return CarArt::Traffic(kind); },
-                CarArt::kPixelsPerUnit);
+  return Cached(
+      "traffic" + std::to_string(kind), [kind] { return CarArt::Traffic(kind); },
+      CarArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Boss(int kind) {
-  return Cached("boss" + std::to_string(kind), [kind] { return CarArt::Boss(kind); },
-                CarArt::kPixelsPerUnit);
+  return Cached(
+      "boss" + std::to_string(kind), [kind] { return CarArt::Boss(kind); }, CarArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::BossPortrait(int kind) {
+  return Cached(
+      "portrait" + std::to_string(kind), [kind] { return CarArt::Boss(kind, true); },
+      CarArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::BossTurret(int kind) {
+  return Cached(
+      "turret" + std::to_string(kind), [kind] { return CarArt::BossTurret(kind); },
+      CarArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Drone(int kind) {
-  return Cached("drone" + std::to_string(kind), [kind] { return DroneArt::Drone(kind); },
-                DroneArt::kPixelsPerUnit);
+  return Cached(
+      "drone" + std::to_string(kind), [kind] { return DroneArt::Drone(kind); },
+      DroneArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Hurdle(int theme) {
-  return Cached("hurdle" + std::to_string(theme), [theme] { return PropArt::Hurdle(theme); },
-                PropArt::kPixelsPerUnit);
+  return Cached(
+      "hurdle" + std::to_string(theme), [theme] { return PropArt::Hurdle(theme); },
+      PropArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Bullet(int color) {
-  return Cached("bullet" + std::to_string(color), [color] { return PropArt::Bullet(color); },
-                PropArt::kPixelsPerUnit);
+  return Cached(
+      "bullet" + std::to_string(color), [color] { return PropArt::Bullet(color); },
+      PropArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Coin() { return Cached("coin", &PropArt::Coin, PropArt::kPixelsPerUnit); }
@@ -84,8 +100,13 @@ SpritePtr SpriteLibrary::Diamond() {
 SpritePtr SpriteLibrary::Key() { return Cached("key", &PropArt::Key, PropArt::kPixelsPerUnit); }
 
 SpritePtr SpriteLibrary::Pickup(PropArt::Pickup kind) {
-  return Cached("pickup" + std::to_string(int(kind)), [kind] { return PropArt::PickupBadge(kind); },
-                PropArt::kPixelsPerUnit);
+  return Cached(
+      "pickup" + std::to_string(int(kind)), [kind] { return PropArt::PickupBadge(kind); },
+      PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Shell() {
+  return Cached("shell", &PropArt::Shell, PropArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Missile() {
@@ -102,13 +123,15 @@ SpritePtr SpriteLibrary::WarningStrip() {
 }
 
 SpritePtr SpriteLibrary::Explosion(int frame) {
-  return Cached("explosion" + std::to_string(frame), [frame] { return PropArt::Explosion(frame); },
-                PropArt::kPixelsPerUnit);
+  return Cached(
+      "explosion" + std::to_string(frame), [frame] { return PropArt::Explosion(frame); },
+      PropArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Icon(PropArt::Icon icon) {
-  return Cached("icon" + std::to_string(int(icon)), [icon] { return PropArt::UiIcon(icon); },
-                Sprite::kDefaultPixelsPerUnit);
+  return Cached(
+      "icon" + std::to_string(int(icon)), [icon] { return PropArt::UiIcon(icon); },
+      Sprite::kDefaultPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::SidePistols() {

@@ -17,6 +17,8 @@ class SpriteLibrary {
   static std::shared_ptr<engine::Sprite> PlayerCar(int car, int paint);
   static std::shared_ptr<engine::Sprite> Traffic(int kind);
   static std::shared_ptr<engine::Sprite> Boss(int kind);
+  static std::shared_ptr<engine::Sprite> BossPortrait(int kind);  // with its turret
+  static std::shared_ptr<engine::Sprite> BossTurret(int kind);
   static std::shared_ptr<engine::Sprite> Drone(int kind);
   static std::shared_ptr<engine::Sprite> Hurdle(int theme);
   static std::shared_ptr<engine::Sprite> Bullet(int color);
@@ -24,6 +26,7 @@ class SpriteLibrary {
   static std::shared_ptr<engine::Sprite> Diamond();
   static std::shared_ptr<engine::Sprite> Key();
   static std::shared_ptr<engine::Sprite> Pickup(PropArt::Pickup kind);
+  static std::shared_ptr<engine::Sprite> Shell();
   static std::shared_ptr<engine::Sprite> Missile();
   static std::shared_ptr<engine::Sprite> WarningSign();
   static std::shared_ptr<engine::Sprite> WarningStrip();

@@ -77,6 +77,7 @@ inline constexpr const char* GameManager = "GameManager";
 inline constexpr const char* BigEnemyTank1 = "BigEnemyTank1";
 inline constexpr const char* BigEnemyTank2 = "BigEnemyTank2";
 inline constexpr const char* BigEnemyVan = "BigEnemyVan";
+inline constexpr const char* BigEnemyHeli = "BigEnemyHeli";
 inline constexpr const char* Tick = "Tick";
 inline constexpr const char* Shooter = "Shooter";
 inline constexpr const char* AnmSlider = "AnmSlider";

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Api.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/player/PlayerManager.h"
 
@@ -56,25 +59,30 @@ void AutoPilot::Drive() {
 
 float AutoPilot::RoomAhead(float x, float carY) const {
   float room = kLookAhead;
-  auto consider = [&](const engine::GameObject& thing, float halfWidth) {
-    glm::vec3 p = thing.transform().position();
+  auto consider = [&](glm::vec2 p, float halfWidth) {
     float ahead = p.y - carY;
     if (std::abs(p.x - x) < halfWidth && ahead > -2.5f)
       room = std::min(room, std::max(ahead, 0.0f));
   };
   for (const auto& object : engine::Engine::Get().world().objects()) {
     if (!object->activeInHierarchy()) continue;
-    if (object->CompareTag(tag::Hurdle) || object->CompareTag(tag::Missile))
-      consider(*object, 1.6f);
+    const glm::vec2 p(object->transform().position());
+    if (object->CompareTag(tag::Hurdle) || object->CompareTag(tag::Missile)) consider(p, 1.6f);
     if (object->name == tpl::MissileWarning || object->name == tpl::MissileLine) {
-      consider(*object, 1.6f);
+      consider(p, 1.6f);
     }
+    if (object->CompareTag(tag::BigBullet)) consider(WhereItCrosses(*object, p, carY), 1.7f);
     auto* vehicle = object->GetComponent<EnemyVehicle>();
-    if (vehicle && vehicle->boxcollider2d && vehicle->boxcollider2d->enabled()) {
-      consider(*object, 1.7f);
-    }
+    if (vehicle && vehicle->boxcollider2d && vehicle->boxcollider2d->enabled()) consider(p, 1.7f);
   }
   return room;
+}
+
+glm::vec2 AutoPilot::WhereItCrosses(const engine::GameObject& shot, glm::vec2 at, float carY) {
+  // A boss's shot flies at an angle: what matters is where it comes down to the car.
+  auto* body = shot.GetComponent<engine::Rigidbody2D>();
+  if (!body || body->velocity.y > -0.1f) return at;
+  return {at.x + body->velocity.x * (carY - at.y) / body->velocity.y, at.y};
 }
 
 void AutoPilot::Steer() {
@@ -87,10 +95,16 @@ void AutoPilot::Steer() {
   if (!slider->pressed()) events.Press(kSteering);
 
   glm::vec2 at = car->rb2d->position();
-  // Prefer room, then the lane nearest the car, so it does not weave for nothing.
+  // Prefer room, then the lane nearest the car, so it does not weave for nothing; with a boss
+  // on the road, stay under it to keep hitting it.
+  std::vector<float> choices(Lanes::kCentres.begin(), Lanes::kCentres.end());
+  const BossEnemy* boss = engine::FindObjectOfType<BossEnemy>();
+  const float bossX = boss ? boss->transform().position().x : 0.0f;
+  if (boss) choices.push_back(std::clamp(bossX, Lanes::kCentres.front(), Lanes::kCentres.back()));
   float bestX = at.x, bestScore = -1e9f;
-  for (float x : Lanes::kCentres) {
+  for (float x : choices) {
     float score = RoomAhead(x, at.y) - 0.15f * std::abs(x - at.x);
+    if (boss) score -= 0.6f * std::abs(x - bossX);
     if (score > bestScore) {
       bestScore = score;
       bestX = x;

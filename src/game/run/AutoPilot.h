@@ -1,6 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 
@@ -16,8 +19,9 @@ class AutoPilot : public engine::Behaviour {
  private:
   void Drive();
   void Steer();
-  // How far ahead lane x is free of traffic, hurdles and missiles.
+  // How far ahead lane x is free of traffic, hurdles, missiles and boss fire.
   float RoomAhead(float x, float carY) const;
+  static glm::vec2 WhereItCrosses(const engine::GameObject& shot, glm::vec2 at, float carY);
 };
 
 }  // namespace game

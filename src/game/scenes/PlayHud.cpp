@@ -29,7 +29,6 @@ using engine::Rgba;
 using engine::Text;
 using UI = UiFactory;
 
-constexpr Rgba kTrack = Rgba::Hex(0x05070d, 170);
 constexpr Rgba kArmour = Rgba::Hex(0x39d98a, 255);
 constexpr Rgba kLevel = Rgba::Hex(0xffb21a, 255);
 
@@ -52,24 +51,13 @@ GameObject* TextButton(GameObject* parent, const std::string& handler, SDL_FRect
   return &face->gameObject();
 }
 
-// A bar: dark track, coloured fill driven by the slider's value. Bars are shown, not dragged.
-engine::Slider* Bar(GameObject* parent, const std::string& name, SDL_FRect rect, Rgba fill) {
-  engine::Image* track = UI::Panel(parent, name, rect, kTrack, rect.h / 2);
-  engine::Image* filled =
-      UI::Panel(&track->gameObject(), name + "Fill", {4, 4, rect.w - 8, rect.h - 8}, fill);
-  auto* bar = track->gameObject().AddComponent<engine::Slider>();
-  bar->interactable = false;
-  bar->fillImage = filled;
-  return bar;
-}
-
 // A settings slider with its caption, dragged by the player.
 engine::Slider* SettingSlider(GameObject* parent, const std::string& name, float y,
                               const std::string& caption, float min, float max,
                               const std::string& handler, PlayUi& ui) {
   UI::Label(parent, name + "Caption", {60, y, 300, 90}, caption, 44, UI::kMuted,
             Text::HAlign::kLeft);
-  engine::Slider* slider = Bar(parent, name, {360, y + 25, 500, 40}, UI::kAccent);
+  engine::Slider* slider = UI::Bar(parent, name, {360, y + 25, 500, 40}, UI::kAccent);
   slider->interactable = true;
   slider->SetMinValue(min);
   slider->SetMaxValue(max);
@@ -117,11 +105,11 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   ui.CurrentLevelText =
       UI::Label(&badge->gameObject(), "CurrentLevelText", {0, 0, 130, 70}, "1", 48, UI::kInk);
   ui.CurrentLevelText->shadowColor = Rgba{};
-  ui.LevelSlider = Bar(hud, "LevelSlider", {175, 198, 875, 44}, kLevel);
+  ui.LevelSlider = UI::Bar(hud, "LevelSlider", {175, 198, 875, 44}, kLevel);
 
   UI::Picture(hud, "ArmourIcon", {30, 270, 70, 70},
               SpriteLibrary::Pickup(PropArt::Pickup::kArmour));
-  ui.HealthSlider = Bar(hud, "HealthSlider", {115, 283, 500, 44}, kArmour);
+  ui.HealthSlider = UI::Bar(hud, "HealthSlider", {115, 283, 500, 44}, kArmour);
 }
 
 void BuildSteering(GameObject* hud, PlayUi& ui) {
@@ -330,7 +318,7 @@ void BuildCountdown(GameObject* offer, PlayUi& ui) {
   engine::Image* ring = UI::Panel(timer, "CountdownRing", {100, 0, 300, 300}, UI::kAccent, 150);
   UI::Panel(&ring->gameObject(), "CountdownFace", {16, 16, 268, 268}, UI::kInk, 134);
   engine::Text* digits = UI::Label(timer, "CountdownDigits", {100, 0, 300, 300}, "5", 170);
-  engine::Image* track = UI::Panel(timer, "CountdownTrack", {0, 326, 500, 24}, kTrack, 12);
+  engine::Image* track = UI::Panel(timer, "CountdownTrack", {0, 326, 500, 24}, UI::kTrack, 12);
   engine::Image* fill =
       UI::Panel(&track->gameObject(), "CountdownFill", {0, 0, 500, 24}, UI::kAccent, 12);
   auto* adTimer = timer->AddComponent<AdTimer>();
@@ -464,7 +452,7 @@ void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
   int i = 0;
   for (const auto& [field, art] : portraits) {
     engine::Image* portrait =
-        UI::Picture(p, names[i++], {390, 215, 300, 230}, SpriteLibrary::Boss(art));
+        UI::Picture(p, names[i++], {390, 215, 300, 230}, SpriteLibrary::BossPortrait(art));
     portrait->gameObject().SetActive(false);
     *field = &portrait->gameObject();
   }

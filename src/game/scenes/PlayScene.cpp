@@ -3,12 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/PlayUi.h"
+#include "game/scenes/BossScenery.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MissileScenery.h"
 #include "game/scenes/PlayHud.h"
@@ -30,20 +29,7 @@ void PlayScene::Build(engine::World& world) {
   PlayHud::Build(world, *ui);
   auto* traffic = world.CreateObject("EnemyVehiclePooling")->AddComponent<EnemyVehiclePooling>();
   traffic->LaneData = TrafficTemplates::Vehicles();
-  // The bosses wait hidden above the road until their fight.
-  const std::pair<engine::Ref<engine::GameObject>*, std::pair<const char*, int>> bosses[] = {
-      {&traffic->BigEnemyTank1, {obj::BigEnemyTank1, 1}},
-      {&traffic->BigEnemyTank2, {obj::BigEnemyTank2, 2}},
-      {&traffic->BigEnemyHeli, {"BigEnemyHeli", 4}},
-      {&traffic->BigEnemyVan, {obj::BigEnemyVan, 3}}};
-  for (const auto& [field, boss] : bosses) {
-    engine::GameObject* body = world.CreateObject(boss.first);
-    body->transform().localPosition = {0.0f, 6.0f, 0.0f};
-    body->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Boss(boss.second),
-                                               TrafficTemplates::kVehicleOrder);
-    body->SetActive(false);
-    *field = body;
-  }
+  BossScenery::Build(world, *traffic);
   MissileScenery::Build(world);
   // Where coins flying to the HUD end: the coin counter, in the world under the fixed camera.
   engine::GameObject* coinUp = world.CreateObject("CoinUpPos");

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 
@@ -45,6 +46,17 @@ engine::Text* UiFactory::Label(engine::GameObject* parent, const std::string& na
   label->alignment = align;
   label->shadowColor = engine::Rgba::Hex(0x000000, 150);
   return label;
+}
+
+engine::Slider* UiFactory::Bar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                               engine::Rgba fill) {
+  engine::Image* track = Panel(parent, name, rect, kTrack, rect.h / 2);
+  engine::Image* filled =
+      Panel(&track->gameObject(), name + "Fill", {4, 4, rect.w - 8, rect.h - 8}, fill);
+  auto* bar = track->gameObject().AddComponent<engine::Slider>();
+  bar->interactable = false;
+  bar->fillImage = filled;
+  return bar;
 }
 
 }  // namespace game

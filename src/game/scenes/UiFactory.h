@@ -12,7 +12,8 @@
 
 namespace engine {
 class Image;
-}
+class Slider;
+}  // namespace engine
 
 namespace game {
 
@@ -25,6 +26,7 @@ class UiFactory {
   static constexpr engine::Rgba kMuted = engine::Rgba::Hex(0xb8c2d9, 255);
   static constexpr engine::Rgba kAccent = engine::Rgba::Hex(0xffb21a, 255);
   static constexpr engine::Rgba kDanger = engine::Rgba::Hex(0xff3b4e, 255);
+  static constexpr engine::Rgba kTrack = engine::Rgba::Hex(0x05070d, 170);
 
   // A root canvas drawn over the world.
   static engine::GameObject* Canvas(engine::World& world, const std::string& name, int order = 0);
@@ -37,6 +39,9 @@ class UiFactory {
   static engine::Text* Label(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                              const std::string& text, int size, engine::Rgba color = kWhite,
                              engine::Text::HAlign align = engine::Text::HAlign::kCenter);
+  // A bar the game fills: dark track, coloured fill driven by the slider's value; not dragged.
+  static engine::Slider* Bar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                             engine::Rgba fill);
 };
 
 }  // namespace game

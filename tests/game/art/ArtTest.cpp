@@ -146,13 +146,14 @@ TEST(ArtTest, KindsDifferFromEachOther) {
       [](int k) { return CarArt::PlayerCar(k, 1); },
       DroneArt::Drone,
       CarArt::Traffic,
-      CarArt::Boss,
+      [](int k) { return CarArt::Boss(k, true); },
+      CarArt::BossTurret,
       PropArt::Hurdle,
       PropArt::Bullet,
       PropArt::Explosion};
-  const int counts[] = {CarArt::kCarCount,        DroneArt::kDroneCount, CarArt::kTrafficCount,
-                        CarArt::kBossCount,       PropArt::kHurdleCount, PropArt::kBulletCount,
-                        PropArt::kExplosionFrames};
+  const int counts[] = {
+      CarArt::kCarCount,     DroneArt::kDroneCount, CarArt::kTrafficCount,    CarArt::kBossCount, 3,
+      PropArt::kHurdleCount, PropArt::kBulletCount, PropArt::kExplosionFrames};
   for (size_t f = 0; f < families.size(); ++f) {
     const int first = f == families.size() - 1 ? 0 : 1;
     for (int k = first; k < first + counts[f] - 1; ++k) {

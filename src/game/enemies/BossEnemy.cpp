@@ -1,0 +1,105 @@
+#include "game/enemies/BossEnemy.h"
+
+#include "engine/core/Api.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/Names.h"
+#include "game/enemies/EnemyVehicle.h"
+#include "game/enemies/EnemyVehiclePooling.h"
+#include "game/run/PlayUi.h"
+
+namespace game {
+
+BossEnemy::BossEnemy() { Bind(method::FireAfter, &BossEnemy::FireAfter); }
+
+void BossEnemy::Start() {
+  PrepareFight();
+  SetStrength();
+  playui = engine::FindObjectOfType<PlayUi>();
+  if (!EnemyHealth) EnemyHealth = gameObject().GetComponentInChildren<engine::Slider>();
+  if (engine::Slider* bar = EnemyHealth.get()) {
+    bar->SetMaxValue(float(EnemyMaxHealth));
+    bar->SetValue(float(EnemyMaxHealth));
+  }
+  StartCoroutine(method::FireAfter, 2);
+}
+
+void BossEnemy::SetStrength() {
+  const Kind* k = kind();
+  if (!k) return;
+  const int level = engine::Settings().GetInt(k->levelKey);
+  const bool tabled = level >= 1 && level <= 4;
+  EnemyMaxHealth = k->health[tabled ? size_t(level - 1) : 4];
+  FireRate = level == 1 ? 4 : 3;
+}
+
+engine::Routine BossEnemy::FireAfter(int InitialWaitTime) {
+  co_await engine::WaitForSeconds{double(InitialWaitTime)};
+  for (;;) {
+    co_await engine::WaitForSeconds{double(FireRate)};
+    FireTankBullet();
+  }
+}
+
+int BossEnemy::DamageOf(const std::string& projectileTag, int drone) {
+  if (projectileTag == tag::RBullet) return 1;
+  if (projectileTag == tag::MBullet) return 10;
+  if (projectileTag == tag::DBullet) return int(EnemyVehicle::DroneDamage(drone));
+  return 0;
+}
+
+void BossEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
+  engine::GameObject& projectile = other.gameObject();
+  const bool regular = projectile.CompareTag(tag::RBullet);
+  if (!regular && !projectile.CompareTag(tag::MBullet) && !projectile.CompareTag(tag::DBullet)) {
+    return;
+  }
+  const int damage = DamageOf(projectile.tag, engine::Settings().GetInt("CurrentDrone"));
+  projectile.SetActive(false);  // back to its pool
+  engine::Slider* bar = EnemyHealth.get();
+  if (!bar) return;
+  bar->SetValue(bar->value() - float(damage));
+  if (bar->value() <= 0.0f) Die(regular);
+}
+
+void BossEnemy::Die(bool byRegularBullet) {
+  const glm::vec3 at = transform().position();
+  const glm::vec3 above(at.x, at.y + 1.0f, at.z);
+  engine::Instantiate(tpl::ExplosionTank, above);
+  if (byRegularBullet) engine::Instantiate(tpl::ExplosionSfx, above);
+  engine::SettingsStore& store = engine::Settings();
+  store.SetString("IsBigEnemyDestroyed", "Yes");
+  if (const Kind* k = kind()) {
+    store.SetInt(k->levelKey, store.GetInt(k->levelKey) + 1);
+    store.SetString("CurrentBigEnemy", k->next);
+  }
+  RainDrops(at);
+  if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) {
+    traffic->StartCoroutine(method::startinsvehicle);
+  }
+  if (PlayUi* ui = playui.get()) {
+    ui->StopCountingDistance = false;
+    if (ui->DistanceCoverText) ui->DistanceCoverText->SetEnabled(true);
+    if (ui->PlayCoinImageObj) ui->PlayCoinImageObj->SetActive(true);
+  }
+  gameObject().SetActive(false);
+}
+
+void BossEnemy::RainDrops(const glm::vec3& at) {
+  engine::Random& random = engine::Rand();
+  const glm::quat rotation = transform().rotation();
+  const int drops = random.Range(20, 26) + 1;
+  for (int i = 0; i < drops; ++i) {
+    const float r = random.Range(0.0f, 1.0f);
+    if (r <= 0.90f) {
+      engine::Instantiate(tpl::CoinP, {at.x, at.y + random.Range(0.0f, 2.0f), 0.0f});
+      continue;
+    }
+    const char* pickup = r <= 0.94f   ? tpl::DoubleBulletP
+                         : r <= 0.96f ? tpl::MagnetP
+                         : r <= 0.98f ? tpl::TwoX
+                                      : tpl::HealthP;
+    engine::Instantiate(pickup, at, rotation);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/enemies/HeliEnemy.h"
+
+namespace game {
+
+namespace {
+
+const BossEnemy::Kind kHelicopter{"HelicopterLevel", "Van", {400, 600, 800, 1000, 1500}};
+
+void Launch(engine::GameObject* missile, engine::GameObject* from) {
+  if (missile && from) missile->transform().SetPosition(from->transform().position());
+}
+
+}  // namespace
+
+const BossEnemy::Kind* HeliEnemy::kind() const { return &kHelicopter; }
+
+void HeliEnemy::FireTankBullet() {
+  Launch(HeliMessileLeft.get(), HeliMessileInsPointLeft.get());
+  Launch(HeliMessileRight.get(), HeliMessileInsPointRight.get());
+  if (HeliMessileLeft) HeliMessileLeft->SetActive(true);
+  if (HeliMessileRight) HeliMessileRight->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/enemies/BossEnemy.h"
+
+namespace game {
+
+// The attack helicopter: a volley of two missiles from its wing pods.
+class HeliEnemy : public BossEnemy {
+ public:
+  engine::Ref<engine::GameObject> HeliMessileLeft, HeliMessileRight;
+  engine::Ref<engine::GameObject> HeliMessileInsPointLeft, HeliMessileInsPointRight;
+
+  HeliEnemy() { FireRate = 3; }
+  void FireTankBullet() override;
+
+ protected:
+  const Kind* kind() const override;
+};
+
+}  // namespace game

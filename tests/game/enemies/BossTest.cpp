@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/time/Time.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/enemies/BigEnemy.h"
+#include "game/enemies/EnemyVehicle.h"
+#include "game/enemies/EnemyVehiclePooling.h"
+#include "game/enemies/HeliEnemy.h"
+#include "game/enemies/LookAtPlayer.h"
+#include "game/player/PlayerManager.h"
+#include "game/run/PlayUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace game;
+
+class BossTest : public testing_support::GameFixture {
+ protected:
+  void StartRun(const std::function<void(engine::SettingsStore&)>& setUp = {}) {
+    StartRunPastTutorial([&](engine::SettingsStore& s) {
+      s.SetInt("Level", 3);
+      s.SetInt("PlayerMaxArmor", 1000);  // outlives the fight, whatever hits it
+      if (setUp) setUp(s);
+    });
+    pool = EnemyVehiclePooling::instance.get();
+    ui = engine::FindObjectOfType<PlayUi>();
+  }
+  GameObject* BossObject(const std::string& name) {
+    if (name == obj::BigEnemyTank1) return pool->BigEnemyTank1.get();
+    if (name == obj::BigEnemyTank2) return pool->BigEnemyTank2.get();
+    if (name == obj::BigEnemyVan) return pool->BigEnemyVan.get();
+    return pool->BigEnemyHeli.get();
+  }
+  // Shows the boss as the spawner does and runs its first frame.
+  BossEnemy& Show(const std::string& name) {
+    GameObject* boss = BossObject(name);
+    boss->SetActive(true);
+    Step();
+    shownAt = engine::Time::time;
+    return *boss->GetComponent<BossEnemy>();
+  }
+  void Hit(BossEnemy& boss, const char* projectileTag) {
+    boss.OnTriggerEnter2D(*Tagged(projectileTag)->GetComponent<engine::BoxCollider2D>());
+  }
+  int Count(const std::string& name) {
+    int n = 0;
+    for (const auto& object : engine().world().objects()) {
+      n += object->name == name && !object->IsDestroyed() && object->activeSelf();
+    }
+    return n;
+  }
+
+  EnemyVehiclePooling* pool = nullptr;
+  PlayUi* ui = nullptr;
+  double shownAt = 0.0;
+};
+
+TEST_F(BossTest, HealthAndFireRateFollowTheBossLevel) {
+  struct Case {
+    const char* boss;
+    const char* key;
+    int level;
+    int health;
+    int fireRate;
+  };
+  for (const Case& c : {Case{obj::BigEnemyTank1, "Tank1Level", 1, 300, 4},
+                        Case{obj::BigEnemyTank1, "Tank1Level", 4, 1500, 3},
+                        Case{obj::BigEnemyTank1, "Tank1Level", 5, 2500, 3},
+                        Case{obj::BigEnemyTank1, "Tank1Level", 0, 2500, 3},
+                        Case{obj::BigEnemyTank2, "Tank2Level", 2, 1000, 3},
+                        Case{obj::BigEnemyTank2, "Tank2Level", 9, 2500, 3},
+                        Case{obj::BigEnemyVan, "VanLevel", 1, 400, 4},
+                        Case{obj::BigEnemyVan, "VanLevel", 7, 2000, 3},
+                        Case{obj::BigEnemyHeli, "HelicopterLevel", 3, 800, 3},
+                        Case{obj::BigEnemyHeli, "HelicopterLevel", 6, 1500, 3}}) {
+    StartRun([&](engine::SettingsStore& s) { s.SetInt(c.key, c.level); });
+    BossEnemy& boss = Show(c.boss);
+    EXPECT_EQ(boss.EnemyMaxHealth, c.health) << c.boss << " at level " << c.level;
+    EXPECT_EQ(boss.FireRate, c.fireRate) << c.boss << " at level " << c.level;
+    ASSERT_TRUE(boss.EnemyHealth);
+    EXPECT_EQ(boss.EnemyHealth->maxValue(), float(c.health));
+    EXPECT_EQ(boss.EnemyHealth->value(), float(c.health));
+  }
+}
+
+TEST_F(BossTest, TankFiresFirstAfterTwoPlusFireRateThenEveryFireRate) {
+  StartRun();
+  auto& tank = static_cast<BigEnemy&>(Show(obj::BigEnemyTank1));
+  GameObject* shell = tank.TankBullet.get();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(shell->tag, tag::BigBullet);
+  StepUntilTime(shownAt + 5.9);
+  EXPECT_FALSE(shell->activeSelf()) << "no shot before 2 + 4 seconds";
+  StepUntilTime(shownAt + 6.02);
+  ASSERT_TRUE(shell->activeSelf());
+  glm::vec3 muzzle = tank.TankBulletInsPoint->transform().position();
+  EXPECT_LT(glm::distance(shell->transform().position(), muzzle), 0.6f)
+      << "the shot leaves from the muzzle";
+  EXPECT_LT(shell->transform().up().y, -0.9f) << "and flies down the road";
+  StepUntilTime(shownAt + 9.9);
+  const float before = shell->transform().position().y;
+  StepUntilTime(shownAt + 10.02);
+  EXPECT_TRUE(shell->activeSelf());
+  EXPECT_GT(shell->transform().position().y, before + 3.0f) << "the second shot came at 10 s";
+}
+
+TEST_F(BossTest, HelicopterFiresAVolleyOfTwoFromItsPods) {
+  StartRun([](engine::SettingsStore& s) { s.SetInt("HelicopterLevel", 2); });
+  auto& heli = static_cast<HeliEnemy&>(Show(obj::BigEnemyHeli));
+  StepUntilTime(shownAt + 4.9);
+  EXPECT_FALSE(heli.HeliMessileLeft->activeSelf());
+  StepUntilTime(shownAt + 5.02);
+  for (auto* missile : {heli.HeliMessileLeft.get(), heli.HeliMessileRight.get()}) {
+    ASSERT_TRUE(missile->activeSelf());
+    EXPECT_EQ(missile->tag, tag::BigBullet);
+  }
+  EXPECT_LT(heli.HeliMessileLeft->transform().position().x,
+            heli.HeliMessileRight->transform().position().x);
+}
+
+TEST_F(BossTest, TurretLeansTowardsTheCarAndTheShellTakesItsAim) {
+  StartRun();
+  auto& tank = static_cast<BigEnemy&>(Show(obj::BigEnemyTank1));
+  auto* car = engine::FindObjectOfType<PlayerManager>();
+  ASSERT_NE(car, nullptr);
+  car->PlayerPosition(3.0f);
+  Step();
+  const float offset = car->transform().position().x - tank.rotation->transform().position().x;
+  ASSERT_GT(offset, 1.0f);
+  EXPECT_NEAR(tank.rotation->transform().angleZ(), offset * 4.0f, 0.01f);
+  tank.FireTankBullet();
+  // Turned half a turn from the turret: flying down, and off towards the car's side.
+  const glm::vec3 heading = tank.TankBullet->transform().up();
+  const float lean = glm::radians(offset * 4.0f);
+  EXPECT_NEAR(heading.x, std::sin(lean), 1e-4f);
+  EXPECT_NEAR(heading.y, -std::cos(lean), 1e-4f);
+  EXPECT_TRUE(tank.lookatplayer->IsFollowingPlayer);
+}
+
+TEST_F(BossTest, DamageByProjectileIgnoresTheWeaponLevel) {
+  struct Case {
+    const char* projectile;
+    int drone;
+    int damage;
+  };
+  for (const Case& c : {Case{tag::RBullet, 0, 1}, Case{tag::MBullet, 0, 10},
+                        Case{tag::DBullet, 1, 2}, Case{tag::DBullet, 4, 3},
+                        Case{tag::DBullet, 10, 6}, Case{tag::DBullet, 11, 0},
+                        Case{tag::BigBullet, 0, 0}}) {
+    EXPECT_EQ(BossEnemy::DamageOf(c.projectile, c.drone), c.damage)
+        << c.projectile << " drone " << c.drone;
+  }
+  StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentMainWeaponUpgrade", 10); });
+  BossEnemy& tank = Show(obj::BigEnemyTank1);
+  GameObject* bullet = Tagged(tag::RBullet);
+  tank.OnTriggerEnter2D(*bullet->GetComponent<engine::BoxCollider2D>());
+  EXPECT_EQ(tank.EnemyHealth->value(), 299.0f);
+  EXPECT_FALSE(bullet->activeSelf()) << "the bullet goes back to its pool";
+  GameObject* stranger = Tagged(tag::Hurdle);
+  tank.OnTriggerEnter2D(*stranger->GetComponent<engine::BoxCollider2D>());
+  EXPECT_TRUE(stranger->activeSelf());
+  EXPECT_EQ(tank.EnemyHealth->value(), 299.0f);
+}
+
+TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
+  struct Case {
+    const char* boss;
+    const char* current;
+    const char* key;
+    const char* next;
+  };
+  for (const Case& c : {Case{obj::BigEnemyTank1, "Tank1", "Tank1Level", "Tank2"},
+                        Case{obj::BigEnemyTank2, "Tank2", "Tank2Level", "Helicopter"},
+                        Case{obj::BigEnemyHeli, "Helicopter", "HelicopterLevel", "Van"},
+                        Case{obj::BigEnemyVan, "Van", "VanLevel", "Tank1"}}) {
+    StartRun([&](engine::SettingsStore& s) {
+      s.SetString("CurrentBigEnemy", c.current);
+      s.SetInt("Tank1Level", 2);
+      s.SetInt(c.key, 3);
+      s.SetString("IsEnemyActive", "Yes");
+    });
+    // As the warning left it: no traffic, the distance stopped, its label and the coin icon
+    // hidden.
+    pool->StopCoroutine(method::startinsvehicle);
+    ui->StopCountingDistance = true;
+    ui->DistanceCoverText->SetEnabled(false);
+    ui->PlayCoinImageObj->SetActive(false);
+    BossEnemy& boss = Show(c.boss);
+    boss.EnemyHealth->SetValue(1.0f);
+    Hit(boss, tag::RBullet);
+
+    EXPECT_FALSE(BossObject(c.boss)->activeSelf()) << c.boss;
+    EXPECT_EQ(store().GetString("IsBigEnemyDestroyed"), "Yes");
+    EXPECT_EQ(store().GetInt(c.key), 4) << c.boss;
+    EXPECT_EQ(store().GetString("CurrentBigEnemy"), c.next) << c.boss;
+    EXPECT_EQ(Count(tpl::ExplosionTank), 1);
+    EXPECT_EQ(Count(tpl::ExplosionSfx), 1) << "a regular bullet's kill is heard";
+    // Only the beaten boss's level moves: the first tank comes back as it was left.
+    EXPECT_EQ(store().GetInt("Tank1Level"), c.key == std::string("Tank1Level") ? 4 : 2);
+    EXPECT_FALSE(ui->StopCountingDistance);
+    EXPECT_TRUE(ui->DistanceCoverText->enabled());
+    EXPECT_TRUE(ui->PlayCoinImageObj->activeSelf());
+
+    const float distance = ui->RunTimeDistanceCover();
+    StepSeconds(5.5);
+    int lanesFilled = 0;
+    for (const auto& lane : pool->LaneLists) {
+      for (const auto& vehicle : lane) lanesFilled += vehicle->activeSelf();
+    }
+    EXPECT_EQ(lanesFilled, 5) << "one vehicle a lane a second";
+    EXPECT_GT(ui->RunTimeDistanceCover(), distance + 200.0f);
+  }
+}
+
+TEST_F(BossTest, AKillByMachineGunOrDroneIsNotHeard) {
+  for (const char* projectile : {tag::MBullet, tag::DBullet}) {
+    StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentDrone", 3); });
+    BossEnemy& boss = Show(obj::BigEnemyTank2);
+    boss.EnemyHealth->SetValue(3.0f);
+    Hit(boss, projectile);
+    EXPECT_EQ(Count(tpl::ExplosionTank), 1) << projectile;
+    EXPECT_EQ(Count(tpl::ExplosionSfx), 0) << projectile;
+  }
+}
+
+TEST_F(BossTest, DeathRainsTwentyOneToTwentySixDropsMostlyCoins) {
+  const std::vector<std::string> kinds = {tpl::CoinP, tpl::DoubleBulletP, tpl::MagnetP, tpl::TwoX,
+                                          tpl::HealthP};
+  StartRun();
+  BossEnemy& tank = Show(obj::BigEnemyTank1);
+  const glm::vec3 at = tank.transform().position();
+  // The smallest rain, with one of every pickup, then coins.
+  random().Script({20.0f, 0.91f, 0.95f, 0.97f, 0.99f});
+  tank.EnemyHealth->SetValue(1.0f);
+  Hit(tank, tag::MBullet);
+  std::map<std::string, int> dropped;
+  int total = 0;
+  for (const std::string& kind : kinds) total += dropped[kind] = Count(kind);
+  EXPECT_EQ(total, 21);
+  for (const char* pickup : {tpl::DoubleBulletP, tpl::MagnetP, tpl::TwoX, tpl::HealthP}) {
+    EXPECT_GE(dropped[pickup], 1) << pickup;
+    EXPECT_EQ(engine::Find(pickup)->transform().position(), at) << pickup;
+  }
+  for (const auto& object : engine().world().objects()) {
+    if (object->name != tpl::CoinP) continue;
+    const glm::vec3 p = object->transform().position();
+    EXPECT_FLOAT_EQ(p.x, at.x);
+    EXPECT_GE(p.y, at.y - 1e-4f);
+    EXPECT_LE(p.y, at.y + 2.0f + 1e-4f);
+  }
+
+  // Unscripted, over several bosses: always within range, and about nine in ten are coins.
+  int coins = 0, all = 0;
+  for (int run = 0; run < 6; ++run) {
+    StartRun();
+    BossEnemy& boss = Show(obj::BigEnemyVan);
+    boss.EnemyHealth->SetValue(1.0f);
+    Hit(boss, tag::MBullet);
+    int drops = 0;
+    for (const std::string& kind : kinds) drops += Count(kind);
+    EXPECT_GE(drops, 21);
+    EXPECT_LE(drops, 26);
+    coins += Count(tpl::CoinP);
+    all += drops;
+  }
+  EXPECT_GT(coins, all * 3 / 4);
+}
+
+TEST_F(BossTest, TanksAndTheVanEndABoostTheHelicopterDoesNot) {
+  for (const char* name :
+       {obj::BigEnemyTank1, obj::BigEnemyTank2, obj::BigEnemyVan, obj::BigEnemyHeli}) {
+    StartRun();
+    engine::Instantiate(tpl::Boost, {0.0f, -6.0f, 0.0f});
+    Step();
+    ASSERT_TRUE(GameManager::BoostIsOn);
+    Show(name);
+    EXPECT_EQ(GameManager::BoostIsOn, name == std::string(obj::BigEnemyHeli)) << name;
+  }
+}
+
+TEST_F(BossTest, ABossWithAnotherNameKeepsItsSceneValuesAndAdvancesNothing) {
+  StartRun();
+  GameObject* stranger = pool->BigEnemyTank1.get();
+  stranger->name = "ParadeTank";
+  auto* boss = stranger->GetComponent<BigEnemy>();
+  boss->EnemyMaxHealth = 42;
+  boss->FireRate = 7;
+  stranger->SetActive(true);
+  Step();
+  EXPECT_EQ(boss->EnemyMaxHealth, 42);
+  EXPECT_EQ(boss->FireRate, 7);
+  boss->EnemyHealth->SetValue(1.0f);
+  Hit(*boss, tag::RBullet);
+  EXPECT_EQ(store().GetString("IsBigEnemyDestroyed"), "Yes");
+  EXPECT_EQ(store().GetString("CurrentBigEnemy"), "Tank1");
+  EXPECT_EQ(store().GetInt("Tank1Level"), 1);
+}
+
+}  // namespace
