@@ -103,7 +103,7 @@ GameObject* Helicopter(engine::World& world) {
     (x < 0 ? fighter->HeliMessileInsPointLeft : fighter->HeliMessileInsPointRight) = pod;
     (x < 0 ? fighter->HeliMessileLeft : fighter->HeliMessileRight) = missile;
   }
-  fighter->EnemyHealth = HealthBar(boss, "ATTACK CHOPPER");
+  fighter->EnemyHealth = HealthBar(boss, "GUNSHIP");
   boss->SetActive(false);
   return boss;
 }
