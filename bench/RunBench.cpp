@@ -13,6 +13,8 @@
 #include "engine/time/ManualClock.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/enemies/BossEnemy.h"
+#include "game/enemies/EnemyVehiclePooling.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/GameScenes.h"
 
@@ -66,26 +68,65 @@ void BM_RunFullTrafficFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFullTrafficFrame)->Unit(benchmark::kMicrosecond);
 
+// The software renderer drawing into an off-screen canvas-sized surface.
+class Offscreen {
+ public:
+  Offscreen() {
+    TTF_Init();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_ = std::make_unique<engine::Renderer>(sdl_, 1080, 1920);
+  }
+  ~Offscreen() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+    TTF_Quit();
+  }
+  void Render(engine::World& world) { renderer_->Render(world); }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<engine::Renderer> renderer_;
+};
+
 void BM_RunRenderedFrame(benchmark::State& state) {
-  TTF_Init();
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  Offscreen screen;
   auto engine = StartRun();
-  {
-    engine::Renderer renderer(sdl, 1080, 1920);
-    renderer.Render(engine->world());  // art and glyphs are made on the first frame
-    for (auto _ : state) {
-      engine->Frame(1.0 / 60.0);
-      renderer.Render(engine->world());
-    }
+  screen.Render(engine->world());  // art and glyphs are made on the first frame
+  for (auto _ : state) {
+    engine->Frame(1.0 / 60.0);
+    screen.Render(engine->world());
   }
   engine.reset();
   game::GameManager::ResetFlags();
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(surface);
-  TTF_Quit();
 }
 BENCHMARK(BM_RunRenderedFrame)->Unit(benchmark::kMillisecond);
+
+// The helicopter hovering and firing its volleys at the car, which fires back with everything;
+// argument 1 also renders.
+void BM_BossFightFrame(benchmark::State& state) {
+  std::unique_ptr<Offscreen> screen;
+  if (state.range(0)) screen = std::make_unique<Offscreen>();
+  auto engine = StartRun();
+  if (auto* events = engine::EventSystem::current()) events->Press("PlayerMovementSliderObj");
+  if (auto* boss = game::EnemyVehiclePooling::instance->BigEnemyHeli.get()) {
+    boss->SetActive(true);
+    // Health enough that the measured fight never ends.
+    engine->Frame(1.0 / 60.0);
+    boss->GetComponent<game::BossEnemy>()->EnemyHealth->SetMaxValue(1e9f);
+    boss->GetComponent<game::BossEnemy>()->EnemyHealth->SetValue(1e9f);
+  }
+  for (int i = 0; i < 8 * 60; ++i) engine->Frame(1.0 / 60.0);
+  if (screen) screen->Render(engine->world());
+  for (auto _ : state) {
+    engine->Frame(1.0 / 60.0);
+    if (screen) screen->Render(engine->world());
+  }
+  engine.reset();
+  game::GameManager::ResetFlags();
+}
+BENCHMARK(BM_BossFightFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
