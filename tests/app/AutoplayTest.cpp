@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "support/BinaryRunner.h"
 
@@ -16,9 +17,10 @@ class AutoplayTest : public testing::Test {
   AutoplayTest() : dir(BinaryRunner::FreshDir("autoplay")) {}
   ~AutoplayTest() override { fs::remove_all(dir); }
 
-  std::string Save(const std::string& name) {
+  std::string Save(const std::string& name, std::vector<std::string> settings = {}) {
     std::string save = "--data-dir '" + (dir / name).string() + "' ";
-    for (const char* setting : {"CurrentCar int 1", "IsPlayTutorial string No"}) {
+    settings.insert(settings.end(), {"CurrentCar int 1", "IsPlayTutorial string No"});
+    for (const std::string& setting : settings) {
       EXPECT_EQ(BinaryRunner::Run(save + "settings set " + setting).status, 0);
     }
     return save;
@@ -47,6 +49,30 @@ TEST_F(AutoplayTest, RunEndsInStoredResultsThatAReplayRepeats) {
   ASSERT_EQ(replayed.status, 0) << replayed.err;
   EXPECT_EQ(BinaryRunner::Run(second + "settings list").out,
             BinaryRunner::Run(first + "settings list").out);
+}
+
+// From the menu it confirms the welcome, plays, plays again on the results screen while keys
+// last, goes home and finds play refused.
+TEST_F(AutoplayTest, FromTheMenuItPlaysUntilTheKeysRunOut) {
+  // Far from the next level, so no level-up refills the keys.
+  std::string save = Save("menu", {"TotalKeys int 2", "Level int 5"});
+  fs::path trace = dir / "menu.jsonl";
+  auto played = BinaryRunner::Run(save + "--headless --seed 4 --seconds 120 --autoplay --trace '" +
+                                  trace.string() + "'");
+  ASSERT_EQ(played.status, 0) << played.err;
+  std::stringstream events;
+  events << std::ifstream(trace).rdbuf();
+  const std::string text = events.str();
+  const std::string playLoaded = "\"scene\",\"name\":\"Play\"";
+  int runs = 0;
+  for (size_t at = text.find(playLoaded); at != std::string::npos;
+       at = text.find(playLoaded, at + 1))
+    ++runs;
+  EXPECT_EQ(runs, 2);
+  EXPECT_NE(text.find("\"object\":\"keyBuysWhenPlayUnable\",\"value\":true"), std::string::npos);
+  EXPECT_EQ(Stored(save, "TotalKeys"), "int\t0\n");
+  EXPECT_EQ(Stored(save, "IsMainTutorial"), "string\tNo\n");
+  EXPECT_NE(Stored(save, "HighScore"), "int\t0\n");
 }
 
 }  // namespace

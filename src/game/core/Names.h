@@ -148,4 +148,15 @@ inline constexpr const char* lightsStart = "lightsStart";
 inline constexpr const char* lightsCheck = "lightsCheck";
 }  // namespace method
 
+// The menu's controls, named after the handlers they call, and its routine.
+namespace menu {
+inline constexpr const char* OnPlayPressed = "OnPlayPressed";
+inline constexpr const char* CloseNoKeys = "CloseNoKeys";
+inline constexpr const char* OnSettingsPressed = "OnSettingsPressed";
+inline constexpr const char* DoneSettings = "DoneSettings";
+inline constexpr const char* DoneUpgradePopUpPanel = "DoneUpgradePopUpPanel";
+inline constexpr const char* LetsGo = "LetsGo";
+inline constexpr const char* ShowBannerWhenReady = "ShowBannerWhenReady";
+}  // namespace menu
+
 }  // namespace game

@@ -38,8 +38,12 @@ void AutoPilot::Start() {
 void AutoPilot::Drive() {
   engine::EventSystem* events = engine::EventSystem::current();
   if (!events) return;
+  // Out of keys in the menu: the loop is over, and pressing play again would only restart the
+  // music.
+  if (Shown("keyBuysWhenPlayUnable")) return;
   // The screens in front of the road, in the order a player would deal with them.
-  for (const char* button : {"OnResume", "keyrewardedpanelClosed", "close", "OnPlayPressed"}) {
+  for (const char* button : {menu::LetsGo, menu::DoneUpgradePopUpPanel, "OnResume",
+                             "keyrewardedpanelClosed", "close", menu::OnPlayPressed}) {
     if (Shown(button)) {
       events->Click(button);
       return;

@@ -15,6 +15,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/core/PlayerSettings.h"
 #include "game/core/RewardedVideos.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/SaturatingAdd.h"
@@ -247,18 +248,12 @@ void PlayUi::turnOff() {
   if (car >= 1 && car <= int(Cars.size())) SetShown(Cars[car - 1], false);
 }
 
-void PlayUi::Sfx(float SfxValue) {
-  engine::Engine::Get().audio().SetFloat(mixer::Sfx, SfxValue);
-  engine::Settings().SetFloat(mixer::Sfx, SfxValue);
-}
+void PlayUi::Sfx(float SfxValue) { PlayerSettings::SetVolume(mixer::Sfx, SfxValue); }
 
-void PlayUi::Music(float MusicValue) {
-  engine::Engine::Get().audio().SetFloat(mixer::Music, MusicValue);
-  engine::Settings().SetFloat(mixer::Music, MusicValue);
-}
+void PlayUi::Music(float MusicValue) { PlayerSettings::SetVolume(mixer::Music, MusicValue); }
 
 void PlayUi::PlayerControlSensitivity(float sensitivity) {
-  engine::Settings().SetFloat("Sensitivity", sensitivity);
+  PlayerSettings::SetSensitivity(sensitivity);
 }
 
 void PlayUi::RateUs() { engine::StorePage::Open(GameConfig::Current().storePage); }

@@ -3,14 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/art/MusicLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
-#include "game/menu/TitleScreen.h"
+#include "game/menu/HandleAds.h"
+#include "game/menu/MainUi.h"
 #include "game/run/AutoPilot.h"
 #include "game/scenes/UiFactory.h"
 
@@ -20,7 +20,10 @@ namespace {
 
 using engine::GameObject;
 using engine::Rgba;
+using engine::Text;
 using UI = UiFactory;
+
+constexpr Rgba kSlot = Rgba::Hex(0x05070d, 150);
 
 }  // namespace
 
@@ -37,72 +40,173 @@ void MainScene::BuildGameManager(engine::World& world) {
 
 namespace {
 
+// [SECTION] Main panel
+
 // A rounded pill with an icon and a number, for the totals along the top.
-engine::Text* Counter(GameObject* parent, const std::string& name, float x,
-                      std::shared_ptr<engine::Sprite> icon) {
-  engine::Image* pill = UI::Panel(parent, name, {x, 48, 320, 104}, UI::kPanel, 52);
-  UI::Picture(&pill->gameObject(), name + "Icon", {14, 12, 80, 80}, std::move(icon));
-  return UI::Label(&pill->gameObject(), name + "Text", {104, 0, 196, 104}, "0", 52, UI::kWhite,
-                   engine::Text::HAlign::kLeft);
+Text* Counter(GameObject* parent, const std::string& label, SDL_FRect rect,
+              std::shared_ptr<engine::Sprite> icon) {
+  engine::Image* pill = UI::Panel(parent, label + "Pill", rect, UI::kPanel, rect.h / 2);
+  UI::Picture(&pill->gameObject(), label + "Icon", {14, 12, 80, 80}, std::move(icon));
+  return UI::Label(&pill->gameObject(), label, {104, 0, rect.w - 120, rect.h}, "0", 52, UI::kWhite,
+                   Text::HAlign::kLeft);
 }
 
-void BuildTitle(engine::World& world) {
-  world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
-  world.CreateObject("EventSystem")
-      ->AddComponent<engine::EventSystem>()
-      ->BindKeyClick("Return", {"CloseNoKeys", "OnPlayPressed"});
-  GameObject* canvas = UI::Canvas(world, "TitleCanvas");
-  auto* screen = canvas->AddComponent<TitleScreen>();
-  UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
-      false;
+void BuildTotals(GameObject* panel, MainUi& ui) {
+  ui.MainTotalCoins = Counter(panel, "MainTotalCoins", {30, 48, 330, 104}, SpriteLibrary::Coin());
+  ui.mainTotalKeys = Counter(panel, "mainTotalKeys", {380, 48, 230, 104}, SpriteLibrary::Key());
+  ui.diamondtext = Counter(panel, "diamondtext", {630, 48, 260, 104}, SpriteLibrary::Diamond());
+  UI::IconButton(panel, menu::OnSettingsPressed, {936, 48, 104, 104},
+                 SpriteLibrary::Icon(PropArt::Icon::kSettings), ui);
+}
 
-  screen->CoinsText = Counter(canvas, "Coins", 40, SpriteLibrary::Coin());
-  screen->KeysText = Counter(canvas, "Keys", 380, SpriteLibrary::Key());
-  screen->DiamondsText = Counter(canvas, "Diamonds", 720, SpriteLibrary::Diamond());
-
-  engine::Text* title = UI::Label(canvas, "Title", {0, 250, 1080, 220}, "VARROWDECK", 124);
+void BuildTitle(GameObject* panel) {
+  Text* title = UI::Label(panel, "Title", {0, 250, 1080, 220}, "VARROWDECK", 124);
   title->outlineColor = Rgba::Hex(0x1a0b2e, 255);
   title->outlineWidth = 8;
   title->shadowColor = Rgba::Hex(0xff2d6f, 170);
   title->shadowOffset = {0, 10};
-  engine::Text* subtitle =
-      UI::Label(canvas, "Subtitle", {0, 470, 1080, 90}, "R O A D   C O M B A T", 56, UI::kAccent);
+  Text* subtitle =
+      UI::Label(panel, "Subtitle", {0, 470, 1080, 90}, "R O A D   C O M B A T", 56, UI::kAccent);
   subtitle->outlineColor = Rgba::Hex(0x1a0b2e, 220);
+}
 
-  engine::Image* footer = UI::Panel(canvas, "Progress", {190, 1390, 700, 230}, UI::kPanel, 40);
-  screen->LevelText =
-      UI::Label(&footer->gameObject(), "LevelText", {0, 28, 700, 100}, "LEVEL 1", 76, UI::kAccent);
-  screen->HighScoreText =
-      UI::Label(&footer->gameObject(), "HighScoreText", {0, 128, 700, 70}, "BEST 0", 48);
-  engine::Image* play = UI::Panel(canvas, "OnPlayPressed", {240, 1160, 600, 170}, UI::kAccent, 85);
-  UI::Label(&play->gameObject(), "PlayLabel", {0, 0, 600, 170}, "PLAY", 90, UI::kInk)->shadowColor =
-      Rgba{};
-  play->gameObject().AddComponent<engine::Button>()->AddListener(screen, "OnPlayPressed");
+// Five slots with a key in each one the player holds.
+void BuildKeyIcons(GameObject* panel, MainUi& ui) {
+  GameObject* row =
+      &UI::Panel(panel, "KeyIcons", {190, 1380, 700, 150}, UI::kPanel, 75)->gameObject();
+  MainUi::ObjectRef* icons[] = {&ui.firstKey, &ui.secondKey, &ui.thirdKey, &ui.fourthKey,
+                                &ui.fifthKey};
+  const char* names[] = {"firstKey", "secondKey", "thirdKey", "fourthKey", "fifthKey"};
+  for (int i = 0; i < 5; ++i) {
+    GameObject* slot =
+        &UI::Panel(row, std::string(names[i]) + "Slot", {42.0f + 128 * i, 23, 104, 104}, kSlot, 52)
+             ->gameObject();
+    *icons[i] = &UI::Picture(slot, names[i], {10, 10, 84, 84}, SpriteLibrary::Key())->gameObject();
+  }
+}
 
-  UI::Label(canvas, "Hint", {60, 1660, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
+void BuildMainPanel(GameObject* canvas, MainUi& ui) {
+  GameObject* panel = UI::Node(canvas, "MainPanel", {0, 0, 1080, 1920});
+  BuildTotals(panel, ui);
+  BuildTitle(panel);
+  UI::TextButton(panel, menu::OnPlayPressed, {240, 1160, 600, 170}, "PLAY", UI::kAccent, ui, 90);
+  BuildKeyIcons(panel, ui);
+  UI::Label(panel, "Hint", {60, 1600, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
             UI::kMuted);
+  ui.MainPanel = panel;
+}
 
-  GameObject* noKeys =
-      &UI::Panel(canvas, "keyBuysWhenPlayUnable", {0, 0, 1080, 1920}, Rgba::Hex(0x05070d, 200))
+// [SECTION] Settings
+
+engine::Slider* SettingRow(GameObject* card, const std::string& slider, float y,
+                           std::shared_ptr<engine::Sprite> icon, const std::string& caption,
+                           float min, float max, const std::string& handler, MainUi& ui) {
+  UI::Picture(card, slider + "Icon", {60, y, 90, 90}, std::move(icon));
+  UI::Label(card, slider + "Caption", {170, y, 270, 90}, caption, 44, UI::kMuted,
+            Text::HAlign::kLeft);
+  return UI::DragSlider(card, slider, {470, y + 25, 370, 40}, min, max, ui, handler);
+}
+
+void BuildSettings(GameObject* canvas, MainUi& ui) {
+  GameObject* panel =
+      &UI::Panel(canvas, "SettingsPanel", {0, 0, 1080, 1920}, Rgba::Hex(0x05070d, 190))
            ->gameObject();
-  engine::Image* card = UI::Panel(noKeys, "NoKeysCard", {110, 640, 860, 560}, UI::kPanel, 48);
-  UI::Picture(&card->gameObject(), "NoKeysIcon", {355, 40, 150, 150}, SpriteLibrary::Key());
-  UI::Label(&card->gameObject(), "NoKeysTitle", {0, 200, 860, 110}, "NO KEYS LEFT", 76,
-            UI::kAccent);
-  UI::Label(&card->gameObject(), "NoKeysHint", {40, 310, 780, 90}, "Every run takes a key.", 40);
-  engine::Image* ok =
-      UI::Panel(&card->gameObject(), "CloseNoKeys", {230, 420, 400, 110}, UI::kAccent, 55);
-  UI::Label(&ok->gameObject(), "CloseNoKeysLabel", {0, 0, 400, 110}, "OK", 52, UI::kInk);
-  ok->gameObject().AddComponent<engine::Button>()->AddListener(screen, "CloseNoKeys");
-  noKeys->SetActive(false);
-  screen->keyBuysWhenPlayUnable = noKeys;
+  GameObject* card =
+      &UI::Panel(panel, "SettingsCard", {90, 520, 900, 880}, UI::kPanel, 48)->gameObject();
+  UI::Label(card, "SettingsTitle", {0, 40, 900, 130}, "SETTINGS", 96, UI::kAccent);
+  // The same ranges as the run's pause panel, so both show a stored value alike.
+  ui.SFXSlider = SettingRow(card, "SFXSlider", 220, SpriteLibrary::Icon(PropArt::Icon::kSound),
+                            "SOUND", -80.0f, 0.0f, "Sfx", ui);
+  ui.MusicSlider = SettingRow(card, "MusicSlider", 360, SpriteLibrary::Icon(PropArt::Icon::kMusic),
+                              "MUSIC", -80.0f, 0.0f, "Music", ui);
+  ui.PlayerControlSensitivitySlider =
+      SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
+                 "STEERING", 2.0f, 8.0f, "PlayerControlSensitivity", ui);
+  UI::TextButton(card, menu::DoneSettings, {250, 680, 400, 120}, "DONE", UI::kAccent, ui);
+  panel->SetActive(false);
+  ui.SettingsPanel = panel;
+}
+
+// [SECTION] Pop-ups over the main panel
+
+GameObject* Card(GameObject* overlay, const std::string& name, SDL_FRect rect) {
+  return &UI::Panel(overlay, name, rect, Rgba::Hex(0x101626, 240), 48)->gameObject();
+}
+
+// The car with every upgrade on, centred at x in the card: 85 canvas pixels to a world unit.
+void UpgradedCar(GameObject* card, float x, float top) {
+  const struct {
+    const char* name;
+    std::shared_ptr<engine::Sprite> sprite;
+    float w, h;
+  } layers[] = {{"PopUpCar", SpriteLibrary::PlayerCar(1, 1), 1.5f, 3.0f},
+                {"PopUpArmour", SpriteLibrary::ArmourPlating(), 1.8f, 3.3f},
+                {"PopUpTopGun", SpriteLibrary::TopGun(), 0.7f, 1.3f}};
+  constexpr float kScale = 85.0f, kMiddle = 3.3f * kScale / 2;
+  for (const auto& layer : layers) {
+    const float w = layer.w * kScale, h = layer.h * kScale;
+    UI::Picture(card, layer.name, {x - w / 2, top + kMiddle - h / 2, w, h}, layer.sprite);
+  }
+}
+
+void BuildUpgradePopUp(GameObject* canvas, MainUi& ui) {
+  GameObject* panel = UI::Overlay(canvas, "UpgradePopUpPanel");
+  GameObject* card = Card(panel, "UpgradePopUpCard", {110, 560, 860, 800});
+  UpgradedCar(card, 430, 30);
+  UI::Label(card, "UpgradePopUpTitle", {0, 320, 860, 120}, "LEVEL UP!", 88, UI::kAccent)
+      ->outlineColor = Rgba::Hex(0x000000, 200);
+  UI::Label(card, "UpgradePopUpHint", {60, 440, 740, 160},
+            "New upgrades are waiting for you in the garage.", 42, UI::kWhite);
+  UI::TextButton(card, menu::DoneUpgradePopUpPanel, {230, 640, 400, 120}, "OK", UI::kAccent, ui);
+  ui.UpgradePopUpPanel = panel;
+}
+
+void BuildNoKeys(GameObject* canvas, MainUi& ui) {
+  GameObject* panel = UI::Overlay(canvas, "keyBuysWhenPlayUnable");
+  GameObject* card = Card(panel, "NoKeysCard", {110, 640, 860, 560});
+  UI::Picture(card, "NoKeysIcon", {355, 40, 150, 150}, SpriteLibrary::Key());
+  UI::Label(card, "NoKeysTitle", {0, 200, 860, 110}, "NO KEYS LEFT", 76, UI::kAccent);
+  UI::Label(card, "NoKeysHint", {40, 310, 780, 90}, "Every run takes a key.", 40);
+  UI::TextButton(card, menu::CloseNoKeys, {230, 420, 400, 110}, "OK", UI::kAccent, ui);
+  ui.keyBuysWhenPlayUnable = panel;
+}
+
+void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
+  GameObject* panel = UI::Overlay(canvas, "InstructionsPanel");
+  GameObject* card = Card(panel, "InstructionsCard", {110, 460, 860, 1000});
+  UI::Picture(card, "InstructionsCar", {355, 50, 150, 260}, SpriteLibrary::PlayerCar(1, 1));
+  ui.InstructionsDesText =
+      UI::Label(card, "InstructionsDesText", {40, 330, 780, 470}, "", 56, UI::kWhite);
+  UI::TextButton(card, menu::LetsGo, {230, 830, 400, 120}, "LET'S GO", UI::kAccent, welcome);
+  ui.InstructionsPanel = panel;
+  welcome.InstructionsPanel = panel;
+}
+
+void BuildMenu(engine::World& world) {
+  world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
+  auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+  // The topmost panel's button first.
+  events->BindKeyClick("Return", {menu::LetsGo, menu::CloseNoKeys, menu::DoneUpgradePopUpPanel,
+                                  menu::DoneSettings, menu::OnPlayPressed});
+  events->BindKeyClick("Escape",
+                       {menu::CloseNoKeys, menu::DoneUpgradePopUpPanel, menu::DoneSettings});
+  GameObject* canvas = UI::Canvas(world, "MainCanvas");
+  auto* ui = canvas->AddComponent<MainUi>();
+  auto* welcome = world.CreateObject("HandleAds")->AddComponent<HandleAds>();
+  UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
+      false;
+  BuildMainPanel(canvas, *ui);
+  BuildSettings(canvas, *ui);
+  BuildUpgradePopUp(canvas, *ui);
+  BuildNoKeys(canvas, *ui);
+  BuildWelcome(canvas, *ui, *welcome);
 }
 
 }  // namespace
 
 void MainScene::Build(engine::World& world) {
   BuildGameManager(world);
-  BuildTitle(world);
+  BuildMenu(world);
   if (AutoPilot::enabled) world.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
 }
 

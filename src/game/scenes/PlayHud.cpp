@@ -32,44 +32,13 @@ using UI = UiFactory;
 constexpr Rgba kArmour = Rgba::Hex(0x39d98a, 255);
 constexpr Rgba kLevel = Rgba::Hex(0xffb21a, 255);
 
-GameObject* IconButton(GameObject* parent, const std::string& handler, SDL_FRect rect,
-                       PropArt::Icon icon, PlayUi& ui) {
-  engine::Image* face = UI::Panel(parent, handler, rect, UI::kPanel, rect.w / 2);
-  UI::Picture(&face->gameObject(), handler + "Icon",
-              {rect.w * 0.2f, rect.h * 0.2f, rect.w * 0.6f, rect.h * 0.6f},
-              SpriteLibrary::Icon(icon));
-  face->gameObject().AddComponent<engine::Button>()->AddListener(&ui, handler);
-  return &face->gameObject();
-}
-
-GameObject* TextButton(GameObject* parent, const std::string& handler, SDL_FRect rect,
-                       const std::string& label, Rgba color, PlayUi& ui) {
-  engine::Image* face = UI::Panel(parent, handler, rect, color, rect.h / 2);
-  UI::Label(&face->gameObject(), handler + "Label", {0, 0, rect.w, rect.h}, label, 52, UI::kInk)
-      ->shadowColor = Rgba{};
-  face->gameObject().AddComponent<engine::Button>()->AddListener(&ui, handler);
-  return &face->gameObject();
-}
-
 // A settings slider with its caption, dragged by the player.
 engine::Slider* SettingSlider(GameObject* parent, const std::string& name, float y,
                               const std::string& caption, float min, float max,
                               const std::string& handler, PlayUi& ui) {
   UI::Label(parent, name + "Caption", {60, y, 300, 90}, caption, 44, UI::kMuted,
             Text::HAlign::kLeft);
-  engine::Slider* slider = UI::Bar(parent, name, {360, y + 25, 500, 40}, UI::kAccent);
-  slider->interactable = true;
-  slider->SetMinValue(min);
-  slider->SetMaxValue(max);
-  engine::Image* knob =
-      UI::Panel(&slider->gameObject(), name + "Knob", {0, 0, 64, 64}, UI::kWhite, 32);
-  auto* knobRect = knob->gameObject().GetComponent<engine::RectTransform>();
-  knobRect->anchorMin = knobRect->anchorMax = {0.0f, 0.5f};
-  knobRect->pivot = {0.5f, 0.5f};
-  knobRect->anchoredPosition = {0.0f, 0.0f};
-  slider->handle = knobRect;
-  slider->AddValueListener(&ui, handler);
-  return slider;
+  return UI::DragSlider(parent, name, {360, y + 25, 500, 40}, min, max, ui, handler);
 }
 
 void BuildTopBar(GameObject* hud, PlayUi& ui) {
@@ -99,7 +68,8 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   coinSound->clip = SoundLibrary::Coin();
   ui.CoinUpSfx = coinSound;
 
-  IconButton(hud, "OnPause", {930, 40, 120, 120}, PropArt::Icon::kPause, ui);
+  UI::IconButton(hud, "OnPause", {930, 40, 120, 120}, SpriteLibrary::Icon(PropArt::Icon::kPause),
+                 ui);
 
   engine::Image* badge = UI::Panel(hud, "LevelBadge", {30, 185, 130, 70}, kLevel, 35);
   ui.CurrentLevelText =
@@ -154,15 +124,8 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
   ui.Damage = &flash->gameObject();
 }
 
-GameObject* Overlay(GameObject* canvas, const std::string& name) {
-  GameObject* panel =
-      &UI::Panel(canvas, name, {0, 0, 1080, 1920}, Rgba::Hex(0x05070d, 190))->gameObject();
-  panel->SetActive(false);
-  return panel;
-}
-
 void BuildPause(GameObject* canvas, PlayUi& ui) {
-  GameObject* pause = Overlay(canvas, "PausePanel");
+  GameObject* pause = UI::Overlay(canvas, "PausePanel");
   engine::Image* card = UI::Panel(pause, "PauseCard", {90, 480, 900, 960}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Label(c, "PausedTitle", {0, 40, 900, 130}, "PAUSED", 96, UI::kAccent);
@@ -173,9 +136,9 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
                     "PlayerControlSensitivity", ui);
   UI::Label(c, "SteeringNote", {60, 560, 780, 60}, "Steering changes apply from the next run", 34,
             UI::kMuted);
-  TextButton(c, "OnResume", {150, 660, 600, 120}, "RESUME", UI::kAccent, ui);
-  TextButton(c, "Home", {150, 800, 280, 110}, "HOME", UI::kWhite, ui);
-  TextButton(c, "RateUs", {470, 800, 280, 110}, "RATE US", UI::kWhite, ui);
+  UI::TextButton(c, "OnResume", {150, 660, 600, 120}, "RESUME", UI::kAccent, ui);
+  UI::TextButton(c, "Home", {150, 800, 280, 110}, "HOME", UI::kWhite, ui);
+  UI::TextButton(c, "RateUs", {470, 800, 280, 110}, "RATE US", UI::kWhite, ui);
   ui.PausePanel = pause;
 }
 
@@ -304,9 +267,9 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
   // A tap anywhere on the card skips the count; the buttons lie above it.
   engine::Image* skip = UI::Panel(card, "directResultShow", {0, 0, 900, 1160}, Rgba{});
   skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, "directResultShow");
-  ui.GameOverHomeBtn = TextButton(card, "Home", {110, 1020, 320, 110}, "HOME", UI::kWhite, ui);
+  ui.GameOverHomeBtn = UI::TextButton(card, "Home", {110, 1020, 320, 110}, "HOME", UI::kWhite, ui);
   ui.GameOverRestartBtn =
-      TextButton(card, "Restart", {470, 1020, 320, 110}, "AGAIN", UI::kAccent, ui);
+      UI::TextButton(card, "Restart", {470, 1020, 320, 110}, "AGAIN", UI::kAccent, ui);
   ui.GameOverHomeBtn->SetActive(false);
   ui.GameOverRestartBtn->SetActive(false);
   inner->SetActive(false);
@@ -374,7 +337,7 @@ void BuildLevelCompleted(GameObject* panel, PlayUi& ui) {
 }
 
 void BuildGameOver(GameObject* canvas, PlayUi& ui) {
-  GameObject* panel = Overlay(canvas, "GameOverPanel");
+  GameObject* panel = UI::Overlay(canvas, "GameOverPanel");
   BuildLevelCompleted(panel, ui);
   BuildResultCard(panel, ui);
   BuildOffer(panel, ui);
@@ -382,7 +345,7 @@ void BuildGameOver(GameObject* canvas, PlayUi& ui) {
 }
 
 void BuildRewardedOrNot(GameObject* canvas, PlayUi& ui) {
-  GameObject* panel = Overlay(canvas, "RewardedOrNotPanel");
+  GameObject* panel = UI::Overlay(canvas, "RewardedOrNotPanel");
   engine::Image* card = UI::Panel(panel, "RewardedOrNotCard", {140, 800, 800, 320}, UI::kPanel, 48);
   ui.RewardedOrNotResultText = UI::Label(&card->gameObject(), "RewardedOrNotResultText",
                                          {40, 0, 720, 320}, "", 64, UI::kWhite);
@@ -391,14 +354,14 @@ void BuildRewardedOrNot(GameObject* canvas, PlayUi& ui) {
 }
 
 void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
-  GameObject* panel = Overlay(canvas, "keyrewardedPanel");
+  GameObject* panel = UI::Overlay(canvas, "keyrewardedPanel");
   engine::Image* card = UI::Panel(panel, "KeyRewardedCard", {140, 640, 800, 640}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Picture(c, "KeyRewardedIcon", {300, 50, 200, 200}, SpriteLibrary::Key());
   UI::Label(c, "KeyRewardedTitle", {0, 270, 800, 120}, "+1 KEY", 100, UI::kAccent)->outlineColor =
       Rgba::Hex(0x000000, 200);
   UI::Label(c, "KeyRewardedHint", {40, 390, 720, 70}, "Ready for another run", 40, UI::kWhite);
-  TextButton(c, "keyrewardedpanelClosed", {200, 490, 400, 110}, "GREAT", UI::kAccent, ui);
+  UI::TextButton(c, "keyrewardedpanelClosed", {200, 490, 400, 110}, "GREAT", UI::kAccent, ui);
   PopOnShow(c, 0.8f);
   ui.keyrewardedPanel = panel;
 }
@@ -423,7 +386,7 @@ GameObject* BriefNote(GameObject* parent, const std::string& name, SDL_FRect rec
 }
 
 void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
-  GameObject* panel = Overlay(canvas, "watchVideoPanel");
+  GameObject* panel = UI::Overlay(canvas, "watchVideoPanel");
   engine::Image* card = UI::Panel(panel, "NoKeysCard", {110, 580, 860, 780}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Picture(c, "NoKeysIcon", {355, 40, 150, 150}, SpriteLibrary::Key());
@@ -434,7 +397,7 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
       BriefNote(c, "watchVideoNotAvailable", {0, 430, 860, 60}, "video not available");
   OfferButton(c, "watchVideoForKeyinPlayUi", "watchVideoForKeyinPlayUi", {130, 500, 600, 120},
               SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", kGo, ui);
-  TextButton(c, "close", {230, 640, 400, 110}, "OK", UI::kWhite, ui);
+  UI::TextButton(c, "close", {230, 640, 400, 110}, "OK", UI::kWhite, ui);
   ui.watchVideoPanel = panel;
 }
 

@@ -1,6 +1,7 @@
 #include "game/scenes/UiFactory.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +58,55 @@ engine::Slider* UiFactory::Bar(engine::GameObject* parent, const std::string& na
   bar->interactable = false;
   bar->fillImage = filled;
   return bar;
+}
+
+engine::GameObject* UiFactory::TextButton(engine::GameObject* parent, const std::string& handler,
+                                          SDL_FRect rect, const std::string& label,
+                                          engine::Rgba color, engine::Behaviour& target,
+                                          int fontSize) {
+  engine::Image* face = Panel(parent, handler, rect, color, rect.h / 2);
+  Label(&face->gameObject(), handler + "Label", {0, 0, rect.w, rect.h}, label, fontSize, kInk)
+      ->shadowColor = engine::Rgba{};
+  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler);
+  return &face->gameObject();
+}
+
+engine::GameObject* UiFactory::IconButton(engine::GameObject* parent, const std::string& handler,
+                                          SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
+                                          engine::Behaviour& target) {
+  engine::Image* face = Panel(parent, handler, rect, kPanel, rect.w / 2);
+  Picture(&face->gameObject(), handler + "Icon",
+          {rect.w * 0.2f, rect.h * 0.2f, rect.w * 0.6f, rect.h * 0.6f}, std::move(icon));
+  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler);
+  return &face->gameObject();
+}
+
+engine::Slider* UiFactory::DragSlider(engine::GameObject* parent, const std::string& name,
+                                      SDL_FRect rect, float min, float max,
+                                      engine::Behaviour& target, const std::string& handler) {
+  engine::Slider* slider = Bar(parent, name, rect, kAccent);
+  slider->interactable = true;
+  engine::GameObject& track = slider->gameObject();
+  slider->SetMinValue(min);
+  slider->SetMaxValue(max);
+  const float knobSize = rect.h * 1.6f;
+  engine::Image* knob =
+      Panel(&track, name + "Knob", {0, 0, knobSize, knobSize}, kWhite, knobSize / 2);
+  auto* knobRect = knob->gameObject().GetComponent<engine::RectTransform>();
+  knobRect->anchorMin = knobRect->anchorMax = {0.0f, 0.5f};
+  knobRect->pivot = {0.5f, 0.5f};
+  knobRect->anchoredPosition = {0.0f, 0.0f};
+  slider->handle = knobRect;
+  slider->AddValueListener(&target, handler);
+  return slider;
+}
+
+engine::GameObject* UiFactory::Overlay(engine::GameObject* parent, const std::string& name) {
+  engine::Image* shade = Panel(parent, name, {0, 0, 1080, 1920}, engine::Rgba::Hex(0x05070d, 200));
+  // A button without handlers: a click on the shade goes nowhere.
+  shade->gameObject().AddComponent<engine::Button>();
+  shade->gameObject().SetActive(false);
+  return &shade->gameObject();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Behaviour;
 class Image;
 class Slider;
 }  // namespace engine
@@ -42,6 +43,23 @@ class UiFactory {
   // A bar the game fills: dark track, coloured fill driven by the slider's value; not dragged.
   static engine::Slider* Bar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                              engine::Rgba fill);
+
+  // Controls named after the handler of target they call, as replays and the driver find them.
+  static engine::GameObject* TextButton(engine::GameObject* parent, const std::string& handler,
+                                        SDL_FRect rect, const std::string& label,
+                                        engine::Rgba color, engine::Behaviour& target,
+                                        int fontSize = 52);
+  static engine::GameObject* IconButton(engine::GameObject* parent, const std::string& handler,
+                                        SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
+                                        engine::Behaviour& target);
+  // A slider the player drags: dark track, accent fill and a round knob; its value goes to the
+  // handler.
+  static engine::Slider* DragSlider(engine::GameObject* parent, const std::string& name,
+                                    SDL_FRect rect, float min, float max, engine::Behaviour& target,
+                                    const std::string& handler);
+  // A full-screen shade for a panel shown over the others; it takes the clicks meant for the
+  // controls under it.
+  static engine::GameObject* Overlay(engine::GameObject* parent, const std::string& name);
 };
 
 }  // namespace game

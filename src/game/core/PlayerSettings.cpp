@@ -1,0 +1,16 @@
+#include "game/core/PlayerSettings.h"
+
+#include "engine/core/Api.h"
+
+namespace game {
+
+void PlayerSettings::SetVolume(const char* group, float decibels) {
+  engine::Engine::Get().audio().SetFloat(group, decibels);
+  engine::Settings().SetFloat(group, decibels);
+}
+
+void PlayerSettings::SetSensitivity(float sensitivity) {
+  engine::Settings().SetFloat("Sensitivity", sensitivity);
+}
+
+}  // namespace game

@@ -1,0 +1,171 @@
+#include "game/menu/MainUi.h"
+
+#include <utility>
+
+#include "engine/core/Api.h"
+#include "engine/platform/AdService.h"
+#include "engine/time/Time.h"
+#include "game/core/Banner.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/core/PlayerSettings.h"
+#include "game/core/RoadTheme.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(const MainUi::ObjectRef& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Show(const MainUi::TextRef& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void ShowStored(const MainUi::TextRef& label, const char* key) {
+  Show(label, std::to_string(engine::Settings().GetInt(key)));
+}
+
+}  // namespace
+
+MainUi::MainUi() {
+  Bind(menu::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady);
+  Bind(menu::OnPlayPressed, &MainUi::OnPlayPressed);
+  Bind(menu::CloseNoKeys, &MainUi::CloseNoKeys);
+  Bind(menu::OnSettingsPressed, &MainUi::OnSettingsPressed);
+  Bind(menu::DoneSettings, &MainUi::DoneSettings);
+  Bind(menu::DoneUpgradePopUpPanel, &MainUi::DoneUpgradePopUpPanel);
+  Bind("BackFromSubMenu", &MainUi::BackFromSubMenu);
+  Bind("Sfx", &MainUi::Sfx);
+  Bind("Music", &MainUi::Music);
+  Bind("PlayerControlSensitivity", &MainUi::PlayerControlSensitivity);
+  Bind("SetAllTotalCoinTextsOfPanels", &MainUi::SetAllTotalCoinTextsOfPanels);
+  Bind("diamondsUpdate", &MainUi::diamondsUpdate);
+  Bind("keysUpdate", &MainUi::keysUpdate);
+  Bind("restartUpdatetext", &MainUi::restartUpdatetext);
+  Bind("RateUs", &MainUi::RateUs);
+}
+
+void MainUi::Start() {
+  engine::SettingsStore& store = engine::Settings();
+  engine::Ads().Initialize(GameConfig::Current().adGameId, false);
+  // A run may have left the game stopped.
+  engine::Time::timeScale = 1.0f;
+  ShowWelcome();
+  SetAllTotalCoinTextsOfPanels();
+  ApplySound(mixer::Sfx, 0.0f, SFXSlider.get());
+  ApplySound(mixer::Music, -25.0f, MusicSlider.get());
+  if (auto* slider = PlayerControlSensitivitySlider.get()) {
+    slider->SetValueWithoutNotify(store.GetFloat("Sensitivity"));
+  }
+  keysUpdate();
+  diamondsUpdate();
+  ShowKeyIcons(store.GetInt("TotalKeys"));
+  GameManager::CurrentRoad = RoadTheme::MenuMusicFor(store.GetInt("Level"));
+  if (GameManager::ShowUpgradePanel == "True") {
+    SetShown(UpgradePopUpPanel, true);
+    GameManager::ShowUpgradePanel = "False";
+  }
+  StartCoroutine(menu::ShowBannerWhenReady);
+}
+
+void MainUi::ShowWelcome() {
+  const char* message = nullptr;
+  if (engine::Settings().GetString("IsMainTutorial") == "Yes") {
+    message = kTutorialMessage;
+  } else if (GameManager::WelcomeBack == "Yes") {
+    message = kWelcomeBackMessage;
+  }
+  if (!message) return;
+  Show(InstructionsDesText, message);
+  SetShown(InstructionsPanel, true);
+  GameManager::WelcomeBack = "No";
+}
+
+void MainUi::ApplySound(const char* key, float fallback, engine::Slider* slider) {
+  engine::SettingsStore& store = engine::Settings();
+  if (store.HasKey(key)) {
+    engine::Engine::Get().audio().SetFloat(key, store.GetFloat(key));
+  } else {
+    engine::Engine::Get().audio().SetFloat(key, fallback);
+    store.SetFloat(key, fallback);
+  }
+  // Without notifying: the handler would only store the same value again.
+  if (slider) slider->SetValueWithoutNotify(store.GetFloat(key));
+}
+
+engine::Routine MainUi::ShowBannerWhenReady() { return Banner::ShowWhenReady(placementId); }
+
+void MainUi::OnPlayPressed() {
+  GameManager::Instance()->PlayBgMusic();
+  engine::SettingsStore& store = engine::Settings();
+  const int keys = store.GetInt("TotalKeys");
+  if (keys <= 0) {
+    SetShown(keyBuysWhenPlayUnable, true);
+    return;
+  }
+  store.SetString("CarNumber" + std::to_string(CurrentCarShowing) + "Selected", "Yes");
+  store.SetInt("CurrentCar", CurrentCarShowing);
+  // Takes effect after this frame, so the key is still spent here.
+  engine::LoadScene(scene::Play);
+  store.SetInt("TotalKeys", keys - 1);
+  keysUpdate();
+}
+
+void MainUi::CloseNoKeys() { SetShown(keyBuysWhenPlayUnable, false); }
+
+void MainUi::OnSettingsPressed() {
+  SetShown(SettingsPanel, true);
+  SetShown(MainPanel, false);
+}
+
+void MainUi::DoneSettings() {
+  SetShown(MainPanel, true);
+  SetShown(SettingsPanel, false);
+}
+
+void MainUi::DoneUpgradePopUpPanel() { SetShown(UpgradePopUpPanel, false); }
+
+void MainUi::BackFromSubMenu(std::string from) {
+  const std::pair<const char*, ObjectRef*> subMenus[] = {
+      {"SubMenuMainWeapon", &SubMenuMainWeaponUpgrade},
+      {"SubMenuPaint", &SubMenuPaint},
+      {"SubMenuArmor", &SubMenuArmorUpgrade},
+      {"SubMenuSideWeapon", &SubSideWeaponUpgrade},
+      {"SubMenuTopGun", &SubTopGunUpgrade}};
+  for (const auto& [name, subMenu] : subMenus) {
+    if (from == name) SetShown(*subMenu, false);
+  }
+  SetShown(Upgrades, true);
+}
+
+void MainUi::Sfx(float SfxValue) { PlayerSettings::SetVolume(mixer::Sfx, SfxValue); }
+
+void MainUi::Music(float MusicValue) { PlayerSettings::SetVolume(mixer::Music, MusicValue); }
+
+void MainUi::PlayerControlSensitivity(float sensitivity) {
+  PlayerSettings::SetSensitivity(sensitivity);
+}
+
+void MainUi::SetAllTotalCoinTextsOfPanels() {
+  ShowStored(MainTotalCoins, "TotalCoins");
+  if (!MainTotalCoins) return;
+  Show(UpgradeTotalCoins, MainTotalCoins->text());
+  Show(LuckyDrawTotalCoins, MainTotalCoins->text());
+}
+
+void MainUi::diamondsUpdate() { ShowStored(diamondtext, "TotalDiamonds"); }
+
+void MainUi::keysUpdate() { ShowStored(mainTotalKeys, "TotalKeys"); }
+
+void MainUi::restartUpdatetext() { keysUpdate(); }
+
+void MainUi::ShowKeyIcons(int keys) {
+  if (keys < 0) return;
+  const ObjectRef* icons[] = {&firstKey, &secondKey, &thirdKey, &fourthKey, &fifthKey};
+  for (int i = 0; i < 5; ++i) SetShown(*icons[i], i < keys);
+}
+
+}  // namespace game

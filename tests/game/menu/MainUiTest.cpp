@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::GameManager;
+using game::MainUi;
+
+class MainUiTest : public testing_support::GameFixture {
+ protected:
+  // The menu as a load from a run or the app's start leaves it, one frame in.
+  MainUi& OpenMenu() {
+    LoadScene(game::scene::Main);
+    Step();
+    return *engine::FindObjectOfType<MainUi>();
+  }
+  engine::EventSystem& Events() { return *engine::EventSystem::current(); }
+  static bool Shown(const MainUi::ObjectRef& object) {
+    return object && object->activeInHierarchy();
+  }
+  float MixerDb(const char* parameter) {
+    float dB = 1.0f;
+    EXPECT_TRUE(engine().audio().GetFloat(parameter, dB));
+    return dB;
+  }
+};
+
+TEST_F(MainUiTest, TutorialMessageAtEveryLoadUntilConfirmedThenNothingOnReturn) {
+  MainUi& first = OpenMenu();
+  EXPECT_TRUE(Shown(first.InstructionsPanel));
+  EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kTutorialMessage);
+  EXPECT_EQ(GameManager::WelcomeBack, "No");
+
+  MainUi& again = OpenMenu();
+  EXPECT_TRUE(Shown(again.InstructionsPanel)) << "not confirmed yet";
+  ASSERT_TRUE(Events().Click(game::menu::LetsGo));
+  EXPECT_FALSE(Shown(again.InstructionsPanel));
+  EXPECT_EQ(store().GetString("IsMainTutorial"), "No");
+
+  MainUi& back = OpenMenu();
+  EXPECT_FALSE(Shown(back.InstructionsPanel));
+  EXPECT_EQ(back.InstructionsDesText->text(), "");
+}
+
+TEST_F(MainUiTest, WelcomeBackOncePerLaunch) {
+  store().SetString("IsMainTutorial", "No");
+  MainUi& first = OpenMenu();
+  EXPECT_TRUE(Shown(first.InstructionsPanel));
+  EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kWelcomeBackMessage);
+  EXPECT_EQ(GameManager::WelcomeBack, "No");
+  EXPECT_FALSE(Shown(OpenMenu().InstructionsPanel));
+}
+
+TEST_F(MainUiTest, FirstFrameSetsUpAdsTimeTotalsAndTheBanner) {
+  store().SetInt("TotalCoins", 1234);
+  store().SetInt("TotalKeys", 3);
+  store().SetInt("TotalDiamonds", 17);
+  ads().SetReady("banner", false);
+  engine::Time::timeScale = 0.0f;  // as a game over leaves it
+  MainUi& menu = OpenMenu();
+  EXPECT_EQ(engine::Time::timeScale, 1.0f);
+  EXPECT_EQ(ads().initializeCalls, 1);
+  EXPECT_EQ(ads().gameId, game::GameConfig::Current().adGameId);
+  EXPECT_FALSE(ads().testMode);
+  EXPECT_EQ(menu.MainTotalCoins->text(), "1234");
+  EXPECT_EQ(menu.mainTotalKeys->text(), "3");
+  EXPECT_EQ(menu.diamondtext->text(), "17");
+
+  StepSeconds(2.0);
+  EXPECT_TRUE(ads().banners.empty()) << "the banner is not ready yet";
+  ads().SetReady("banner", true);
+  StepSeconds(0.5);
+  EXPECT_EQ(ads().banners, std::vector<std::string>{"banner"});
+}
+
+TEST_F(MainUiTest, KeyIconsFollowTheKeys) {
+  struct Case {
+    int keys;
+    int icons;
+  };
+  for (const Case& c : {Case{7, 5}, Case{5, 5}, Case{3, 3}, Case{1, 1}, Case{0, 0}}) {
+    store().SetInt("TotalKeys", c.keys);
+    MainUi& menu = OpenMenu();
+    const MainUi::ObjectRef icons[] = {menu.firstKey, menu.secondKey, menu.thirdKey, menu.fourthKey,
+                                       menu.fifthKey};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(icons[i]), i < c.icons) << c.keys << " keys";
+  }
+  MainUi& menu = OpenMenu();
+  menu.ShowKeyIcons(2);
+  menu.ShowKeyIcons(-1);
+  EXPECT_TRUE(Shown(menu.secondKey));
+  EXPECT_FALSE(Shown(menu.thirdKey)) << "a negative count leaves the icons alone";
+}
+
+TEST_F(MainUiTest, MusicRoadFollowsTheLevel) {
+  struct Case {
+    int level;
+    int road;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 3}, Case{3, 2}, Case{4, 1}}) {
+    store().SetInt("Level", c.level);
+    OpenMenu();
+    EXPECT_EQ(GameManager::CurrentRoad, c.road) << "level " << c.level;
+  }
+}
+
+TEST_F(MainUiTest, PlayWithoutKeysOnlyShowsTheNoKeysPanel) {
+  store().SetInt("TotalKeys", 0);
+  MainUi& menu = OpenMenu();
+  ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+  EXPECT_TRUE(Shown(menu.keyBuysWhenPlayUnable));
+  EXPECT_TRUE(GameManager::instance->musicPlayer()->isPlaying()) << "the music starts anyway";
+  Step();
+  EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main);
+  EXPECT_EQ(store().GetInt("TotalKeys"), 0);
+  EXPECT_EQ(store().GetInt("CurrentCar"), 0);
+  EXPECT_TRUE(Events().Click(game::menu::CloseNoKeys));
+  EXPECT_FALSE(Shown(menu.keyBuysWhenPlayUnable));
+}
+
+TEST_F(MainUiTest, PlayMakesTheShownCarOwnedAndCurrent) {
+  store().SetInt("TotalKeys", 3);
+  MainUi& menu = OpenMenu();
+  ASSERT_EQ(store().GetString("CarNumber4Selected"), "No");
+  menu.CurrentCarShowing = 4;
+  ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+  EXPECT_EQ(menu.mainTotalKeys->text(), "2");
+  Step();
+  EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
+  EXPECT_EQ(store().GetInt("CurrentCar"), 4);
+  EXPECT_EQ(store().GetString("CarNumber4Selected"), "Yes");
+}
+
+TEST_F(MainUiTest, EachRunSpendsOneKeyUntilNoneAreLeft) {
+  store().SetInt("TotalKeys", 2);
+  for (int left : {1, 0}) {
+    OpenMenu();
+    ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+    Step();
+    EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
+    EXPECT_EQ(store().GetInt("TotalKeys"), left);
+  }
+  MainUi& menu = OpenMenu();
+  EXPECT_EQ(menu.mainTotalKeys->text(), "0");
+  Events().Click(game::menu::OnPlayPressed);
+  EXPECT_TRUE(Shown(menu.keyBuysWhenPlayUnable));
+}
+
+// Without a saved volume the menu falls back to full effects and quieter music, and keeps it.
+TEST_F(MainUiTest, MissingVolumesAreWrittenWithTheirFallbacks) {
+  engine::CreateObject("Menu")->AddComponent<MainUi>();
+  ASSERT_FALSE(store().HasKey("Music"));
+  Step();
+  EXPECT_EQ(store().GetFloat("Sfx"), 0.0f);
+  EXPECT_EQ(store().GetFloat("Music"), -25.0f);
+  EXPECT_EQ(MixerDb(game::mixer::Sfx), 0.0f);
+  EXPECT_EQ(MixerDb(game::mixer::Music), -25.0f);
+}
+
+TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
+  store().SetFloat("Sfx", -12.0f);
+  store().SetFloat("Music", -40.0f);
+  store().SetFloat("Sensitivity", 3.5f);
+  MainUi& menu = OpenMenu();
+  EXPECT_EQ(MixerDb(game::mixer::Sfx), -12.0f);
+  EXPECT_EQ(MixerDb(game::mixer::Music), -40.0f);
+  EXPECT_EQ(menu.SFXSlider->value(), -12.0f);
+  EXPECT_EQ(menu.MusicSlider->value(), -40.0f);
+  EXPECT_EQ(menu.PlayerControlSensitivitySlider->value(), 3.5f);
+
+  ASSERT_TRUE(Events().Click(game::menu::OnSettingsPressed));
+  EXPECT_TRUE(Shown(menu.SettingsPanel));
+  EXPECT_FALSE(Shown(menu.MainPanel));
+  ASSERT_TRUE(Events().SetValue("MusicSlider", -60.0f));
+  ASSERT_TRUE(Events().SetValue("SFXSlider", -5.0f));
+  ASSERT_TRUE(Events().SetValue("PlayerControlSensitivitySlider", 7.0f));
+  EXPECT_EQ(store().GetFloat("Music"), -60.0f);
+  EXPECT_EQ(MixerDb(game::mixer::Music), -60.0f);
+  EXPECT_EQ(store().GetFloat("Sfx"), -5.0f);
+  EXPECT_EQ(MixerDb(game::mixer::Sfx), -5.0f);
+  EXPECT_EQ(store().GetFloat("Sensitivity"), 7.0f);
+  ASSERT_TRUE(Events().Click(game::menu::DoneSettings));
+  EXPECT_TRUE(Shown(menu.MainPanel));
+  EXPECT_FALSE(Shown(menu.SettingsPanel));
+}
+
+TEST_F(MainUiTest, UpgradePopUpOnceAfterALevelIsCompleted) {
+  GameManager::ShowUpgradePanel = "True";
+  MainUi& menu = OpenMenu();
+  EXPECT_TRUE(Shown(menu.UpgradePopUpPanel));
+  EXPECT_EQ(GameManager::ShowUpgradePanel, "False");
+  ASSERT_TRUE(Events().Click(game::menu::DoneUpgradePopUpPanel));
+  EXPECT_FALSE(Shown(menu.UpgradePopUpPanel));
+  EXPECT_FALSE(Shown(OpenMenu().UpgradePopUpPanel));
+}
+
+TEST_F(MainUiTest, BackFromSubMenuHidesOnlyTheNamedSubMenuAndShowsTheUpgrades) {
+  MainUi& menu = OpenMenu();
+  auto part = [](const char* name) { return MainUi::ObjectRef(engine::CreateObject(name)); };
+  menu.Upgrades = part("Upgrades");
+  menu.SubMenuMainWeaponUpgrade = part("SubMenuMainWeaponUpgrade");
+  menu.SubMenuPaint = part("SubMenuPaint");
+  menu.SubMenuArmorUpgrade = part("SubMenuArmorUpgrade");
+  menu.SubSideWeaponUpgrade = part("SubSideWeaponUpgrade");
+  menu.SubTopGunUpgrade = part("SubTopGunUpgrade");
+  const MainUi::ObjectRef subMenus[] = {menu.SubMenuMainWeaponUpgrade, menu.SubMenuPaint,
+                                        menu.SubMenuArmorUpgrade, menu.SubSideWeaponUpgrade,
+                                        menu.SubTopGunUpgrade};
+  const char* names[] = {"SubMenuMainWeapon", "SubMenuPaint",  "SubMenuArmor",
+                         "SubMenuSideWeapon", "SubMenuTopGun", "SubMenuArmorUpgrade"};
+  for (int hidden = 0; hidden < 6; ++hidden) {
+    menu.Upgrades->SetActive(false);
+    for (const auto& subMenu : subMenus) subMenu->SetActive(true);
+    menu.Call("BackFromSubMenu", std::string(names[hidden]));
+    EXPECT_TRUE(Shown(menu.Upgrades)) << names[hidden];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(subMenus[i]), i != hidden) << names[hidden];
+  }
+}
+
+}  // namespace
