@@ -48,14 +48,19 @@ void BM_RunHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunHeadlessFrame)->Unit(benchmark::kMicrosecond);
 
+// The car firing with everything it has; it cannot be hit, so the measured run never ends in a
+// game over.
+void FireAtWill(engine::Engine& engine) {
+  if (auto* events = engine::EventSystem::current()) events->Press("PlayerMovementSliderObj");
+  if (auto* car = engine.world().FindObjectOfType<game::PlayerManager>()) {
+    car->gameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+  }
+}
+
 // Five lanes of traffic, the car firing its heaviest volleys with the drone and top gun.
 void BM_RunFullTrafficFrame(benchmark::State& state) {
   auto engine = StartRun();
-  if (auto* events = engine::EventSystem::current()) events->Press("PlayerMovementSliderObj");
-  // The car cannot be hit, so the measured run never ends in a game over.
-  if (auto* car = engine->world().FindObjectOfType<game::PlayerManager>()) {
-    car->gameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
-  }
+  FireAtWill(*engine);
   for (int i = 0; i < 6 * 60; ++i) engine->Frame(1.0 / 60.0);
   int bullets = 0;
   for (const auto& object : engine->world().objects()) {
@@ -104,13 +109,13 @@ void BM_RunRenderedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunRenderedFrame)->Unit(benchmark::kMillisecond);
 
-// The helicopter hovering and firing its volleys at the car, which fires back with everything;
+// The helicopter hovering and firing its volleys, the car firing back through the traffic;
 // argument 1 also renders.
 void BM_BossFightFrame(benchmark::State& state) {
   std::unique_ptr<Offscreen> screen;
   if (state.range(0)) screen = std::make_unique<Offscreen>();
   auto engine = StartRun();
-  if (auto* events = engine::EventSystem::current()) events->Press("PlayerMovementSliderObj");
+  FireAtWill(*engine);
   if (auto* boss = game::EnemyVehiclePooling::instance->BigEnemyHeli.get()) {
     boss->SetActive(true);
     // Health enough that the measured fight never ends.

@@ -57,9 +57,6 @@ void BossMovement::Hover(glm::vec3& at, float dt) {
   // Two slow waves make a drift that does not repeat in an obvious rhythm.
   at.x = reach * (0.75f * std::sin(clock_ * 0.55f) + 0.25f * std::sin(clock_ * 1.3f));
   at.y = stationY + 0.35f * std::sin(clock_ * 1.7f);
-  const float drift =
-      0.75f * 0.55f * std::cos(clock_ * 0.55f) + 0.25f * 1.3f * std::cos(clock_ * 1.3f);
-  transform().SetRotation(glm::angleAxis(glm::radians(-6.0f * drift), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 }  // namespace game

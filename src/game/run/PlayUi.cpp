@@ -348,7 +348,10 @@ void PlayUi::LevelUp(int level) {
   engine::SettingsStore& store = engine::Settings();
   const int bonus = ClampedProduct(level, 10);
   store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), bonus));
-  Show(ResultLevelCompleteBonusText, "+" + std::to_string(bonus));
+  // Appended rather than concatenated: g++ 12 warns falsely on "+" + string in release builds.
+  std::string bonusText = "+";
+  bonusText += std::to_string(bonus);
+  Show(ResultLevelCompleteBonusText, bonusText);
   store.SetInt("Level", SaturatingAdd(level, 1));
   store.SetInt("CurrentLevelScore", 0);
   SetShown(LevelCompleted, true);
