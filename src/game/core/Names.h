@@ -157,6 +157,20 @@ inline constexpr const char* DoneSettings = "DoneSettings";
 inline constexpr const char* DoneUpgradePopUpPanel = "DoneUpgradePopUpPanel";
 inline constexpr const char* LetsGo = "LetsGo";
 inline constexpr const char* ShowBannerWhenReady = "ShowBannerWhenReady";
+inline constexpr const char* openBuyKeysPanel = "openBuyKeysPanel";
+inline constexpr const char* closeBuyKeyPanel = "closeBuyKeyPanel";
+inline constexpr const char* openBuyCoinsPanel = "openBuyCoinsPanel";
+inline constexpr const char* closeBuycoinsPanel = "closeBuycoinsPanel";
+inline constexpr const char* keysNotBuy = "keysNotBuy";
+inline constexpr const char* closeVideoPanel = "closeVideoPanel";
+inline constexpr const char* watchVideoForKey = "watchVideoForKey";
+inline constexpr const char* keyRewardedDone = "keyRewardedDone";
+inline constexpr const char* notRewardedDone = "notRewardedDone";
+inline constexpr const char* CloseNotEnoughCoinsPanel = "CloseNotEnoughCoinsPanel";
+inline constexpr const char* OpenEarnCoinPanel = "OpenEarnCoinPanel";
+inline constexpr const char* DoneEarnCoinsPanel = "DoneEarnCoinsPanel";
+inline constexpr const char* ShowRewardedAdForCoins = "ShowRewardedAdForCoins";
+inline constexpr const char* CoinsRewardedByAdOrNot = "CoinsRewardedByAdOrNot";
 }  // namespace menu
 
 }  // namespace game

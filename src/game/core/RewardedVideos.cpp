@@ -6,6 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/menu/MainUi.h"
 #include "game/run/PlayUi.h"
 
 namespace game {
@@ -36,11 +39,37 @@ void GrantKey(engine::Behaviour& requester, engine::AdResult result) {
   }
 }
 
-// The menu's purposes ("KeyMain", "Coins", "LuckyDraw") join this table with the menu.
+// One key for a finished video, as in the run.
+void GrantMenuKey(engine::Behaviour& requester, engine::AdResult result) {
+  auto* menu = dynamic_cast<MainUi*>(&requester);
+  if (!menu) return;
+  if (result != engine::AdResult::Finished) {
+    menu->NotRewardedForKey();
+    return;
+  }
+  engine::SettingsStore& store = engine::Settings();
+  store.SetInt("TotalKeys", SaturatingAdd(store.GetInt("TotalKeys"), 1));
+  menu->keysUpdate();
+  menu->ShowKeyIcons(store.GetInt("TotalKeys"));
+  menu->closeVideoPanel();
+  menu->keyRewarded();
+}
+
+void PayCoins(engine::Behaviour& requester, engine::AdResult result) {
+  auto* menu = dynamic_cast<MainUi*>(&requester);
+  if (!menu) return;
+  menu->StartCoroutine(
+      menu::CoinsRewardedByAdOrNot,
+      std::string(result == engine::AdResult::Finished ? "Rewarded" : "NotRewarded"));
+}
+
+// The lucky draw's purpose joins this table with the draw.
 const std::map<std::string, Handler>& Handlers() {
   static const std::map<std::string, Handler> handlers = {
       {RewardedVideos::kResume, &ResumeRun},
       {RewardedVideos::kKey, &GrantKey},
+      {RewardedVideos::kKeyMain, &GrantMenuKey},
+      {RewardedVideos::kCoins, &PayCoins},
   };
   return handlers;
 }

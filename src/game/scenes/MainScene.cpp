@@ -12,6 +12,7 @@
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
 #include "game/run/AutoPilot.h"
+#include "game/scenes/MenuStoreScenery.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -129,10 +130,6 @@ void BuildSettings(GameObject* canvas, MainUi& ui) {
 
 // [SECTION] Pop-ups over the main panel
 
-GameObject* Card(GameObject* overlay, const std::string& name, SDL_FRect rect) {
-  return &UI::Panel(overlay, name, rect, Rgba::Hex(0x101626, 240), 48)->gameObject();
-}
-
 // The car with every upgrade on, centred at x in the card: 85 canvas pixels to a world unit.
 void UpgradedCar(GameObject* card, float x, float top) {
   const struct {
@@ -151,7 +148,7 @@ void UpgradedCar(GameObject* card, float x, float top) {
 
 void BuildUpgradePopUp(GameObject* canvas, MainUi& ui) {
   GameObject* panel = UI::Overlay(canvas, "UpgradePopUpPanel");
-  GameObject* card = Card(panel, "UpgradePopUpCard", {110, 560, 860, 800});
+  GameObject* card = UI::Card(panel, "UpgradePopUpCard", {110, 560, 860, 800});
   UpgradedCar(card, 430, 30);
   UI::Label(card, "UpgradePopUpTitle", {0, 320, 860, 120}, "LEVEL UP!", 88, UI::kAccent)
       ->outlineColor = Rgba::Hex(0x000000, 200);
@@ -163,17 +160,21 @@ void BuildUpgradePopUp(GameObject* canvas, MainUi& ui) {
 
 void BuildNoKeys(GameObject* canvas, MainUi& ui) {
   GameObject* panel = UI::Overlay(canvas, "keyBuysWhenPlayUnable");
-  GameObject* card = Card(panel, "NoKeysCard", {110, 640, 860, 560});
+  GameObject* card = UI::Card(panel, "NoKeysCard", {110, 560, 860, 760});
   UI::Picture(card, "NoKeysIcon", {355, 40, 150, 150}, SpriteLibrary::Key());
   UI::Label(card, "NoKeysTitle", {0, 200, 860, 110}, "NO KEYS LEFT", 76, UI::kAccent);
   UI::Label(card, "NoKeysHint", {40, 310, 780, 90}, "Every run takes a key.", 40);
-  UI::TextButton(card, menu::CloseNoKeys, {230, 420, 400, 110}, "OK", UI::kAccent, ui);
+  UI::OfferButton(card, menu::keysNotBuy, menu::keysNotBuy, {60, 430, 360, 120},
+                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo, ui, 52);
+  UI::OfferButton(card, "NoKeysBuyKeys", menu::openBuyKeysPanel, {440, 430, 360, 120},
+                  SpriteLibrary::Diamond(), "BUY", UI::kAccent, ui, 52);
+  UI::TextButton(card, menu::CloseNoKeys, {230, 600, 400, 110}, "LATER", UI::kWhite, ui);
   ui.keyBuysWhenPlayUnable = panel;
 }
 
 void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
   GameObject* panel = UI::Overlay(canvas, "InstructionsPanel");
-  GameObject* card = Card(panel, "InstructionsCard", {110, 460, 860, 1000});
+  GameObject* card = UI::Card(panel, "InstructionsCard", {110, 460, 860, 1000});
   UI::Picture(card, "InstructionsCar", {355, 50, 150, 260}, SpriteLibrary::PlayerCar(1, 1));
   ui.InstructionsDesText =
       UI::Label(card, "InstructionsDesText", {40, 330, 780, 470}, "", 56, UI::kWhite);
@@ -188,8 +189,11 @@ void BuildMenu(engine::World& world) {
   // The topmost panel's button first.
   events->BindKeyClick("Return", {menu::LetsGo, menu::CloseNoKeys, menu::DoneUpgradePopUpPanel,
                                   menu::DoneSettings, menu::OnPlayPressed});
-  events->BindKeyClick("Escape",
-                       {menu::CloseNoKeys, menu::DoneUpgradePopUpPanel, menu::DoneSettings});
+  events->BindKeyClick(
+      "Escape", {menu::closeBuyKeyPanel, menu::closeBuycoinsPanel, menu::keyRewardedDone,
+                 menu::notRewardedDone, menu::closeVideoPanel, menu::CloseNotEnoughCoinsPanel,
+                 menu::DoneEarnCoinsPanel, menu::CloseNoKeys, menu::DoneUpgradePopUpPanel,
+                 menu::DoneSettings});
   GameObject* canvas = UI::Canvas(world, "MainCanvas");
   auto* ui = canvas->AddComponent<MainUi>();
   auto* welcome = world.CreateObject("HandleAds")->AddComponent<HandleAds>();
@@ -199,6 +203,7 @@ void BuildMenu(engine::World& world) {
   BuildSettings(canvas, *ui);
   BuildUpgradePopUp(canvas, *ui);
   BuildNoKeys(canvas, *ui);
+  MenuStoreScenery::Build(canvas, *ui);
   BuildWelcome(canvas, *ui, *welcome);
 }
 

@@ -168,46 +168,7 @@ void BuildTutorial(GameObject* canvas, PlayUi& ui) {
 // [SECTION] Game over, continue offer and the run's pop-ups
 
 constexpr Rgba kRow = Rgba::Hex(0x05070d, 120);
-constexpr Rgba kGo = Rgba::Hex(0x39d98a, 255);
 constexpr float kCountdownSeconds = 5.0f;
-
-void PivotAtCentre(GameObject* node) {
-  auto* rect = node->GetComponent<engine::RectTransform>();
-  rect->pivot = {0.5f, 0.5f};
-  rect->anchoredPosition += rect->sizeDelta * 0.5f;
-}
-
-// A pop from a little under full size, played each time the object is shown; real time, since
-// the game-over screen runs with the game stopped.
-void PopOnShow(GameObject* node, float from) {
-  PivotAtCentre(node);
-  auto* animator = node->AddComponent<engine::Animator>();
-  animator->unscaledTime = true;
-  engine::Animator::Clip pop;
-  pop.duration = 0.3f;
-  pop.pose = [from](GameObject& o, float t) {
-    // Lands on exactly 1: rounded panels draw cleanest unscaled.
-    float overshoot = t >= 1.0f ? 1.0f : 1.0f + 0.08f * std::sin(t * 3.14159f);
-    o.transform().localScale = glm::vec3((from + (1.0f - from) * t) * overshoot);
-  };
-  animator->AddClip("Pop", pop);
-  animator->playOnEnable = "Pop";
-}
-
-GameObject* OfferButton(GameObject* parent, const std::string& name, const std::string& handler,
-                        SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
-                        const std::string& label, Rgba color, PlayUi& ui) {
-  engine::Image* face = UI::Panel(parent, name, rect, color, 40);
-  GameObject* f = &face->gameObject();
-  const float iconSize = rect.h * 0.56f;
-  UI::Picture(f, name + "Icon", {rect.h * 0.24f, (rect.h - iconSize) / 2, iconSize, iconSize},
-              std::move(icon));
-  UI::Label(f, name + "Label", {rect.h * 0.85f, 0, rect.w - rect.h * 0.95f, rect.h}, label, 60,
-            UI::kInk)
-      ->shadowColor = Rgba{};
-  f->AddComponent<engine::Button>()->AddListener(&ui, handler);
-  return f;
-}
 
 engine::Text* ResultRow(GameObject* card, const std::string& name, float y,
                         const std::string& caption, const std::string& start,
@@ -256,7 +217,7 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
   GameObject* coinsRow = &ui.ResultCoinsText->transform().parent()->gameObject();
   UI::Picture(coinsRow, "ResultCoinIcon", {706, 18, 64, 64}, SpriteLibrary::Coin());
   ui.ResultLevelCompleteBonusText =
-      UI::Label(coinsRow, "ResultLevelCompleteBonusText", {170, 0, 200, 100}, "", 44, kGo);
+      UI::Label(coinsRow, "ResultLevelCompleteBonusText", {170, 0, 200, 100}, "", 44, UI::kGo);
   UI::Panel(card, "ResultDivider", {120, 645, 660, 4}, Rgba::Hex(0xffffff, 40), 2);
   UI::Label(card, "TotalScoreCaption", {0, 670, 900, 60}, "TOTAL SCORE", 42, UI::kMuted);
   ui.ResultTotalScoreText =
@@ -315,11 +276,12 @@ void BuildOffer(GameObject* panel, PlayUi& ui) {
   UI::Label(offer, "OfferHint", {60, 190, 780, 60}, "Keep your distance, kills and coins", 38,
             UI::kMuted);
   BuildCountdown(offer, ui);
-  ui.GameOverCoinBtn =
-      OfferButton(offer, "GameOverCoinBtn", "OnCoinsClick", {80, 680, 350, 150},
-                  SpriteLibrary::Coin(), std::to_string(PlayUi::kContinuePrice), UI::kAccent, ui);
-  ui.GameOverAdBtn = OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 350, 150},
-                                 SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", kGo, ui);
+  ui.GameOverCoinBtn = UI::OfferButton(offer, "GameOverCoinBtn", "OnCoinsClick",
+                                       {80, 680, 350, 150}, SpriteLibrary::Coin(),
+                                       std::to_string(PlayUi::kContinuePrice), UI::kAccent, ui);
+  ui.GameOverAdBtn =
+      UI::OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 350, 150},
+                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo, ui);
   ui.GameOverCoinBtn->SetActive(false);
   ui.GameOverAdBtn->SetActive(false);
   offer->SetActive(false);
@@ -331,7 +293,7 @@ void BuildLevelCompleted(GameObject* panel, PlayUi& ui) {
   GameObject* b = &banner->gameObject();
   UI::Label(b, "LevelCompletedTitle", {0, 0, 960, 170}, "LEVEL COMPLETE", 80, UI::kInk)
       ->shadowColor = Rgba{};
-  PopOnShow(b, 0.6f);
+  UI::PopOnShow(b, 0.6f);
   b->SetActive(false);
   ui.LevelCompleted = b;
 }
@@ -349,7 +311,7 @@ void BuildRewardedOrNot(GameObject* canvas, PlayUi& ui) {
   engine::Image* card = UI::Panel(panel, "RewardedOrNotCard", {140, 800, 800, 320}, UI::kPanel, 48);
   ui.RewardedOrNotResultText = UI::Label(&card->gameObject(), "RewardedOrNotResultText",
                                          {40, 0, 720, 320}, "", 64, UI::kWhite);
-  PopOnShow(&card->gameObject(), 0.8f);
+  UI::PopOnShow(&card->gameObject(), 0.8f);
   ui.RewardedOrNotPanel = panel;
 }
 
@@ -362,7 +324,7 @@ void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
       Rgba::Hex(0x000000, 200);
   UI::Label(c, "KeyRewardedHint", {40, 390, 720, 70}, "Ready for another run", 40, UI::kWhite);
   UI::TextButton(c, "keyrewardedpanelClosed", {200, 490, 400, 110}, "GREAT", UI::kAccent, ui);
-  PopOnShow(c, 0.8f);
+  UI::PopOnShow(c, 0.8f);
   ui.keyrewardedPanel = panel;
 }
 
@@ -395,8 +357,8 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
             40, UI::kWhite);
   ui.watchVideoNotAvailable =
       BriefNote(c, "watchVideoNotAvailable", {0, 430, 860, 60}, "video not available");
-  OfferButton(c, "watchVideoForKeyinPlayUi", "watchVideoForKeyinPlayUi", {130, 500, 600, 120},
-              SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", kGo, ui);
+  UI::OfferButton(c, "watchVideoForKeyinPlayUi", "watchVideoForKeyinPlayUi", {130, 500, 600, 120},
+                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", UI::kGo, ui);
   UI::TextButton(c, "close", {230, 640, 400, 110}, "OK", UI::kWhite, ui);
   ui.watchVideoPanel = panel;
 }

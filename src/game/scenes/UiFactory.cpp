@@ -1,6 +1,9 @@
 #include "game/scenes/UiFactory.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -107,6 +110,45 @@ engine::GameObject* UiFactory::Overlay(engine::GameObject* parent, const std::st
   shade->gameObject().AddComponent<engine::Button>();
   shade->gameObject().SetActive(false);
   return &shade->gameObject();
+}
+
+engine::GameObject* UiFactory::Card(engine::GameObject* parent, const std::string& name,
+                                    SDL_FRect rect) {
+  return &Panel(parent, name, rect, engine::Rgba::Hex(0x101626, 240), 48)->gameObject();
+}
+
+engine::GameObject* UiFactory::OfferButton(engine::GameObject* parent, const std::string& name,
+                                           const std::string& handler, SDL_FRect rect,
+                                           std::shared_ptr<engine::Sprite> icon,
+                                           const std::string& label, engine::Rgba color,
+                                           engine::Behaviour& target, int fontSize,
+                                           engine::MethodArg arg) {
+  engine::GameObject* face = &Panel(parent, name, rect, color, 40)->gameObject();
+  const float iconSize = rect.h * 0.56f;
+  Picture(face, name + "Icon", {rect.h * 0.24f, (rect.h - iconSize) / 2, iconSize, iconSize},
+          std::move(icon));
+  Label(face, name + "Label", {rect.h * 0.85f, 0, rect.w - rect.h * 0.95f, rect.h}, label, fontSize,
+        kInk)
+      ->shadowColor = engine::Rgba{};
+  face->AddComponent<engine::Button>()->AddListener(&target, handler, std::move(arg));
+  return face;
+}
+
+void UiFactory::PopOnShow(engine::GameObject* node, float from) {
+  auto* rect = node->GetComponent<engine::RectTransform>();
+  rect->pivot = {0.5f, 0.5f};  // grows from its middle
+  rect->anchoredPosition += rect->sizeDelta * 0.5f;
+  auto* animator = node->AddComponent<engine::Animator>();
+  animator->unscaledTime = true;
+  engine::Animator::Clip pop;
+  pop.duration = 0.3f;
+  pop.pose = [from](engine::GameObject& o, float t) {
+    // Lands on exactly 1: rounded panels draw cleanest unscaled.
+    float overshoot = t >= 1.0f ? 1.0f : 1.0f + 0.08f * std::sin(t * 3.14159f);
+    o.transform().localScale = glm::vec3((from + (1.0f - from) * t) * overshoot);
+  };
+  animator->AddClip("Pop", pop);
+  animator->playOnEnable = "Pop";
 }
 
 }  // namespace game

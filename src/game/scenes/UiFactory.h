@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MethodArg.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@ class UiFactory {
   static constexpr engine::Rgba kAccent = engine::Rgba::Hex(0xffb21a, 255);
   static constexpr engine::Rgba kDanger = engine::Rgba::Hex(0xff3b4e, 255);
   static constexpr engine::Rgba kTrack = engine::Rgba::Hex(0x05070d, 170);
+  static constexpr engine::Rgba kGo = engine::Rgba::Hex(0x39d98a, 255);
 
   // A root canvas drawn over the world.
   static engine::GameObject* Canvas(engine::World& world, const std::string& name, int order = 0);
@@ -60,6 +62,19 @@ class UiFactory {
   // A full-screen shade for a panel shown over the others; it takes the clicks meant for the
   // controls under it.
   static engine::GameObject* Overlay(engine::GameObject* parent, const std::string& name);
+  // The opaque card of a pop-up panel.
+  static engine::GameObject* Card(engine::GameObject* parent, const std::string& name,
+                                  SDL_FRect rect);
+  // A wide button with an icon before its label, calling handler of target (with arg).
+  static engine::GameObject* OfferButton(engine::GameObject* parent, const std::string& name,
+                                         const std::string& handler, SDL_FRect rect,
+                                         std::shared_ptr<engine::Sprite> icon,
+                                         const std::string& label, engine::Rgba color,
+                                         engine::Behaviour& target, int fontSize = 60,
+                                         engine::MethodArg arg = {});
+  // A pop from `from` of full size, each time the node is shown, in real time (panels also
+  // open while the game stands still).
+  static void PopOnShow(engine::GameObject* node, float from);
 };
 
 }  // namespace game

@@ -1,0 +1,172 @@
+#include "game/scenes/MenuStoreScenery.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextMirror.h"
+#include "game/art/SoundLibrary.h"
+#include "game/art/SpriteLibrary.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "game/scenes/UiFactory.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Rgba;
+using engine::Text;
+using UI = UiFactory;
+
+constexpr Rgba kTile = Rgba::Hex(0x1c2438, 255);
+
+// [SECTION] Entries on the main panel
+
+// The pill of a total opens its store; a small "+" on its icon says so.
+void StoreEntry(const MainUi::TextRef& total, const char* handler, MainUi& ui) {
+  GameObject* pill = &total->transform().parent()->gameObject();
+  pill->AddComponent<engine::Button>()->AddListener(&ui, handler);
+  UI::TextButton(pill, handler, {54, 58, 42, 42}, "+", UI::kAccent, ui, 34);
+}
+
+void BuildEntries(MainUi& ui) {
+  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, ui);
+  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, ui);
+  GameObject* panel = ui.MainPanel.get();
+  GameObject* earn =
+      UI::OfferButton(panel, "MainEarnCoins", menu::OpenEarnCoinPanel, {30, 172, 330, 90},
+                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS", UI::kGo, ui, 34);
+  earn->SetActive(false);
+  ui.MainEarnCoins = earn;
+}
+
+// [SECTION] The two stores
+
+// The player's diamonds, shown on a store's card as the menu's own total reads.
+void DiamondsHeader(GameObject* card, MainUi& ui) {
+  engine::Image* pill = UI::Panel(card, "StoreDiamonds", {640, 40, 280, 96}, UI::kInk, 48);
+  UI::Picture(&pill->gameObject(), "StoreDiamondsIcon", {14, 10, 76, 76}, SpriteLibrary::Diamond());
+  Text* count = UI::Label(&pill->gameObject(), "StoreDiamondsText", {100, 0, 170, 96}, "0", 48,
+                          UI::kWhite, Text::HAlign::kLeft);
+  count->gameObject().AddComponent<engine::TextMirror>()->source = ui.diamondtext;
+}
+
+GameObject* Store(GameObject* canvas, const char* name, const char* title, const char* close,
+                  const MainUi::Bundle (&bundles)[9], std::shared_ptr<engine::Sprite> icon,
+                  MainUi& ui) {
+  GameObject* panel = UI::Overlay(canvas, name);
+  GameObject* card = UI::Card(panel, std::string(name) + "Card", {60, 250, 960, 1420});
+  UI::Label(card, std::string(name) + "Title", {50, 40, 580, 96}, title, 68, UI::kAccent,
+            Text::HAlign::kLeft);
+  DiamondsHeader(card, ui);
+  for (int i = 0; i < 9; ++i) {
+    const MainUi::Bundle& bundle = bundles[i];
+    const float x = 40.0f + 300 * (i % 3), y = 170.0f + 370 * (i / 3);
+    const std::string tile = std::string(bundle.handler) + "Tile";
+    GameObject* t = &UI::Panel(card, tile, {x, y, 280, 350}, kTile, 32)->gameObject();
+    UI::Picture(t, tile + "Icon", {80, 24, 120, 120}, icon);
+    UI::Label(t, tile + "Amount", {0, 150, 280, 80}, "+" + std::to_string(bundle.amount), 56,
+              UI::kWhite);
+    UI::OfferButton(t, bundle.handler, bundle.handler, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
+                    std::to_string(bundle.diamonds), UI::kAccent, ui, 44);
+  }
+  UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite, ui);
+  UI::PopOnShow(card, 0.85f);
+  return panel;
+}
+
+// [SECTION] Video offers and their outcomes
+
+// A small card over the menu: an icon, a title and a line of text, with room for buttons.
+struct Notice {
+  GameObject* panel;
+  GameObject* card;
+  Text* text;
+};
+
+Notice MakeNotice(GameObject* canvas, const std::string& name, std::shared_ptr<engine::Sprite> icon,
+                  const char* title, const char* text) {
+  GameObject* panel = UI::Overlay(canvas, name);
+  GameObject* card = UI::Card(panel, name + "Card", {110, 600, 860, 720});
+  UI::Picture(card, name + "Icon", {355, 40, 150, 150}, std::move(icon));
+  UI::Label(card, name + "Title", {0, 200, 860, 110}, title, 72, UI::kAccent);
+  Text* line = UI::Label(card, name + "Text", {60, 310, 740, 140}, text, 42, UI::kWhite);
+  UI::PopOnShow(card, 0.85f);
+  return {panel, card, line};
+}
+
+// The amount a coin video pays travels with the click.
+GameObject* CoinVideoButton(GameObject* card, const std::string& name, MainUi& ui) {
+  return UI::OfferButton(card, name, menu::ShowRewardedAdForCoins, {160, 470, 540, 120},
+                         SpriteLibrary::Icon(PropArt::Icon::kPlay),
+                         "+" + std::to_string(MenuStoreScenery::kVideoCoins), UI::kGo, ui, 60,
+                         MenuStoreScenery::kVideoCoins);
+}
+
+void BuildKeyVideo(GameObject* canvas, MainUi& ui) {
+  Notice offer = MakeNotice(canvas, "watchVideoPanel", SpriteLibrary::Key(), "FREE KEY",
+                            "Watch a short video\nand get a key.");
+  ui.watchVideoPanel = offer.panel;
+  UI::OfferButton(offer.card, menu::watchVideoForKey, menu::watchVideoForKey, {160, 470, 540, 120},
+                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "WATCH", UI::kGo, ui);
+  UI::TextButton(offer.card, menu::closeVideoPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
+                 ui, 40);
+
+  Notice rewarded = MakeNotice(canvas, "keyRewardedPanel", SpriteLibrary::Key(), "+1 KEY",
+                               "Ready for another run.");
+  ui.keyRewardedPanel = rewarded.panel;
+  UI::TextButton(rewarded.card, menu::keyRewardedDone, {230, 500, 400, 110}, "GREAT", UI::kAccent,
+                 ui);
+
+  Notice none = MakeNotice(canvas, "notRewardedForKeyPanel", SpriteLibrary::Key(), "NO VIDEO",
+                           "No video is available\nright now. Try again later.");
+  ui.notRewardedForKeyPanel = none.panel;
+  UI::TextButton(none.card, menu::notRewardedDone, {230, 500, 400, 110}, "OK", UI::kWhite, ui);
+}
+
+void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
+  Notice earn = MakeNotice(canvas, "EarnCoinsPanel", SpriteLibrary::Coin(), "FREE COINS",
+                           "Watch a short video\nand get coins.");
+  ui.EarnCoinsPanel = earn.panel;
+  CoinVideoButton(earn.card, "EarnCoinsVideo", ui);
+  UI::TextButton(earn.card, menu::DoneEarnCoinsPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
+                 ui, 40);
+
+  Notice lacking =
+      MakeNotice(canvas, "NotEnoughCoinsPanel", SpriteLibrary::Coin(), "NOT ENOUGH COINS", "");
+  ui.NotEnoughCoinsPanel = lacking.panel;
+  ui.NotEnoughCoinsDesText = lacking.text;
+  ui.RewardedAdVideoBtn = CoinVideoButton(lacking.card, "RewardedAdVideoBtn", ui);
+  UI::TextButton(lacking.card, menu::CloseNotEnoughCoinsPanel, {230, 610, 400, 90}, "OK",
+                 UI::kWhite, ui, 40);
+
+  GameObject* outcome = UI::Overlay(canvas, "RewardedByAdOrNotPanel");
+  GameObject* note = UI::Card(outcome, "RewardedByAdOrNotCard", {140, 800, 800, 320});
+  ui.RewardedByAdOrNotText =
+      UI::Label(note, "RewardedByAdOrNotText", {40, 0, 720, 320}, "", 64, UI::kWhite);
+  UI::PopOnShow(note, 0.8f);
+  ui.RewardedByAdOrNotPanel = outcome;
+}
+
+}  // namespace
+
+void MenuStoreScenery::Build(GameObject* canvas, MainUi& ui) {
+  BuildEntries(ui);
+  ui.buyKeysPanel = Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel,
+                          MainUi::kKeyBundles, SpriteLibrary::Key(), ui);
+  ui.buyCoinsPanel = Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel,
+                           MainUi::kCoinBundles, SpriteLibrary::Coin(), ui);
+  BuildKeyVideo(canvas, ui);
+  BuildCoinVideo(canvas, ui);
+  auto* sound = canvas->AddComponent<engine::AudioSource>();
+  sound->group = mixer::Sfx;
+  ui.BuyOrNOtAudioSource = sound;
+  ui.BuyClip = SoundLibrary::Buy();
+  ui.NotBuyClip = SoundLibrary::Refuse();
+}
+
+}  // namespace game

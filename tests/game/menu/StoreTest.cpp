@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::GameManager;
+using game::MainUi;
+
+class StoreTest : public testing_support::GameFixture {
+ protected:
+  MainUi& OpenMenu(int diamonds, int keys = 5, int coins = 100) {
+    LoadScene(game::scene::Main);
+    store().SetInt("TotalDiamonds", diamonds);
+    store().SetInt("TotalKeys", keys);
+    store().SetInt("TotalCoins", coins);
+    Step();
+    return *engine::FindObjectOfType<MainUi>();
+  }
+  static bool Shown(const MainUi::ObjectRef& object) {
+    return object && object->activeInHierarchy();
+  }
+  engine::EventSystem& Events() { return *engine::EventSystem::current(); }
+};
+
+TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
+  struct Family {
+    const MainUi::Bundle (&bundles)[9];
+    const char* total;
+  };
+  for (const Family& family :
+       {Family{MainUi::kKeyBundles, "TotalKeys"}, Family{MainUi::kCoinBundles, "TotalCoins"}}) {
+    for (const MainUi::Bundle& bundle : family.bundles) {
+      MainUi& ui = OpenMenu(bundle.diamonds - 1);
+      const int before = store().GetInt(family.total);
+      ui.Call(bundle.handler);
+      EXPECT_EQ(store().GetInt(family.total), before) << bundle.handler << " with too few";
+      EXPECT_EQ(store().GetInt("TotalDiamonds"), bundle.diamonds - 1);
+      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip) << bundle.handler;
+
+      // Exactly the price is enough, through the store's own button.
+      store().SetInt("TotalDiamonds", bundle.diamonds);
+      ui.openBuyKeysPanel();
+      ui.openBuyCoinsPanel();
+      ASSERT_TRUE(Events().Click(bundle.handler)) << bundle.handler;
+      EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.handler;
+      EXPECT_EQ(store().GetInt("TotalDiamonds"), 0) << bundle.handler;
+      EXPECT_EQ(ui.diamondtext->text(), "0");
+      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip) << bundle.handler;
+    }
+  }
+}
+
+TEST_F(StoreTest, ThirtyDiamondsBuyFortyFiveKeysButNotFifty) {
+  MainUi& ui = OpenMenu(30, 3);
+  ui.Call("buythirtykeysOnfourtyDiamonds");
+  EXPECT_EQ(store().GetInt("TotalKeys"), 3);
+  ui.Call("buytwentyfivekeysOnThirtyfiveDiamonds");
+  EXPECT_EQ(store().GetInt("TotalKeys"), 48);
+  EXPECT_EQ(ui.mainTotalKeys->text(), "48");
+  // Keys bought leave the key icons as they were.
+  EXPECT_TRUE(Shown(ui.thirdKey));
+  EXPECT_FALSE(Shown(ui.fourthKey));
+}
+
+TEST_F(StoreTest, ACoinBundleRefreshesOnlyTheMainCoinLabel) {
+  MainUi& ui = OpenMenu(10, 5, 100);
+  engine::GameObject* elsewhere = engine::CreateObject("UpgradeCoins");
+  ui.UpgradeTotalCoins = elsewhere->AddComponent<engine::Text>("100", 10);
+  ui.Call("buyOneCoinsFOrTenDiamonds");
+  EXPECT_EQ(ui.MainTotalCoins->text(), "1100");
+  EXPECT_EQ(ui.UpgradeTotalCoins->text(), "100");
+}
+
+TEST_F(StoreTest, NotEnoughCashOffersAVideoOnlyWhileCoinVideosPay) {
+  for (const char* flag : {"No", "Yes"}) {
+    GameManager::RewardedForAdMain = flag;
+    MainUi& ui = OpenMenu(0);
+    ui.NotEnoughCash();
+    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+    const bool offered = std::string(flag) == "No";
+    EXPECT_EQ(Shown(ui.RewardedAdVideoBtn), offered) << flag;
+    EXPECT_EQ(ui.NotEnoughCoinsDesText->text(), offered ? "play more or watch video\nto get coins"
+                                                        : "play more or collect more\ncoins");
+  }
+}
+
+TEST_F(StoreTest, ACoinVideoPaysWhenFinishedAndReportsOtherwiseInRealTime) {
+  struct Case {
+    engine::AdResult result;
+    int coins;
+    const char* text;
+  };
+  for (const Case& c : {Case{engine::AdResult::Finished, 200, "coins 100 rewarded"},
+                        Case{engine::AdResult::Skipped, 100, "video is not\navailable"},
+                        Case{engine::AdResult::Failed, 100, "video is not\navailable"}}) {
+    MainUi& ui = OpenMenu(0, 5, 100);
+    EXPECT_TRUE(Shown(ui.MainEarnCoins));
+    ui.OpenEarnCoinPanel();
+    ui.NotEnoughCash();
+    ASSERT_TRUE(Events().Click("EarnCoinsVideo"));
+    EXPECT_EQ(GameManager::AdRequestFor, "Coins");
+    EXPECT_EQ(GameManager::AdCoins, 100);
+    ads().Resolve(c.result);
+    EXPECT_EQ(store().GetInt("TotalCoins"), c.coins);
+    EXPECT_EQ(ui.RewardedByAdOrNotText->text(), c.text);
+    EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
+    const bool paid = c.result == engine::AdResult::Finished;
+    EXPECT_EQ(Shown(ui.MainEarnCoins), !paid);
+    EXPECT_EQ(Shown(ui.EarnCoinsPanel), !paid);
+    // The report goes away after 3 s of real time, also with the game stopped.
+    engine::Time::timeScale = 0.0f;
+    StepSeconds(2.9);
+    EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
+    StepSeconds(0.2);
+    EXPECT_FALSE(Shown(ui.RewardedByAdOrNotPanel));
+    engine::Time::timeScale = 1.0f;
+  }
+}
+
+TEST_F(StoreTest, AKeyVideoFromTheNoKeysPanelGrantsOneKey) {
+  for (engine::AdResult result : {engine::AdResult::Finished, engine::AdResult::Failed}) {
+    MainUi& ui = OpenMenu(0, 0);
+    ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+    ASSERT_TRUE(Events().Click(game::menu::keysNotBuy));
+    EXPECT_FALSE(Shown(ui.keyBuysWhenPlayUnable));
+    EXPECT_TRUE(Shown(ui.watchVideoPanel));
+    ASSERT_TRUE(Events().Click(game::menu::watchVideoForKey));
+    EXPECT_EQ(GameManager::AdRequestFor, "KeyMain");
+    ads().Resolve(result);
+    const bool finished = result == engine::AdResult::Finished;
+    EXPECT_EQ(store().GetInt("TotalKeys"), finished ? 1 : 0);
+    EXPECT_EQ(ui.mainTotalKeys->text(), finished ? "1" : "0");
+    EXPECT_EQ(Shown(ui.firstKey), finished);
+    EXPECT_EQ(Shown(ui.keyRewardedPanel), finished);
+    EXPECT_EQ(Shown(ui.notRewardedForKeyPanel), !finished);
+  }
+}
+
+}  // namespace
