@@ -479,6 +479,15 @@ void Glyph(Painter& p, PropArt::Icon icon) {
       NoteGlyph(p);
       if (icon == Icon::kMusicOff) Slash(p);
       return;
+    case Icon::kCheck:
+      p.Fill(p.Line(Contour{{-34, 2}, {-10, 28}, {36, -26}}, 16), kWhite);
+      return;
+    case Icon::kPrevious:
+    case Icon::kNext: {
+      const float side = icon == Icon::kNext ? 1.0f : -1.0f;
+      p.Fill(p.Line(Contour{{-12 * side, -34}, {18 * side, 0}, {-12 * side, 34}}, 16), kWhite);
+      return;
+    }
   }
 }
 

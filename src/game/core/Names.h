@@ -171,6 +171,17 @@ inline constexpr const char* OpenEarnCoinPanel = "OpenEarnCoinPanel";
 inline constexpr const char* DoneEarnCoinsPanel = "DoneEarnCoinsPanel";
 inline constexpr const char* ShowRewardedAdForCoins = "ShowRewardedAdForCoins";
 inline constexpr const char* CoinsRewardedByAdOrNot = "CoinsRewardedByAdOrNot";
+inline constexpr const char* OnUpgradeCarPressed = "OnUpgradeCarPressed";
+inline constexpr const char* DoneUpgrade = "DoneUpgrade";
+inline constexpr const char* OnUpgradeCarClick = "OnUpgradeCarClick";
+inline constexpr const char* OnUpgradeCodexClick = "OnUpgradeCodexClick";
+inline constexpr const char* CarUpDown = "CarUpDown";
+inline constexpr const char* PurchaseOrSelectCar = "PurchaseOrSelectCar";
+inline constexpr const char* DroneUpDown = "DroneUpDown";
+inline constexpr const char* PurchaseOrSelectDrone = "PurchaseOrSelectDrone";
+inline constexpr const char* OnPaintClick = "OnPaintClick";
+inline constexpr const char* UpgradeOrSelectPaint = "UpgradeOrSelectPaint";
+inline constexpr const char* BackFromSubMenu = "BackFromSubMenu";
 }  // namespace menu
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +25,11 @@ class MainUi : public engine::Behaviour {
   using ObjectRef = engine::Ref<engine::GameObject>;
   using TextRef = engine::Ref<engine::Text>;
   using SliderRef = engine::Ref<engine::Slider>;
+  using ButtonRef = engine::Ref<engine::Button>;
+
+  static constexpr int kCarCount = 8;
+  static constexpr int kDroneCount = 10;
+  static constexpr int kPaintPrices[4] = {0, 150, 200, 250};
 
   // Panels.
   ObjectRef MainPanel, SettingsPanel, UpgradePopUpPanel, InstructionsPanel, keyBuysWhenPlayUnable;
@@ -41,8 +50,26 @@ class MainUi : public engine::Behaviour {
   engine::Ref<engine::AudioSource> BuyOrNOtAudioSource;
   std::shared_ptr<const engine::AudioClip> BuyClip, NotBuyClip;
 
+  // The garage: cars and drones on show, their buy-or-select buttons, the tabs and the paints.
+  ObjectRef UpgradeCarPanel;
+  std::array<ObjectRef, kCarCount> Cars;
+  std::array<ObjectRef, kDroneCount> DroneUpgrades;
+  ObjectRef UpCarButton, DownCarButton, UpDroneBtn, DownDroneBtn;
+  ButtonRef CarSelectButton, DroneUpgradeOrSelectBtn;
+  ObjectRef CarCoinImage, CarCoinTextObj, CarSelectTextObj;
+  ObjectRef DroneUpgradeBtnCoinImagObje, DroneUpgradeBtnCoinTextObj, DroneUpgradeBtnSelectTextObj;
+  ObjectRef upgradeCarOnImage, upgradeCarOffImage, pickupOnImage, pickupOffImage, droneOnImage,
+      droneOffImage;
+  ButtonRef UpgradeCarBtn, UpgradePickupsBtn, CodexBtn;
+  ObjectRef UpgradeCarContainer, UpgradePickupsContainer, CodexContainer;
+  std::array<ObjectRef, 4> Paints;      // Paint1..Paint4, each with a "Tick" child
+  std::array<ObjectRef, 3> PaintTexts;  // PaintText2..PaintText4, the prices
+  std::array<std::shared_ptr<engine::Sprite>, 4> PaintSprites;  // Paint1Sprite..Paint4Sprite
+  engine::Ref<engine::Image> CarImage;
+
   std::string placementId = "banner";
   int CurrentCarShowing = 1;
+  int CurrentDroneShowing = 1;
 
   static constexpr const char* kTutorialMessage =
       "hey! welcome to\nvarrowdeck.\n\nlet's get you in\na car and see\nwhat you can do!";
@@ -105,12 +132,48 @@ class MainUi : public engine::Behaviour {
   void ShowRewardedAdForCoins(int coins);
   engine::Routine CoinsRewardedByAdOrNot(std::string outcome);
 
+  // The garage.
+  void OnUpgradeCarPressed();
+  void DoneUpgrade();
+  void OnUpgradeCarClick();
+  void OnUpgradeCodexClick();
+  void SetUpgradeCointainers(bool UpgradeCarBtnIsInterable, bool UpgradePickupsBtnIsInterable,
+                             bool CodexBtnIsInterable, bool UpgradeCarContainerOnOff,
+                             bool UpgradePickupContainerOnOff, bool CodexContainerOnOff);
+  // Moves the car (or drone) on show by step; 0 refreshes it.
+  void CarUpDown(int step);
+  void PurchaseOrSelectCar();
+  void DroneUpDown(int step);
+  void PurchaseOrSelectDrone();
+  void OnPaintClick();
+  void handlepaintupgrade();
+  void UpgradeOrSelectPaint(std::string name);
+
  private:
+  // Each area of the menu binds its own handlers.
+  void BindStore();
+  void BindGarage();
   void ShowWelcome();
   void ApplySound(const char* key, float fallback, engine::Slider* slider);
   // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
   // diamonds; true when bought. Sounds either way.
   bool Buy(const Bundle& bundle, const char* totalKey);
+  void PlayPurchaseSound(bool bought);
+  // The car or drone showcase: which keys, objects and controls one display step uses.
+  struct Showcase;
+  Showcase CarShowcase();
+  Showcase DroneShowcase();
+  void MoveShowcase(const Showcase& showcase, int step);
+  // Buys the item on show with currencyKey if it is not owned (then shows the funds left), and
+  // makes it current.
+  void PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
+                        void (MainUi::*showFunds)());
+  void MarkPaint(int paint);
+  // A marked paint's button is not interactable and its tick shows; its price is hidden either
+  // way.
+  void SetPaintMark(int paint, bool marked);
+  void PreparePaints();
+  void PrepareGarage();
   engine::Routine ShowBannerWhenReady();
 };
 

@@ -12,6 +12,7 @@
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
 #include "game/run/AutoPilot.h"
+#include "game/scenes/GarageScenery.h"
 #include "game/scenes/MenuStoreScenery.h"
 #include "game/scenes/UiFactory.h"
 
@@ -74,7 +75,7 @@ void BuildTitle(GameObject* panel) {
 // Five slots with a key in each one the player holds.
 void BuildKeyIcons(GameObject* panel, MainUi& ui) {
   GameObject* row =
-      &UI::Panel(panel, "KeyIcons", {190, 1380, 700, 150}, UI::kPanel, 75)->gameObject();
+      &UI::Panel(panel, "KeyIcons", {190, 1455, 700, 150}, UI::kPanel, 75)->gameObject();
   MainUi::ObjectRef* icons[] = {&ui.firstKey, &ui.secondKey, &ui.thirdKey, &ui.fourthKey,
                                 &ui.fifthKey};
   const char* names[] = {"firstKey", "secondKey", "thirdKey", "fourthKey", "fifthKey"};
@@ -90,9 +91,9 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui) {
   GameObject* panel = UI::Node(canvas, "MainPanel", {0, 0, 1080, 1920});
   BuildTotals(panel, ui);
   BuildTitle(panel);
-  UI::TextButton(panel, menu::OnPlayPressed, {240, 1160, 600, 170}, "PLAY", UI::kAccent, ui, 90);
+  UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent, ui, 90);
   BuildKeyIcons(panel, ui);
-  UI::Label(panel, "Hint", {60, 1600, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
+  UI::Label(panel, "Hint", {60, 1625, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
             UI::kMuted);
   ui.MainPanel = panel;
 }
@@ -203,6 +204,7 @@ void BuildMenu(engine::World& world) {
   BuildSettings(canvas, *ui);
   BuildUpgradePopUp(canvas, *ui);
   BuildNoKeys(canvas, *ui);
+  GarageScenery::Build(canvas, *ui);
   MenuStoreScenery::Build(canvas, *ui);
   BuildWelcome(canvas, *ui, *welcome);
 }

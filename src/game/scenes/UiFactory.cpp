@@ -66,21 +66,21 @@ engine::Slider* UiFactory::Bar(engine::GameObject* parent, const std::string& na
 engine::GameObject* UiFactory::TextButton(engine::GameObject* parent, const std::string& handler,
                                           SDL_FRect rect, const std::string& label,
                                           engine::Rgba color, engine::Behaviour& target,
-                                          int fontSize) {
+                                          int fontSize, engine::MethodArg arg) {
   engine::Image* face = Panel(parent, handler, rect, color, rect.h / 2);
   Label(&face->gameObject(), handler + "Label", {0, 0, rect.w, rect.h}, label, fontSize, kInk)
       ->shadowColor = engine::Rgba{};
-  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler);
+  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler, std::move(arg));
   return &face->gameObject();
 }
 
 engine::GameObject* UiFactory::IconButton(engine::GameObject* parent, const std::string& handler,
                                           SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
-                                          engine::Behaviour& target) {
+                                          engine::Behaviour& target, engine::MethodArg arg) {
   engine::Image* face = Panel(parent, handler, rect, kPanel, rect.w / 2);
   Picture(&face->gameObject(), handler + "Icon",
           {rect.w * 0.2f, rect.h * 0.2f, rect.w * 0.6f, rect.h * 0.6f}, std::move(icon));
-  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler);
+  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler, std::move(arg));
   return &face->gameObject();
 }
 

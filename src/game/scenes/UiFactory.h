@@ -46,14 +46,15 @@ class UiFactory {
   static engine::Slider* Bar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                              engine::Rgba fill);
 
-  // Controls named after the handler of target they call, as replays and the driver find them.
+  // Controls named after the handler of target they call (with arg), as replays and the driver
+  // find them.
   static engine::GameObject* TextButton(engine::GameObject* parent, const std::string& handler,
                                         SDL_FRect rect, const std::string& label,
                                         engine::Rgba color, engine::Behaviour& target,
-                                        int fontSize = 52);
+                                        int fontSize = 52, engine::MethodArg arg = {});
   static engine::GameObject* IconButton(engine::GameObject* parent, const std::string& handler,
                                         SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
-                                        engine::Behaviour& target);
+                                        engine::Behaviour& target, engine::MethodArg arg = {});
   // A slider the player drags: dark track, accent fill and a round knob; its value goes to the
   // handler.
   static engine::Slider* DragSlider(engine::GameObject* parent, const std::string& name,

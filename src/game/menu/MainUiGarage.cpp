@@ -1,0 +1,280 @@
+// The menu's garage: cars, drones and paints.
+#include "engine/core/Api.h"
+#include "engine/platform/Log.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "game/menu/MenuView.h"
+
+namespace game {
+
+using namespace menu_view;
+
+namespace {
+
+void SetInteractable(const MainUi::ButtonRef& button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
+// The label a scene object carries, shown or not.
+void ShowOn(const MainUi::ObjectRef& object, const std::string& text) {
+  if (engine::Text* label = object ? object->GetComponent<engine::Text>() : nullptr) {
+    label->SetText(text);
+  }
+}
+
+std::string Key(const char* prefix, int n, const char* suffix) {
+  return prefix + std::to_string(n) + suffix;
+}
+
+// "Paint1".."Paint4" as 1..4; 0 for anything else.
+int PaintNumber(const std::string& name) {
+  for (int n = 1; n <= 4; ++n) {
+    if (name == "Paint" + std::to_string(n)) return n;
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct MainUi::Showcase {
+  ObjectRef* items;
+  int count;
+  int& index;
+  ObjectRef& previous;  // hidden at the first item
+  ObjectRef& next;      // hidden at the last item
+  const char* ownedPrefix;
+  const char* ownedSuffix;
+  const char* pricePrefix;
+  const char* priceSuffix;
+  const char* currentKey;
+  ObjectRef& priceImage;
+  ObjectRef& priceText;
+  ObjectRef& selectText;
+  ButtonRef& button;
+};
+
+void MainUi::BindGarage() {
+  Bind(menu::OnUpgradeCarPressed, &MainUi::OnUpgradeCarPressed);
+  Bind(menu::DoneUpgrade, &MainUi::DoneUpgrade);
+  Bind(menu::OnUpgradeCarClick, &MainUi::OnUpgradeCarClick);
+  Bind(menu::OnUpgradeCodexClick, &MainUi::OnUpgradeCodexClick);
+  Bind(menu::CarUpDown, &MainUi::CarUpDown);
+  Bind(menu::PurchaseOrSelectCar, &MainUi::PurchaseOrSelectCar);
+  Bind(menu::DroneUpDown, &MainUi::DroneUpDown);
+  Bind(menu::PurchaseOrSelectDrone, &MainUi::PurchaseOrSelectDrone);
+  Bind(menu::OnPaintClick, &MainUi::OnPaintClick);
+  Bind("handlepaintupgrade", &MainUi::handlepaintupgrade);
+  Bind(menu::UpgradeOrSelectPaint, &MainUi::UpgradeOrSelectPaint);
+}
+
+void MainUi::PrepareGarage() {
+  engine::SettingsStore& store = engine::Settings();
+  OnUpgradeCarClick();
+  if (int drone = store.GetInt("CurrentDrone"); drone != 0) CurrentDroneShowing = drone;
+  DroneUpDown(0);
+  if (int car = store.GetInt("CurrentCar"); car != 0) CurrentCarShowing = car;
+  CarUpDown(0);
+}
+
+void MainUi::OnUpgradeCarPressed() {
+  SetShown(UpgradePopUpPanel, false);
+  SetShown(UpgradeCarPanel, true);
+  SetShown(MainPanel, false);
+}
+
+void MainUi::DoneUpgrade() {
+  SetShown(MainPanel, true);
+  SetShown(UpgradeCarPanel, false);
+  SetShown(SubMenuPaint, false);
+}
+
+// [SECTION] Tabs
+
+void MainUi::SetUpgradeCointainers(bool UpgradeCarBtnIsInterable, bool UpgradePickupsBtnIsInterable,
+                                   bool CodexBtnIsInterable, bool UpgradeCarContainerOnOff,
+                                   bool UpgradePickupContainerOnOff, bool CodexContainerOnOff) {
+  SetInteractable(UpgradeCarBtn, UpgradeCarBtnIsInterable);
+  SetInteractable(UpgradePickupsBtn, UpgradePickupsBtnIsInterable);
+  SetInteractable(CodexBtn, CodexBtnIsInterable);
+  SetShown(UpgradeCarContainer, UpgradeCarContainerOnOff);
+  SetShown(UpgradePickupsContainer, UpgradePickupContainerOnOff);
+  SetShown(CodexContainer, CodexContainerOnOff);
+}
+
+void MainUi::OnUpgradeCarClick() {
+  for (const ObjectRef* on : {&upgradeCarOnImage, &pickupOffImage, &droneOffImage}) {
+    SetShown(*on, true);
+  }
+  for (const ObjectRef* off : {&upgradeCarOffImage, &droneOnImage, &pickupOnImage}) {
+    SetShown(*off, false);
+  }
+  SetUpgradeCointainers(false, true, true, true, false, false);
+}
+
+void MainUi::OnUpgradeCodexClick() {
+  for (const ObjectRef* on : {&pickupOffImage, &upgradeCarOffImage, &droneOnImage}) {
+    SetShown(*on, true);
+  }
+  for (const ObjectRef* off : {&upgradeCarOnImage, &droneOffImage, &pickupOnImage}) {
+    SetShown(*off, false);
+  }
+  SetUpgradeCointainers(true, true, false, false, false, true);
+}
+
+// [SECTION] Cars and drones
+
+MainUi::Showcase MainUi::CarShowcase() {
+  return {Cars.data(),      kCarCount,      CurrentCarShowing, UpCarButton,
+          DownCarButton,    "CarNumber",    "Selected",        "Car",
+          "UpgradedAmount", "CurrentCar",   CarCoinImage,      CarCoinTextObj,
+          CarSelectTextObj, CarSelectButton};
+}
+
+MainUi::Showcase MainUi::DroneShowcase() {
+  return {DroneUpgrades.data(),
+          kDroneCount,
+          CurrentDroneShowing,
+          UpDroneBtn,
+          DownDroneBtn,
+          "DroneNumber",
+          "Upgraded",
+          "Drone",
+          "UpgradeAmount",
+          "CurrentDrone",
+          DroneUpgradeBtnCoinImagObje,
+          DroneUpgradeBtnCoinTextObj,
+          DroneUpgradeBtnSelectTextObj,
+          DroneUpgradeOrSelectBtn};
+}
+
+void MainUi::MoveShowcase(const Showcase& showcase, int step) {
+  engine::SettingsStore& store = engine::Settings();
+  int& index = showcase.index;
+  // The arrows keep the index in range; an index out of it shows nothing.
+  auto item = [&](int i) -> ObjectRef* {
+    return i >= 1 && i <= showcase.count ? &showcase.items[i - 1] : nullptr;
+  };
+  if (ObjectRef* shown = item(index)) SetShown(*shown, false);
+  index += step;
+  if (index == 1) SetShown(showcase.previous, false);
+  if (index == 2) SetShown(showcase.previous, true);
+  if (index == showcase.count - 1) SetShown(showcase.next, true);
+  if (index == showcase.count) SetShown(showcase.next, false);
+  if (ObjectRef* shown = item(index)) SetShown(*shown, true);
+  const bool owned =
+      store.GetString(Key(showcase.ownedPrefix, index, showcase.ownedSuffix)) == "Yes";
+  SetShown(showcase.priceImage, !owned);
+  SetShown(showcase.priceText, !owned);
+  SetShown(showcase.selectText, owned);
+  if (owned) {
+    ShowOn(showcase.selectText, "Select");
+  } else {
+    ShowOn(showcase.priceText,
+           std::to_string(store.GetInt(Key(showcase.pricePrefix, index, showcase.priceSuffix))));
+  }
+  const bool current = index == store.GetInt(showcase.currentKey);
+  if (current) ShowOn(showcase.selectText, "Selected");
+  SetInteractable(showcase.button, !current);
+}
+
+void MainUi::CarUpDown(int step) { MoveShowcase(CarShowcase(), step); }
+
+void MainUi::DroneUpDown(int step) { MoveShowcase(DroneShowcase(), step); }
+
+void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
+                              void (MainUi::*showFunds)()) {
+  engine::SettingsStore& store = engine::Settings();
+  const int item = showcase.index;
+  const std::string ownedKey = Key(showcase.ownedPrefix, item, showcase.ownedSuffix);
+  if (store.GetString(ownedKey) == "Yes") {
+    store.SetInt(showcase.currentKey, item);
+  } else {
+    const int price = store.GetInt(Key(showcase.pricePrefix, item, showcase.priceSuffix));
+    const int funds = store.GetInt(currencyKey);
+    if (funds < price) {
+      PlayPurchaseSound(false);
+      return;
+    }
+    // Paid, owned and chosen in one write.
+    store.Batch([&] {
+      store.SetInt(currencyKey, funds - price);
+      store.SetString(ownedKey, "Yes");
+      store.SetInt(showcase.currentKey, item);
+    });
+    (this->*showFunds)();
+  }
+  MoveShowcase(showcase, 0);
+  PlayPurchaseSound(true);
+}
+
+void MainUi::PurchaseOrSelectCar() {
+  PurchaseOrSelect(CarShowcase(), "TotalDiamonds", &MainUi::diamondsUpdate);
+}
+
+void MainUi::PurchaseOrSelectDrone() {
+  PurchaseOrSelect(DroneShowcase(), "TotalCoins", &MainUi::SetAllTotalCoinTextsOfPanels);
+}
+
+// [SECTION] Paints
+
+void MainUi::OnPaintClick() {
+  SetShown(Upgrades, false);
+  SetShown(SubMenuPaint, true);
+}
+
+void MainUi::PreparePaints() {
+  engine::SettingsStore& store = engine::Settings();
+  for (int n = 2; n <= 4; ++n) {
+    if (store.GetString(Key("IsPaint", n, "Buy")) == "Yes") SetShown(PaintTexts[n - 2], false);
+  }
+  if (int paint = PaintNumber(store.GetString("CurrentPaint")); paint != 0) MarkPaint(paint);
+}
+
+void MainUi::SetPaintMark(int paint, bool marked) {
+  if (const ObjectRef& button = Paints[paint - 1]) {
+    if (auto* control = button->GetComponent<engine::Button>()) control->interactable = !marked;
+    if (engine::Transform* tick = button->transform().Find(obj::Tick)) {
+      if (auto* image = tick->gameObject().GetComponent<engine::Image>()) image->SetEnabled(marked);
+    }
+  }
+  if (paint >= 2) SetShown(PaintTexts[paint - 2], false);
+}
+
+void MainUi::MarkPaint(int paint) {
+  SetPaintMark(paint, true);
+  if (CarImage) CarImage->sprite = PaintSprites[paint - 1];
+}
+
+void MainUi::handlepaintupgrade() {
+  const int paint = PaintNumber(engine::Settings().GetString("CurrentPaint"));
+  if (paint != 0) SetPaintMark(paint, false);
+}
+
+void MainUi::UpgradeOrSelectPaint(std::string name) {
+  engine::SettingsStore& store = engine::Settings();
+  const int paint = PaintNumber(name);
+  if (paint == 0) return;
+  const std::string ownedKey = Key("IsPaint", paint, "Buy");
+  const bool owned = store.GetString(ownedKey) == "Yes";
+  if (paint == 1) {
+    handlepaintupgrade();
+    if (!owned) return;
+  } else if (!owned && store.GetInt("TotalCoins") < kPaintPrices[paint - 1]) {
+    engine::Log::Debug("Not Enough Cash");
+    NotEnoughCash();
+    return;
+  } else {
+    handlepaintupgrade();
+  }
+  store.Batch([&] {
+    store.SetString("CurrentPaint", name);
+    if (!owned) {
+      store.SetString(ownedKey, "Yes");
+      store.SetInt("TotalCoins", store.GetInt("TotalCoins") - kPaintPrices[paint - 1]);
+    }
+  });
+  MarkPaint(paint);
+  if (!owned) SetAllTotalCoinTextsOfPanels();
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The menu's store and its video offers.
+#include "engine/core/Api.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/core/RewardedVideos.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/menu/MainUi.h"
+#include "game/menu/MenuView.h"
+
+namespace game {
+
+using namespace menu_view;
+
+void MainUi::BindStore() {
+  for (const Bundle& bundle : kKeyBundles)
+    Bind(bundle.handler, [this, &bundle] { BuyKeys(bundle); });
+  for (const Bundle& bundle : kCoinBundles) {
+    Bind(bundle.handler, [this, &bundle] { BuyCoins(bundle); });
+  }
+  Bind(menu::openBuyKeysPanel, &MainUi::openBuyKeysPanel);
+  Bind(menu::closeBuyKeyPanel, &MainUi::closeBuyKeyPanel);
+  Bind(menu::openBuyCoinsPanel, &MainUi::openBuyCoinsPanel);
+  Bind(menu::closeBuycoinsPanel, &MainUi::closeBuycoinsPanel);
+  Bind(menu::keysNotBuy, &MainUi::keysNotBuy);
+  Bind("videoPanelOnInPlay", &MainUi::videoPanelOnInPlay);
+  Bind(menu::closeVideoPanel, &MainUi::closeVideoPanel);
+  Bind(menu::watchVideoForKey, &MainUi::watchVideoForKey);
+  Bind("keyRewarded", &MainUi::keyRewarded);
+  Bind(menu::keyRewardedDone, &MainUi::keyRewardedDone);
+  Bind("NotRewardedForKey", &MainUi::NotRewardedForKey);
+  Bind(menu::notRewardedDone, &MainUi::notRewardedDone);
+  Bind("NotEnoughCash", &MainUi::NotEnoughCash);
+  Bind(menu::CloseNotEnoughCoinsPanel, &MainUi::CloseNotEnoughCoinsPanel);
+  Bind(menu::OpenEarnCoinPanel, &MainUi::OpenEarnCoinPanel);
+  Bind(menu::DoneEarnCoinsPanel, &MainUi::DoneEarnCoinsPanel);
+  Bind(menu::ShowRewardedAdForCoins, &MainUi::ShowRewardedAdForCoins);
+  Bind(menu::CoinsRewardedByAdOrNot, &MainUi::CoinsRewardedByAdOrNot);
+}
+
+const MainUi::Bundle MainUi::kKeyBundles[9] = {{"buyFivekeysOnTenDiamonds", 5, 5},
+                                               {"buyTenkeysOnTwelveDiamonds", 10, 12},
+                                               {"buyfifteenkeysOnTwentyDiamonds", 15, 20},
+                                               {"buytwentykeysOnTwentyfiveDiamonds", 25, 35},
+                                               {"buytwentyfivekeysOnThirtyfiveDiamonds", 30, 45},
+                                               {"buythirtykeysOnfourtyDiamonds", 35, 50},
+                                               {"buyfourtykeysOnsixtyDiamonds", 50, 70},
+                                               {"buysixtykeysOneightyDiamonds", 60, 80},
+                                               {"buyEightykeysOnOneTwentyDiamonds", 80, 100}};
+
+const MainUi::Bundle MainUi::kCoinBundles[9] = {
+    {"buyFiveCoinsForFiveDiamonds", 5, 500},     {"buyOneCoinsFOrTenDiamonds", 10, 1000},
+    {"buy2CoinsForFifteenDiamonds", 15, 2000},   {"buyThreeCoinsForTwentyFiveDiamonds", 25, 3000},
+    {"buyFourCOinsForThirtyDiamonds", 30, 4000}, {"buyFiveCOinsForthirtyFiveDiamonds", 35, 5000},
+    {"buySevenCoinsForFiftyDiamonds", 50, 7000}, {"buyEightCoinsForSixtyDiamonds", 60, 8000},
+    {"buyOneHKForEightyDiamonds", 80, 10000}};
+
+// [SECTION] Store
+
+void MainUi::openBuyKeysPanel() { SetShown(buyKeysPanel, true); }
+
+void MainUi::closeBuyKeyPanel() { SetShown(buyKeysPanel, false); }
+
+void MainUi::openBuyCoinsPanel() { SetShown(buyCoinsPanel, true); }
+
+void MainUi::closeBuycoinsPanel() { SetShown(buyCoinsPanel, false); }
+
+bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
+  engine::SettingsStore& store = engine::Settings();
+  const int diamonds = store.GetInt("TotalDiamonds");
+  const bool affordable = diamonds >= bundle.diamonds;
+  if (affordable) {
+    // Both totals change in one write, so a purchase is never half stored.
+    store.Batch([&] {
+      store.SetInt(totalKey, SaturatingAdd(store.GetInt(totalKey), bundle.amount));
+      store.SetInt("TotalDiamonds", diamonds - bundle.diamonds);
+    });
+    diamondsUpdate();
+  }
+  PlayPurchaseSound(affordable);
+  return affordable;
+}
+
+void MainUi::PlayPurchaseSound(bool bought) {
+  if (engine::AudioSource* sound = BuyOrNOtAudioSource.get()) {
+    sound->clip = bought ? BuyClip : NotBuyClip;
+    sound->Play();
+  }
+}
+
+void MainUi::BuyKeys(const Bundle& bundle) {
+  if (Buy(bundle, "TotalKeys")) keysUpdate();
+}
+
+void MainUi::BuyCoins(const Bundle& bundle) {
+  if (Buy(bundle, "TotalCoins")) ShowStored(MainTotalCoins, "TotalCoins");
+}
+
+// [SECTION] Rewarded videos
+
+void MainUi::keysNotBuy() {
+  SetShown(keyBuysWhenPlayUnable, false);
+  SetShown(watchVideoPanel, true);
+}
+
+void MainUi::videoPanelOnInPlay() { SetShown(watchVideoPanel, true); }
+
+void MainUi::closeVideoPanel() { SetShown(watchVideoPanel, false); }
+
+void MainUi::watchVideoForKey() { RewardedVideos::Show(RewardedVideos::kKeyMain, *this); }
+
+void MainUi::keyRewarded() { SetShown(keyRewardedPanel, true); }
+
+void MainUi::keyRewardedDone() { SetShown(keyRewardedPanel, false); }
+
+void MainUi::NotRewardedForKey() { SetShown(notRewardedForKeyPanel, true); }
+
+void MainUi::notRewardedDone() { SetShown(notRewardedForKeyPanel, false); }
+
+void MainUi::NotEnoughCash() {
+  const bool offerVideo = GameManager::RewardedForAdMain == "No";
+  Show(NotEnoughCoinsDesText,
+       offerVideo ? "play more or watch video\nto get coins" : "play more or collect more\ncoins");
+  SetShown(RewardedAdVideoBtn, offerVideo);
+  SetShown(NotEnoughCoinsPanel, true);
+}
+
+void MainUi::CloseNotEnoughCoinsPanel() { SetShown(NotEnoughCoinsPanel, false); }
+
+void MainUi::OpenEarnCoinPanel() { SetShown(EarnCoinsPanel, true); }
+
+void MainUi::DoneEarnCoinsPanel() { SetShown(EarnCoinsPanel, false); }
+
+void MainUi::ShowRewardedAdForCoins(int coins) {
+  GameManager::AdCoins = coins;
+  RewardedVideos::Show(RewardedVideos::kCoins, *this);
+}
+
+engine::Routine MainUi::CoinsRewardedByAdOrNot(std::string outcome) {
+  if (outcome == "Rewarded") {
+    engine::SettingsStore& store = engine::Settings();
+    store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), GameManager::AdCoins));
+    SetAllTotalCoinTextsOfPanels();
+    Show(RewardedByAdOrNotText, "coins " + std::to_string(GameManager::AdCoins) + " rewarded");
+    SetShown(MainEarnCoins, false);
+    SetShown(EarnCoinsPanel, false);
+  } else {
+    Show(RewardedByAdOrNotText, "video is not\navailable");
+  }
+  SetShown(NotEnoughCoinsPanel, false);
+  SetShown(RewardedByAdOrNotPanel, true);
+  co_await engine::WaitForSecondsRealtime{3.0};
+  SetShown(RewardedByAdOrNotPanel, false);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace game::menu_view {
+
+// Scene references may be missing; showing through one that is does nothing.
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+inline void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+// An int from the store, in plain decimal.
+inline void ShowStored(const engine::Ref<engine::Text>& label, const char* key) {
+  Show(label, std::to_string(engine::Settings().GetInt(key)));
+}
+
+}  // namespace game::menu_view

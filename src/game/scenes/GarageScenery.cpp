@@ -1,0 +1,229 @@
+#include "game/scenes/GarageScenery.h"
+
+#include <string>
+
+#include "engine/core/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextMirror.h"
+#include "game/art/SpriteLibrary.h"
+#include "game/core/Names.h"
+#include "game/enemies/EnemyVehicle.h"
+#include "game/menu/MainUi.h"
+#include "game/scenes/UiFactory.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Rgba;
+using engine::Text;
+using UI = UiFactory;
+
+constexpr Rgba kStage = Rgba::Hex(0x141b2c, 235);
+constexpr Rgba kTabOff = Rgba::Hex(0x1c2438, 255);
+
+const char* const kCarNames[MainUi::kCarCount] = {"MUSCLE CAR",   "SPORTS COUPE", "GUN PICKUP",
+                                                  "ARMOURED SUV", "DUNE BUGGY",   "RALLY CAR",
+                                                  "HOT ROD",      "HOVER RACER"};
+const char* const kDroneNames[MainUi::kDroneCount] = {"SPARROW", "HORNET", "WASP",  "KESTREL",
+                                                      "FALCON",  "RAPTOR", "TALON", "VIPER",
+                                                      "PHANTOM", "TITAN"};
+const char* const kPaintNames[4] = {"RED", "BLUE", "ORANGE", "CAMO"};
+
+// [SECTION] Frame
+
+// A total in a pill, with its icon.
+Text* Total(GameObject* parent, const std::string& name, SDL_FRect rect,
+            std::shared_ptr<engine::Sprite> icon) {
+  engine::Image* pill = UI::Panel(parent, name + "Pill", rect, UI::kPanel, rect.h / 2);
+  UI::Picture(&pill->gameObject(), name + "Icon", {12, 12, 76, 76}, std::move(icon));
+  return UI::Label(&pill->gameObject(), name, {96, 0, rect.w - 106, rect.h}, "0", 46, UI::kWhite,
+                   Text::HAlign::kLeft);
+}
+
+void BuildHeader(GameObject* panel, MainUi& ui) {
+  UI::IconButton(panel, menu::DoneUpgrade, {30, 46, 110, 110},
+                 SpriteLibrary::Icon(PropArt::Icon::kHome), ui);
+  UI::Label(panel, "GarageTitle", {160, 46, 420, 110}, "GARAGE", 72, UI::kAccent,
+            Text::HAlign::kLeft);
+  ui.UpgradeTotalCoins =
+      Total(panel, "UpgradeTotalCoins", {570, 52, 260, 100}, SpriteLibrary::Coin());
+  Text* diamonds = Total(panel, "GarageDiamonds", {846, 52, 204, 100}, SpriteLibrary::Diamond());
+  diamonds->gameObject().AddComponent<engine::TextMirror>()->source = ui.diamondtext;
+}
+
+// A tab: its plain and highlighted faces, and the button that selects it.
+engine::Button* Tab(GameObject* panel, const char* handler, SDL_FRect rect, const char* label,
+                    MainUi::ObjectRef& on, MainUi::ObjectRef& off, MainUi& ui) {
+  GameObject* tab = UI::Node(panel, handler, rect);
+  off = &UI::Panel(tab, std::string(handler) + "Off", {0, 0, rect.w, rect.h}, kTabOff, 30)
+             ->gameObject();
+  on = &UI::Panel(tab, std::string(handler) + "On", {0, 0, rect.w, rect.h}, UI::kAccent, 30)
+            ->gameObject();
+  UI::Label(tab, std::string(handler) + "Label", {0, 0, rect.w, rect.h}, label, 46, UI::kWhite)
+      ->outlineColor = Rgba::Hex(0x000000, 160);
+  auto* button = tab->AddComponent<engine::Button>();
+  button->AddListener(&ui, handler);
+  return button;
+}
+
+// [SECTION] Showcases
+
+struct ShowcaseParts {
+  MainUi::ObjectRef* items;
+  int count;
+  MainUi::ObjectRef& previous;
+  const char* previousName;
+  MainUi::ObjectRef& next;
+  const char* nextName;
+  const char* step;  // the handler the arrows call
+  MainUi::ButtonRef& button;
+  const char* buy;  // the handler of the buy-or-select button
+  MainUi::ObjectRef& priceImage;
+  MainUi::ObjectRef& priceText;
+  MainUi::ObjectRef& selectText;
+  std::shared_ptr<engine::Sprite> currency;
+};
+
+// Arrows either side of a stage, the items on it (one shown at a time) and the button under it.
+void BuildShowcase(GameObject* container, const ShowcaseParts& parts, MainUi& ui) {
+  parts.previous = UI::IconButton(container, parts.step, {60, 320, 120, 120},
+                                  SpriteLibrary::Icon(PropArt::Icon::kPrevious), ui, -1);
+  parts.previous->name = parts.previousName;
+  parts.next = UI::IconButton(container, parts.step, {900, 320, 120, 120},
+                              SpriteLibrary::Icon(PropArt::Icon::kNext), ui, 1);
+  parts.next->name = parts.nextName;
+  for (int i = 0; i < parts.count; ++i) parts.items[i]->SetActive(false);
+
+  engine::Image* face = UI::Panel(container, parts.buy, {290, 790, 500, 130}, UI::kAccent, 65);
+  GameObject* f = &face->gameObject();
+  parts.button = f->AddComponent<engine::Button>();
+  parts.button->AddListener(&ui, parts.buy);
+  parts.priceImage =
+      &UI::Picture(f, std::string(parts.buy) + "PriceIcon", {80, 25, 80, 80}, parts.currency)
+           ->gameObject();
+  Text* price = UI::Label(f, std::string(parts.buy) + "Price", {170, 0, 280, 130}, "", 60, UI::kInk,
+                          Text::HAlign::kLeft);
+  Text* select =
+      UI::Label(f, std::string(parts.buy) + "Select", {0, 0, 500, 130}, "Select", 60, UI::kInk);
+  price->shadowColor = select->shadowColor = Rgba{};
+  parts.priceText = &price->gameObject();
+  parts.selectText = &select->gameObject();
+}
+
+// The backdrop the items stand on, made before them so that it is drawn under them.
+GameObject* Stage(GameObject* panel, const char* name) {
+  GameObject* container = UI::Node(panel, name, {0, 330, 1080, 1440});
+  UI::Panel(container, std::string(name) + "Stage", {40, 0, 1000, 760}, kStage, 40);
+  return container;
+}
+
+// An item on a stage: its picture, name and a line about it.
+GameObject* StageItem(GameObject* container, const std::string& name, const std::string& title,
+                      const std::string& line, std::shared_ptr<engine::Sprite> picture,
+                      SDL_FRect pictureRect) {
+  GameObject* item = UI::Node(container, name, {40, 0, 1000, 760});
+  UI::Label(item, name + "Name", {0, 30, 1000, 90}, title, 56, UI::kWhite);
+  UI::Label(item, name + "Line", {0, 650, 1000, 70}, line, 38, UI::kMuted);
+  UI::Picture(item, name + "Picture", pictureRect, std::move(picture));
+  return item;
+}
+
+void BuildCars(GameObject* panel, MainUi& ui) {
+  GameObject* container = Stage(panel, "UpgradeCarContainer");
+  for (int car = 1; car <= MainUi::kCarCount; ++car) {
+    ui.Cars[car - 1] = StageItem(container, "Car" + std::to_string(car), kCarNames[car - 1],
+                                 car == 1 ? "Your first ride" : "Bought with diamonds",
+                                 SpriteLibrary::PlayerCar(car, 1), {380, 130, 240, 480});
+  }
+  BuildShowcase(container,
+                {ui.Cars.data(), MainUi::kCarCount, ui.UpCarButton, "UpCarButton", ui.DownCarButton,
+                 "DownCarButton", menu::CarUpDown, ui.CarSelectButton, menu::PurchaseOrSelectCar,
+                 ui.CarCoinImage, ui.CarCoinTextObj, ui.CarSelectTextObj, SpriteLibrary::Diamond()},
+                ui);
+  ui.UpgradeCarContainer = container;
+}
+
+void BuildDrones(GameObject* panel, MainUi& ui) {
+  GameObject* container = Stage(panel, "CodexContainer");
+  for (int drone = 1; drone <= MainUi::kDroneCount; ++drone) {
+    const int damage = int(EnemyVehicle::DroneDamage(drone));
+    ui.DroneUpgrades[drone - 1] =
+        StageItem(container, "Drone" + std::to_string(drone), kDroneNames[drone - 1],
+                  "Flies beside you  \xC2\xB7  damage " + std::to_string(damage),
+                  SpriteLibrary::Drone(drone), {300, 180, 400, 400});
+  }
+  BuildShowcase(
+      container,
+      {ui.DroneUpgrades.data(), MainUi::kDroneCount, ui.UpDroneBtn, "UpDroneBtn", ui.DownDroneBtn,
+       "DownDroneBtn", menu::DroneUpDown, ui.DroneUpgradeOrSelectBtn, menu::PurchaseOrSelectDrone,
+       ui.DroneUpgradeBtnCoinImagObje, ui.DroneUpgradeBtnCoinTextObj,
+       ui.DroneUpgradeBtnSelectTextObj, SpriteLibrary::Coin()},
+      ui);
+  ui.CodexContainer = container;
+}
+
+// [SECTION] The upgrade list and the paint shop
+
+void BuildUpgradeList(GameObject* container, MainUi& ui) {
+  GameObject* list = UI::Node(container, "Upgrades", {40, 950, 1000, 480});
+  UI::OfferButton(list, menu::OnPaintClick, menu::OnPaintClick, {0, 0, 1000, 130},
+                  SpriteLibrary::PlayerCar(1, 2), "PAINT JOB", UI::kWhite, ui, 52);
+  ui.Upgrades = list;
+}
+
+void BuildPaintShop(GameObject* container, MainUi& ui) {
+  GameObject* shop =
+      &UI::Panel(container, "SubMenuPaint", {40, 950, 1000, 480}, kStage, 40)->gameObject();
+  const int car = std::max(1, engine::Settings().GetInt("CurrentCar"));
+  ui.CarImage = UI::Picture(shop, "CarImage", {40, 40, 200, 390}, nullptr);
+  for (int paint = 1; paint <= 4; ++paint) {
+    ui.PaintSprites[paint - 1] = SpriteLibrary::PlayerCar(car, paint);
+    const std::string name = "Paint" + std::to_string(paint);
+    const float x = 280.0f + 170 * (paint - 1);
+    engine::Image* swatch = UI::Panel(shop, name, {x, 40, 150, 300}, kTabOff, 24);
+    GameObject* s = &swatch->gameObject();
+    UI::Picture(s, name + "Car", {25, 20, 100, 190}, ui.PaintSprites[paint - 1]);
+    UI::Label(s, name + "Name", {0, 215, 150, 40}, kPaintNames[paint - 1], 28, UI::kMuted);
+    engine::Image* tick =
+        UI::Picture(s, obj::Tick, {95, 5, 50, 50}, SpriteLibrary::Icon(PropArt::Icon::kCheck));
+    tick->SetEnabled(false);
+    s->AddComponent<engine::Button>()->AddListener(&ui, menu::UpgradeOrSelectPaint, name);
+    ui.Paints[paint - 1] = s;
+    if (paint >= 2) {
+      ui.PaintTexts[paint - 2] =
+          &UI::Label(s, name + "Price", {0, 250, 150, 46},
+                     std::to_string(MainUi::kPaintPrices[paint - 1]), 34, UI::kAccent)
+               ->gameObject();
+    }
+  }
+  UI::TextButton(shop, menu::BackFromSubMenu, {380, 360, 400, 90}, "BACK", UI::kWhite, ui, 44,
+                 std::string("SubMenuPaint"));
+  shop->SetActive(false);
+  ui.SubMenuPaint = shop;
+}
+
+}  // namespace
+
+void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
+  GameObject* panel =
+      &UI::Panel(canvas, "UpgradeCarPanel", {0, 0, 1080, 1920}, UI::kInk)->gameObject();
+  BuildHeader(panel, ui);
+  ui.UpgradeCarBtn = Tab(panel, menu::OnUpgradeCarClick, {40, 190, 490, 110}, "CARS",
+                         ui.upgradeCarOnImage, ui.upgradeCarOffImage, ui);
+  ui.CodexBtn = Tab(panel, menu::OnUpgradeCodexClick, {550, 190, 490, 110}, "DRONES",
+                    ui.droneOnImage, ui.droneOffImage, ui);
+  BuildCars(panel, ui);
+  BuildUpgradeList(ui.UpgradeCarContainer.get(), ui);
+  BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
+  BuildDrones(panel, ui);
+  UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {290, 1305, 500, 120}, "GARAGE",
+                 UI::kWhite, ui, 56);
+  panel->SetActive(false);
+  ui.UpgradeCarPanel = panel;
+}
+
+}  // namespace game

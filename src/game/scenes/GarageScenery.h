@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class MainUi;
+
+// The garage panel of the menu: the car and drone showcases with their buy-or-select buttons,
+// the tabs between them, and the paint shop.
+class GarageScenery {
+ public:
+  static void Build(engine::GameObject* canvas, MainUi& ui);
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/EventSystem.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::MainUi;
+
+class GarageTest : public testing_support::GameFixture {
+ protected:
+  MainUi& OpenGarage(const std::function<void(engine::SettingsStore&)>& setUp = {}) {
+    LoadScene(game::scene::Main);
+    if (setUp) setUp(store());
+    Step();
+    MainUi& ui = *engine::FindObjectOfType<MainUi>();
+    ui.OnUpgradeCarPressed();
+    return ui;
+  }
+  static bool Shown(const MainUi::ObjectRef& object) {
+    return object && object->activeInHierarchy();
+  }
+  static std::string TextOf(const MainUi::ObjectRef& object) {
+    return object->GetComponent<engine::Text>()->text();
+  }
+  static bool Ticked(const MainUi& ui, int paint) {
+    return ui.Paints[paint - 1]
+        ->transform()
+        .Find(game::obj::Tick)
+        ->gameObject()
+        .GetComponent<engine::Image>()
+        ->enabled();
+  }
+  engine::EventSystem& Events() { return *engine::EventSystem::current(); }
+};
+
+TEST_F(GarageTest, OpensOnTheFirstCarToSelectAndTheFirstDroneForSale) {
+  MainUi& ui = OpenGarage();
+  EXPECT_TRUE(Shown(ui.UpgradeCarPanel));
+  EXPECT_FALSE(Shown(ui.MainPanel));
+  EXPECT_TRUE(Shown(ui.Cars[0]));
+  EXPECT_FALSE(Shown(ui.UpCarButton));
+  EXPECT_TRUE(Shown(ui.DownCarButton));
+  EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Select");
+  EXPECT_TRUE(ui.CarSelectButton->interactable) << "no car is current yet";
+  EXPECT_FALSE(Shown(ui.CarCoinTextObj));
+
+  ASSERT_TRUE(Events().Click(game::menu::OnUpgradeCodexClick));
+  EXPECT_TRUE(Shown(ui.CodexContainer));
+  EXPECT_FALSE(Shown(ui.UpgradeCarContainer));
+  EXPECT_FALSE(ui.CodexBtn->interactable);
+  EXPECT_TRUE(ui.UpgradeCarBtn->interactable);
+  EXPECT_TRUE(Shown(ui.DroneUpgrades[0]));
+  EXPECT_TRUE(Shown(ui.DroneUpgradeBtnCoinTextObj));
+  EXPECT_EQ(TextOf(ui.DroneUpgradeBtnCoinTextObj), "1000");
+  EXPECT_FALSE(Shown(ui.DroneUpgradeBtnSelectTextObj));
+}
+
+TEST_F(GarageTest, TheArrowsWalkTheCarsAndHideAtEitherEnd) {
+  MainUi& ui = OpenGarage();
+  for (int car = 2; car <= MainUi::kCarCount; ++car) {
+    ASSERT_TRUE(Events().Click("DownCarButton")) << "to car " << car;
+    EXPECT_EQ(ui.CurrentCarShowing, car);
+    EXPECT_TRUE(Shown(ui.Cars[car - 1]));
+    EXPECT_FALSE(Shown(ui.Cars[car - 2]));
+    EXPECT_EQ(TextOf(ui.CarCoinTextObj), std::to_string(car * 100)) << "car " << car;
+  }
+  EXPECT_FALSE(Shown(ui.DownCarButton));
+  EXPECT_TRUE(Shown(ui.UpCarButton));
+  ASSERT_TRUE(Events().Click("UpCarButton"));
+  EXPECT_TRUE(Shown(ui.DownCarButton));
+}
+
+TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalDiamonds", 299); });
+  ui.CarUpDown(2);
+  ui.PurchaseOrSelectCar();
+  EXPECT_EQ(store().GetString("CarNumber3Selected"), "No");
+  EXPECT_EQ(store().GetInt("CurrentCar"), 0);
+  EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+
+  store().SetInt("TotalDiamonds", 300);
+  ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
+  EXPECT_EQ(store().GetInt("TotalDiamonds"), 0);
+  EXPECT_EQ(ui.diamondtext->text(), "0");
+  EXPECT_EQ(store().GetString("CarNumber3Selected"), "Yes");
+  EXPECT_EQ(store().GetInt("CurrentCar"), 3);
+  EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Selected");
+  EXPECT_FALSE(ui.CarSelectButton->interactable);
+  EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+
+  // Back to the first car, owned but not current.
+  ui.CarUpDown(-2);
+  EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Select");
+  EXPECT_TRUE(ui.CarSelectButton->interactable);
+}
+
+TEST_F(GarageTest, TheMenuOpensOnTheStoredCarAndDrone) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
+    s.SetString("CarNumber5Selected", "Yes");
+    s.SetInt("CurrentCar", 5);
+    s.SetString("DroneNumber10Upgraded", "Yes");
+    s.SetInt("CurrentDrone", 10);
+  });
+  EXPECT_EQ(ui.CurrentCarShowing, 5);
+  EXPECT_TRUE(Shown(ui.Cars[4]));
+  EXPECT_FALSE(Shown(ui.Cars[0]));
+  EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Selected");
+  EXPECT_EQ(ui.CurrentDroneShowing, 10);
+  EXPECT_FALSE(ui.DownDroneBtn->activeSelf());
+  EXPECT_TRUE(ui.DroneUpgrades[9]->activeSelf());
+  EXPECT_EQ(TextOf(ui.DroneUpgradeBtnSelectTextObj), "Selected");
+}
+
+TEST_F(GarageTest, ADroneCostsExactlyItsPriceInCoins) {
+  for (int coins : {1999, 2000}) {
+    MainUi& ui = OpenGarage([&](engine::SettingsStore& s) { s.SetInt("TotalCoins", coins); });
+    ui.OnUpgradeCodexClick();
+    ASSERT_TRUE(Events().Click("DownDroneBtn"));
+    ui.PurchaseOrSelectDrone();
+    const bool bought = coins == 2000;
+    EXPECT_EQ(store().GetString("DroneNumber2Upgraded"), bought ? "Yes" : "No") << coins;
+    EXPECT_EQ(store().GetInt("CurrentDrone"), bought ? 2 : 0);
+    EXPECT_EQ(store().GetInt("TotalCoins"), bought ? 0 : coins);
+    EXPECT_EQ(ui.MainTotalCoins->text(), bought ? "0" : std::to_string(coins));
+    EXPECT_EQ(ui.UpgradeTotalCoins->text(), ui.MainTotalCoins->text());
+    EXPECT_EQ(TextOf(ui.DroneUpgradeBtnSelectTextObj), bought ? "Selected" : "Select");
+  }
+}
+
+TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 199); });
+  EXPECT_TRUE(Ticked(ui, 1));
+  EXPECT_EQ(ui.CarImage->sprite, ui.PaintSprites[0]);
+  ASSERT_TRUE(Events().Click(game::menu::OnPaintClick));
+  EXPECT_TRUE(Shown(ui.SubMenuPaint));
+  EXPECT_FALSE(Shown(ui.Upgrades));
+
+  ASSERT_TRUE(Events().Click("Paint3"));
+  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel)) << "199 coins are not enough for 200";
+  EXPECT_EQ(store().GetString("CurrentPaint"), "Paint1");
+  EXPECT_EQ(store().GetInt("TotalCoins"), 199);
+  ui.CloseNotEnoughCoinsPanel();
+
+  store().SetInt("TotalCoins", 200);
+  ASSERT_TRUE(Events().Click("Paint3"));
+  EXPECT_EQ(store().GetString("CurrentPaint"), "Paint3");
+  EXPECT_EQ(store().GetString("IsPaint3Buy"), "Yes");
+  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+  EXPECT_EQ(ui.MainTotalCoins->text(), "0");
+  EXPECT_TRUE(Ticked(ui, 3));
+  EXPECT_FALSE(Ticked(ui, 1));
+  EXPECT_FALSE(Shown(ui.PaintTexts[1])) << "an owned paint shows no price";
+  EXPECT_EQ(ui.CarImage->sprite, ui.PaintSprites[2]);
+
+  // Owned paints are chosen for nothing.
+  ASSERT_TRUE(Events().Click("Paint1"));
+  ASSERT_TRUE(Events().Click("Paint3"));
+  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+  EXPECT_EQ(store().GetString("CurrentPaint"), "Paint3");
+
+  ASSERT_TRUE(Events().Click(game::menu::BackFromSubMenu));
+  EXPECT_TRUE(Shown(ui.Upgrades));
+  EXPECT_FALSE(Shown(ui.SubMenuPaint));
+}
+
+TEST_F(GarageTest, AnUnknownStoredPaintMarksNone) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetString("CurrentPaint", "Gold"); });
+  for (int paint = 1; paint <= 4; ++paint) EXPECT_FALSE(Ticked(ui, paint)) << paint;
+  ui.UpgradeOrSelectPaint("Gold");
+  EXPECT_EQ(store().GetString("CurrentPaint"), "Gold");
+}
+
+}  // namespace
