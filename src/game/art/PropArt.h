@@ -24,7 +24,8 @@ class PropArt {
     kSound,
     kSoundOff,
     kMusic,
-    kMusicOff
+    kMusicOff,
+    kGift
   };
 
   // theme 1 striped barrier with cones, 2 log and rocks, 3 ice blocks with a snowman;

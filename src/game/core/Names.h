@@ -157,6 +157,9 @@ inline constexpr const char* DoneSettings = "DoneSettings";
 inline constexpr const char* DoneUpgradePopUpPanel = "DoneUpgradePopUpPanel";
 inline constexpr const char* LetsGo = "LetsGo";
 inline constexpr const char* ShowBannerWhenReady = "ShowBannerWhenReady";
+inline constexpr const char* OnDailyCoinsReward = "OnDailyCoinsReward";
+inline constexpr const char* BackToMain = "BackToMain";
+inline constexpr const char* CollectDailyReward = "CollectDailyReward";
 }  // namespace menu
 
 }  // namespace game

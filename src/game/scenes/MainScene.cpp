@@ -12,6 +12,7 @@
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
 #include "game/run/AutoPilot.h"
+#include "game/scenes/MenuRewardsScenery.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -196,6 +197,7 @@ void BuildMenu(engine::World& world) {
   UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
       false;
   BuildMainPanel(canvas, *ui);
+  MenuRewardsScenery::Build(canvas, *ui);
   BuildSettings(canvas, *ui);
   BuildUpgradePopUp(canvas, *ui);
   BuildNoKeys(canvas, *ui);
