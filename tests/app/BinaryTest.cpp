@@ -46,8 +46,12 @@ TEST_F(BinaryTest, FirstStartWritesEveryDefaultAndTheSecondChangesNothing) {
   for (std::string line; std::getline(lines, line);)
     EXPECT_TRUE(std::regex_match(line, row)) << line;
 
+  // The key timer stamps the menu's opening time at every start; nothing else changes.
+  auto withoutStamp = [](const std::string& list) {
+    return std::regex_replace(list, std::regex("Timeee\tstring\t[^\n]*\n"), "");
+  };
   ASSERT_EQ(Game("--headless --frames 5").status, 0);
-  EXPECT_EQ(List(), first);
+  EXPECT_EQ(withoutStamp(List()), withoutStamp(first));
 }
 
 TEST_F(BinaryTest, StoredProgressIsKept) {

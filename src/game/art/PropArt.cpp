@@ -433,6 +433,16 @@ void Slash(Painter& p) {
   p.Fill(p.Line({-40, -40}, {40, 40}, 8), kWhite);
 }
 
+// A box with its lid, tied with a ribbon that shows as a gap, and a bow on top.
+void GiftGlyph(Painter& p) {
+  p.Fill(p.RoundRect(-44, -16, 88, 24, 5), kWhite);
+  p.Fill(p.RoundRect(-37, 13, 74, 33, 5), kWhite);
+  p.Fill(p.Rect(-6, -17, 12, 64), kWhite, Blend::kErase);
+  p.Fill(p.Line(Arc({-15, -29}, 11, 0, 2 * kPi), 7, true), kWhite);
+  p.Fill(p.Line(Arc({15, -29}, 11, 0, 2 * kPi), 7, true), kWhite);
+  p.Fill(p.Circle(0, -22, 7), kWhite);
+}
+
 void Glyph(Painter& p, PropArt::Icon icon) {
   using Icon = PropArt::Icon;
   switch (icon) {
@@ -488,6 +498,9 @@ void Glyph(Painter& p, PropArt::Icon icon) {
       p.Fill(p.Line(Contour{{-12 * side, -34}, {18 * side, 0}, {-12 * side, 34}}, 16), kWhite);
       return;
     }
+    case Icon::kGift:
+      GiftGlyph(p);
+      return;
   }
 }
 

@@ -27,7 +27,8 @@ class PropArt {
     kMusicOff,
     kCheck,
     kPrevious,
-    kNext
+    kNext,
+    kGift
   };
 
   // theme 1 striped barrier with cones, 2 log and rocks, 3 ice blocks with a snowman;

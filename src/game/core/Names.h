@@ -182,6 +182,9 @@ inline constexpr const char* PurchaseOrSelectDrone = "PurchaseOrSelectDrone";
 inline constexpr const char* OnPaintClick = "OnPaintClick";
 inline constexpr const char* UpgradeOrSelectPaint = "UpgradeOrSelectPaint";
 inline constexpr const char* BackFromSubMenu = "BackFromSubMenu";
+inline constexpr const char* OnDailyCoinsReward = "OnDailyCoinsReward";
+inline constexpr const char* BackToMain = "BackToMain";
+inline constexpr const char* CollectDailyReward = "CollectDailyReward";
 }  // namespace menu
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/menu/MainUi.h"
 #include "game/run/AutoPilot.h"
 #include "game/scenes/GarageScenery.h"
+#include "game/scenes/MenuRewardsScenery.h"
 #include "game/scenes/MenuStoreScenery.h"
 #include "game/scenes/UiFactory.h"
 
@@ -93,7 +94,7 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui) {
   BuildTitle(panel);
   UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent, ui, 90);
   BuildKeyIcons(panel, ui);
-  UI::Label(panel, "Hint", {60, 1625, 960, 80}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
+  UI::Label(panel, "Hint", {60, 1664, 960, 70}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
             UI::kMuted);
   ui.MainPanel = panel;
 }
@@ -201,6 +202,7 @@ void BuildMenu(engine::World& world) {
   UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
       false;
   BuildMainPanel(canvas, *ui);
+  MenuRewardsScenery::Build(canvas, *ui);
   BuildSettings(canvas, *ui);
   BuildUpgradePopUp(canvas, *ui);
   BuildNoKeys(canvas, *ui);

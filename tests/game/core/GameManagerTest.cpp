@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/core/SavedStateDefaults.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -38,8 +39,11 @@ TEST_F(GameManagerTest, OneManagerSurvivesEveryLoadAndItsMusicPlaysOn) {
   GameManager::CurrentRoad = 2;
   first->PlayBgMusic();
 
+  // The menu's own timers stamp their times on every load; only the defaults count here.
   int writes = 0;
-  store().SetWriteObserver([&](const std::string&, const engine::SettingValue&) { ++writes; });
+  store().SetWriteObserver([&](const std::string& key, const engine::SettingValue&) {
+    for (const auto& entry : game::SavedStateDefaults::Ordered()) writes += entry.first == key;
+  });
   engine::LoadScene(game::scene::Play);
   Step();
   engine::LoadScene(game::scene::Main);

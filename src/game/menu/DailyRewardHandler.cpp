@@ -1,0 +1,155 @@
+#include "game/menu/DailyRewardHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/Api.h"
+#include "engine/platform/Log.h"
+#include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/menu/MainUi.h"
+#include "game/menu/MenuClock.h"
+
+namespace game {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* kPlayDate = "PlayDate";
+constexpr const char* kDay = "Day";
+
+void SetShown(const DailyRewardHandler::ObjectRef& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Show(const DailyRewardHandler::TextRef& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+bool IsDue(engine::LocalTime since) { return SecondsSince(since) >= days(1); }
+
+// Counts down from 23 : 59 : 60 to the end of the day; a whole minute shows 60 seconds left.
+std::string TimeLeftText(engine::LocalTime since) {
+  const hh_mm_ss<seconds> passed(SecondsSince(since) % days(1));
+  return "time left " + std::to_string(23 - passed.hours().count()) + " : " +
+         std::to_string(59 - passed.minutes().count()) + " : " +
+         std::to_string(60 - passed.seconds().count());
+}
+
+}  // namespace
+
+DailyRewardHandler::DailyRewardHandler() {
+  Bind(menu::OnDailyCoinsReward, &DailyRewardHandler::OnDailyCoinsReward);
+  Bind(menu::BackToMain, &DailyRewardHandler::BackToMain);
+  Bind(menu::CollectDailyReward, &DailyRewardHandler::CollectDailyReward);
+  Bind(method::CoinsRewarded, &DailyRewardHandler::CoinsRewarded);
+  Bind(method::Counting, &DailyRewardHandler::Counting);
+}
+
+void DailyRewardHandler::Start() {
+  mui = engine::FindObjectOfType<MainUi>();
+  TakeLabelsFromMenu();
+  engine::SettingsStore& store = engine::Settings();
+  if (!store.HasKey(kPlayDate)) store.SetString(kPlayDate, engine::Clock::Format(LocalNow()));
+  if (!store.HasKey(kDay)) store.SetInt(kDay, 1);
+  oldDate = ReadPlayDate();
+  engine::Log::Debug("LastDay: " + engine::Clock::Format(oldDate));
+  engine::Log::Debug("CurrDay: " + engine::Clock::Format(LocalNow()));
+  const int day = store.GetInt(kDay);
+  for (int i = 1; i <= kDays; ++i) SetShown(*Marker(i), i == day);
+  if (IsDue(oldDate)) {
+    ShowDue();
+    return;
+  }
+  StartCounting = false;
+  StartCoroutine(method::Counting);
+  SetShown(CollectDailyRewardObj, false);
+}
+
+void DailyRewardHandler::TakeLabelsFromMenu() {
+  if (!mui) return;
+  if (!MainTotalCoins) MainTotalCoins = mui->MainTotalCoins;
+  if (!UpgradeTotalCoins) UpgradeTotalCoins = mui->UpgradeTotalCoins;
+  if (!LuckyDrawTotalCoins) LuckyDrawTotalCoins = mui->LuckyDrawTotalCoins;
+}
+
+engine::LocalTime DailyRewardHandler::ReadPlayDate() {
+  engine::SettingsStore& store = engine::Settings();
+  const std::string text = store.GetString(kPlayDate);
+  if (auto date = engine::Clock::Parse(text)) return *date;
+  // Only an edited store gets here: waiting a fresh day is the choice that gives nothing away.
+  const engine::LocalTime now = LocalNow();
+  engine::Log::Warn("PlayDate \"" + text + "\" is not a date; the daily reward waits a day from " +
+                    engine::Clock::Format(now));
+  store.SetString(kPlayDate, engine::Clock::Format(now));
+  return floor<seconds>(now);
+}
+
+void DailyRewardHandler::ShowDue() {
+  SetShown(CollectDailyRewardObj, true);
+  Show(RewardInNext, kDueText);
+  StartCounting = true;
+}
+
+DailyRewardHandler::ObjectRef* DailyRewardHandler::Marker(int day) {
+  ObjectRef* markers[] = {&Day1, &Day2, &Day3, &Day4, &Day5};
+  return day >= 1 && day <= kDays ? markers[day - 1] : nullptr;
+}
+
+void DailyRewardHandler::OnDailyCoinsReward() {
+  SetShown(MainPanel, false);
+  SetShown(DailyRewardPanel, true);
+}
+
+void DailyRewardHandler::BackToMain() {
+  SetShown(MainPanel, true);
+  SetShown(DailyRewardPanel, false);
+}
+
+void DailyRewardHandler::CollectDailyReward() {
+  engine::Log::Debug("New Reward!");
+  engine::SettingsStore& store = engine::Settings();
+  store.SetString(kPlayDate, engine::Clock::Format(LocalNow()));
+  const int day = store.GetInt(kDay);
+  if (ObjectRef* marker = Marker(day)) {
+    const int coins = kCoins[day - 1];
+    const int total = SaturatingAdd(store.GetInt("TotalCoins"), coins);
+    store.SetInt("TotalCoins", total);
+    if (mui) Show(mui->MainTotalCoins, std::to_string(total));
+    const int next = std::min(day + 1, kDays);
+    store.SetInt(kDay, next);
+    if (day < kDays) {
+      SetShown(*marker, false);
+      SetShown(*Marker(next), true);
+    }
+    Show(CoinsRewardedText, std::to_string(coins) + " Coins Rewarded");
+  }
+  if (MainTotalCoins) {
+    Show(UpgradeTotalCoins, MainTotalCoins->text());
+    Show(LuckyDrawTotalCoins, MainTotalCoins->text());
+  }
+  oldDate = ReadPlayDate();
+  SetShown(CollectDailyRewardObj, false);
+  StartCounting = false;
+  // Never two countdowns, should this be called while one runs.
+  StopCoroutine(method::Counting);
+  StartCoroutine(method::Counting);
+  SetShown(CoinsRewardedPanel, true);
+  Invoke(method::CoinsRewarded, 2.0f);
+}
+
+void DailyRewardHandler::CoinsRewarded() { SetShown(CoinsRewardedPanel, false); }
+
+engine::Routine DailyRewardHandler::Counting() {
+  co_await engine::WaitForSecondsRealtime{1.0};
+  while (!StartCounting) {
+    Show(RewardInNext, TimeLeftText(oldDate));
+    if (IsDue(oldDate)) {
+      ShowDue();
+      co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{1.0};
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/menu/Timer.h"
+
+#include "engine/core/Api.h"
+#include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/menu/MainUi.h"
+#include "game/menu/MenuClock.h"
+
+namespace game {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* kTimeee = "Timeee";
+
+// Two minutes counted down as "1 : 60" .. "0 : 1"; the grant comes at "-1 : 60".
+std::string TimeLeftText(const hh_mm_ss<seconds>& passed) {
+  return "Get Key in " + std::to_string(1 - passed.minutes().count()) + " : " +
+         std::to_string(60 - passed.seconds().count());
+}
+
+}  // namespace
+
+Timer::Timer() {
+  Bind(method::startTimer, &Timer::startTimer);
+  Bind(method::startcort, &Timer::startcort);
+}
+
+void Timer::Start() {
+  mui = engine::FindObjectOfType<MainUi>();
+  StampStart();
+  if (engine::Settings().GetInt("TotalKeys") < kMaxKeys) {
+    StartCoroutine(method::startTimer);
+    count = false;
+  } else {
+    count = true;
+  }
+}
+
+void Timer::StampStart() {
+  engine::SettingsStore& store = engine::Settings();
+  store.SetString(kTimeee, engine::Clock::Format(LocalNow()));
+  stDate = store.GetString(kTimeee);
+  preDate = engine::Clock::Parse(stDate).value_or(LocalNow());
+}
+
+engine::Routine Timer::startTimer() {
+  co_await engine::WaitForSecondsRealtime{1.0};
+  while (!count) {
+    const hh_mm_ss<seconds> passed(SecondsSince(preDate));
+    ShowText(TimeLeftText(passed));
+    // Only the third minute grants: a tick missed through all of it waits for the next hour's.
+    if (passed.minutes().count() == 2) {
+      GrantKey();
+      co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{1.0};
+  }
+}
+
+void Timer::GrantKey() {
+  engine::SettingsStore& store = engine::Settings();
+  const int keys = SaturatingAdd(store.GetInt("TotalKeys"), 1);
+  store.SetInt("TotalKeys", keys);
+  if (mui) {
+    mui->keysUpdate();
+    mui->ShowKeyIcons(keys);
+  }
+  if (keys >= kMaxKeys) {
+    ShowText(kMaxKeysText);
+  } else {
+    ShowText("");
+    StartCoroutine(method::startcort);
+  }
+  count = true;
+}
+
+engine::Routine Timer::startcort() {
+  co_await engine::WaitForSecondsRealtime{0.1};
+  StampStart();
+  StartCoroutine(method::startTimer);
+  count = false;
+}
+
+void Timer::ShowText(const std::string& text) {
+  if (timerText) timerText->SetText(text);
+}
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/ui/EventSystem.h"
+#include "game/core/Names.h"
+#include "game/menu/DailyRewardHandler.h"
+#include "game/menu/MainUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::DailyRewardHandler;
+using namespace std::chrono_literals;
+
+constexpr double kDay = 24 * 3600.0;
+// The fixture's clock starts at "2026/12/23 12:00:00".
+constexpr const char* kLaunch = "2026/12/23 12:00:00";
+constexpr const char* kDayBeforeLaunch = "2026/12/22 12:00:00";
+
+class DailyRewardTest : public testing_support::GameFixture {
+ protected:
+  DailyRewardHandler& OpenMenu() {
+    LoadScene(game::scene::Main);
+    Step();
+    return *engine::FindObjectOfType<DailyRewardHandler>();
+  }
+  // The player opens the panel from the main panel.
+  DailyRewardHandler& OpenPanel() {
+    DailyRewardHandler& handler = OpenMenu();
+    EXPECT_TRUE(Events().Click(game::menu::OnDailyCoinsReward));
+    EXPECT_TRUE(Shown(handler.DailyRewardPanel));
+    EXPECT_FALSE(Shown(handler.MainPanel));
+    return handler;
+  }
+  engine::EventSystem& Events() { return *engine::EventSystem::current(); }
+  static bool Shown(const DailyRewardHandler::ObjectRef& object) {
+    return object && object->activeInHierarchy();
+  }
+  static int ShownMarker(DailyRewardHandler& handler) {
+    const DailyRewardHandler::ObjectRef markers[] = {handler.Day1, handler.Day2, handler.Day3,
+                                                     handler.Day4, handler.Day5};
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (Shown(markers[i])) shown = shown ? -1 : i + 1;  // -1: more than one
+    }
+    return shown;
+  }
+};
+
+TEST_F(DailyRewardTest, FirstLaunchCountsADayFromNow) {
+  DailyRewardHandler& handler = OpenPanel();
+  EXPECT_EQ(store().GetString("PlayDate"), kLaunch);
+  EXPECT_EQ(store().GetInt("Day"), 1);
+  EXPECT_EQ(ShownMarker(handler), 1);
+  EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
+  StepSeconds(1.0);
+  EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 59");
+  StepSeconds(59.0);
+  EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 58 : 60") << "a whole minute";
+  ASSERT_TRUE(Events().Click(game::menu::BackToMain));
+  EXPECT_TRUE(Shown(handler.MainPanel));
+  EXPECT_FALSE(Shown(handler.DailyRewardPanel));
+}
+
+TEST_F(DailyRewardTest, DueADayAfterTheLastCollectionAlsoWithThePanelOpen) {
+  store().SetString("PlayDate", kDayBeforeLaunch);
+  DailyRewardHandler& handler = OpenPanel();
+  ASSERT_TRUE(Shown(handler.CollectDailyRewardObj));
+  EXPECT_EQ(handler.RewardInNext->text(), DailyRewardHandler::kDueText);
+  ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward));
+  EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
+
+  clock().Advance(3600.0);
+  DailyRewardHandler& later = OpenPanel();
+  EXPECT_FALSE(Shown(later.CollectDailyRewardObj)) << "one hour is not a day";
+  clock().Advance(kDay - 3600.0 - 2.0);
+  StepSeconds(1.0);
+  EXPECT_FALSE(Shown(later.CollectDailyRewardObj));
+  EXPECT_EQ(later.RewardInNext->text(), "time left 0 : 0 : 1");
+  StepSeconds(1.0);
+  EXPECT_TRUE(Shown(later.CollectDailyRewardObj));
+  EXPECT_EQ(later.RewardInNext->text(), DailyRewardHandler::kDueText);
+}
+
+TEST_F(DailyRewardTest, FiveDayCycleGrowsThenStaysAtTheFifth) {
+  struct Row {
+    int day, coins, next;
+  };
+  store().SetString("PlayDate", kDayBeforeLaunch);
+  store().SetInt("TotalCoins", 0);
+  DailyRewardHandler& handler = OpenPanel();
+  int total = 0;
+  for (const Row& row : {Row{1, 200, 2}, Row{2, 400, 3}, Row{3, 600, 4}, Row{4, 800, 5},
+                         Row{5, 2000, 5}, Row{5, 2000, 5}}) {
+    ASSERT_EQ(store().GetInt("Day"), row.day);
+    ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward)) << "day " << row.day;
+    total += row.coins;
+    EXPECT_EQ(store().GetInt("TotalCoins"), total) << "day " << row.day;
+    EXPECT_EQ(store().GetInt("Day"), row.next);
+    EXPECT_EQ(ShownMarker(handler), row.next);
+    EXPECT_EQ(handler.CoinsRewardedText->text(), std::to_string(row.coins) + " Coins Rewarded");
+    clock().Advance(kDay);
+    StepSeconds(1.0);
+  }
+}
+
+TEST_F(DailyRewardTest, ConfirmationForTwoSecondsAndEveryCoinLabelUpdated) {
+  store().SetString("PlayDate", kDayBeforeLaunch);
+  store().SetInt("TotalCoins", 50);
+  LoadScene(game::scene::Main);
+  // Coin labels of panels built after the reward's own.
+  auto* menu = engine::FindObjectOfType<game::MainUi>(true);
+  menu->UpgradeTotalCoins = engine::CreateObject("UpgradeTotalCoins")->AddComponent<engine::Text>();
+  menu->LuckyDrawTotalCoins =
+      engine::CreateObject("LuckyDrawTotalCoins")->AddComponent<engine::Text>();
+  Step();
+  DailyRewardHandler& handler = *engine::FindObjectOfType<DailyRewardHandler>();
+  ASSERT_TRUE(Events().Click(game::menu::OnDailyCoinsReward));
+  ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward));
+  EXPECT_TRUE(Shown(handler.CoinsRewardedPanel));
+  for (const auto& label :
+       {menu->MainTotalCoins, menu->UpgradeTotalCoins, menu->LuckyDrawTotalCoins}) {
+    EXPECT_EQ(label->text(), "250");
+  }
+  StepSeconds(1.9);
+  EXPECT_TRUE(Shown(handler.CoinsRewardedPanel));
+  StepSeconds(0.2);
+  EXPECT_FALSE(Shown(handler.CoinsRewardedPanel));
+}
+
+TEST_F(DailyRewardTest, DayOutsideTheCyclePaysNothingButRestartsTheWait) {
+  for (int day : {0, 6, -3}) {
+    store().SetString("PlayDate", kDayBeforeLaunch);
+    store().SetInt("Day", day);
+    store().SetInt("TotalCoins", 70);
+    DailyRewardHandler& handler = OpenPanel();
+    EXPECT_EQ(ShownMarker(handler), 0) << "day " << day;
+    ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward));
+    EXPECT_EQ(store().GetInt("TotalCoins"), 70) << "day " << day;
+    EXPECT_EQ(store().GetInt("Day"), day);
+    EXPECT_EQ(handler.CoinsRewardedText->text(), "");
+    EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
+    StepSeconds(1.0);
+    EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 59");
+  }
+}
+
+TEST_F(DailyRewardTest, UnreadableDateWaitsADayFromNowAndKeepsTheRest) {
+  store().SetString("PlayDate", "last tuesday");
+  store().SetInt("Day", 3);
+  store().SetInt("TotalCoins", 555);
+  DailyRewardHandler& handler = OpenPanel();
+  EXPECT_EQ(store().GetString("PlayDate"), kLaunch);
+  EXPECT_EQ(store().GetInt("Day"), 3);
+  EXPECT_EQ(store().GetInt("TotalCoins"), 555);
+  EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
+  StepSeconds(1.0);
+  EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 59");
+}
+
+// A clock set back: the reward waits until the stored time has passed by a day.
+TEST_F(DailyRewardTest, DateInTheFutureWaitsUntilItHasPassedByADay) {
+  store().SetString("PlayDate", "2026/12/24 12:00:00");
+  DailyRewardHandler& handler = OpenPanel();
+  StepSeconds(1.0);
+  EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
+  clock().Advance(kDay + 3600.0);
+  StepSeconds(1.0);
+  EXPECT_FALSE(Shown(handler.CollectDailyRewardObj)) << "only an hour past the stored time";
+  clock().Advance(kDay);
+  StepSeconds(1.0);
+  EXPECT_TRUE(Shown(handler.CollectDailyRewardObj));
+}
+
+}  // namespace
