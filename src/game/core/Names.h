@@ -185,6 +185,8 @@ inline constexpr const char* BackFromSubMenu = "BackFromSubMenu";
 inline constexpr const char* OnDailyCoinsReward = "OnDailyCoinsReward";
 inline constexpr const char* BackToMain = "BackToMain";
 inline constexpr const char* CollectDailyReward = "CollectDailyReward";
+inline constexpr const char* Tamberlyn = "Tamberlyn";
+inline constexpr const char* CloseAd = "CloseAd";
 }  // namespace menu
 
 }  // namespace game

@@ -1,15 +1,80 @@
 #include "game/menu/HandleAds.h"
 
 #include "engine/core/Api.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/StorePage.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "game/menu/MenuView.h"
 
 namespace game {
 
-HandleAds::HandleAds() { Bind(menu::LetsGo, &HandleAds::LetsGo); }
+using namespace menu_view;
+
+namespace {
+
+std::string ShownKey(size_t n) { return "Ad" + std::to_string(n) + "Shown"; }
+
+}  // namespace
+
+HandleAds::HandleAds() {
+  Bind(method::LoadAd, &HandleAds::LoadAd);
+  Bind("ShowInstructions", &HandleAds::ShowInstructions);
+  Bind(menu::LetsGo, &HandleAds::LetsGo);
+  Bind(menu::Tamberlyn, &HandleAds::Tamberlyn);
+  Bind(menu::CloseAd, &HandleAds::CloseAd);
+}
+
+void HandleAds::Start() {
+  engine::SettingsStore& store = engine::Settings();
+  for (size_t n = 1; n <= AdsToShowList.size(); ++n) {
+    if (store.HasKey(ShownKey(n))) continue;
+    store.SetString(ShownKey(n), "No");
+    engine::Log::Debug(std::to_string(n));
+  }
+  StartCoroutine(method::LoadAd);
+}
+
+engine::Routine HandleAds::LoadAd() {
+  if (GameManager::IsGameStart != "True") {
+    ShowInstructions();
+    co_return;
+  }
+  GameManager::IsGameStart = "False";
+  for (size_t n = 1; n <= AdsToShowList.size(); ++n) {
+    if (engine::Settings().GetString(ShownKey(n)) == "No") ii.push_back(AdsToShowList[n - 1]);
+  }
+  SetShown(RefreshPanel, true);
+  co_await engine::WaitForSeconds{2.0};
+  SetShown(RefreshPanel, false);
+  if (ii.empty()) {
+    ShowInstructions();
+    co_return;
+  }
+  SetShown(ii[size_t(engine::Rand().Range(0, int(ii.size())))], true);
+}
+
+void HandleAds::ShowInstructions() {
+  MainUi::ApplyWelcomeRule(InstructionsPanel, InstructionsDesText);
+}
 
 void HandleAds::LetsGo() {
-  if (InstructionsPanel) InstructionsPanel->SetActive(false);
+  SetShown(InstructionsPanel, false);
   engine::Settings().SetString("IsMainTutorial", "No");
+}
+
+void HandleAds::Tamberlyn() {
+  engine::Settings().SetString(ShownKey(1), "Yes");
+  if (!AdsToShowList.empty()) SetShown(AdsToShowList[0], false);
+  engine::StorePage::Open(GameConfig::Current().siblingPage);
+  ii.clear();
+  ShowInstructions();
+}
+
+void HandleAds::CloseAd(std::string name) {
+  if (name == menu::Tamberlyn && !AdsToShowList.empty()) SetShown(AdsToShowList[0], false);
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ void MainUi::Start() {
   engine::Ads().Initialize(GameConfig::Current().adGameId, false);
   // A run may have left the game stopped.
   engine::Time::timeScale = 1.0f;
-  ShowWelcome();
+  ApplyWelcomeRule(InstructionsPanel, InstructionsDesText);
   SetAllTotalCoinTextsOfPanels();
   ApplySound(mixer::Sfx, 0.0f, SFXSlider.get());
   ApplySound(mixer::Music, -25.0f, MusicSlider.get());
@@ -63,7 +63,7 @@ void MainUi::Start() {
   StartCoroutine(menu::ShowBannerWhenReady);
 }
 
-void MainUi::ShowWelcome() {
+void MainUi::ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label) {
   const char* message = nullptr;
   if (engine::Settings().GetString("IsMainTutorial") == "Yes") {
     message = kTutorialMessage;
@@ -71,8 +71,8 @@ void MainUi::ShowWelcome() {
     message = kWelcomeBackMessage;
   }
   if (!message) return;
-  Show(InstructionsDesText, message);
-  SetShown(InstructionsPanel, true);
+  Show(label, message);
+  SetShown(panel, true);
   GameManager::WelcomeBack = "No";
 }
 

@@ -87,6 +87,10 @@ class MainUi : public engine::Behaviour {
   MainUi();
   void Start() override;
 
+  // The welcome message for this load, if any: the tutorial's until the player has confirmed
+  // it, else a welcome back once per launch.
+  static void ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label);
+
   // Spends a key on a run with the car shown in the garage.
   void OnPlayPressed();
   void CloseNoKeys();
@@ -153,7 +157,6 @@ class MainUi : public engine::Behaviour {
   // Each area of the menu binds its own handlers.
   void BindStore();
   void BindGarage();
-  void ShowWelcome();
   void ApplySound(const char* key, float fallback, engine::Slider* slider);
   // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
   // diamonds; true when bought. Sounds either way.

@@ -42,7 +42,7 @@ void AutoPilot::Drive() {
   // music.
   if (Shown("keyBuysWhenPlayUnable")) return;
   // The screens in front of the road, in the order a player would deal with them.
-  for (const char* button : {menu::LetsGo, menu::DoneUpgradePopUpPanel, "OnResume",
+  for (const char* button : {menu::CloseAd, menu::LetsGo, menu::DoneUpgradePopUpPanel, "OnResume",
                              "keyrewardedpanelClosed", "close", menu::OnPlayPressed}) {
     if (Shown(button)) {
       events->Click(button);

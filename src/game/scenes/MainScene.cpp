@@ -2,11 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/platform/HouseAdArt.h"
+#include "engine/platform/HouseAdService.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/art/MusicLibrary.h"
 #include "game/art/SpriteLibrary.h"
+#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
 #include "game/menu/HandleAds.h"
@@ -183,6 +186,30 @@ void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
   UI::TextButton(card, menu::LetsGo, {230, 830, 400, 120}, "LET'S GO", UI::kAccent, welcome);
   ui.InstructionsPanel = panel;
   welcome.InstructionsPanel = panel;
+  welcome.InstructionsDesText = ui.InstructionsDesText;
+}
+
+// The sibling game's poster, and the short wait while the menu looks for one to show.
+void BuildPromotion(GameObject* canvas, HandleAds& ads) {
+  GameObject* refresh = UI::Overlay(canvas, "RefreshPanel");
+  UI::Label(refresh, "RefreshText", {0, 900, 1080, 120}, "Loading\xE2\x80\xA6", 64, UI::kMuted);
+  ads.RefreshPanel = refresh;
+
+  const engine::HouseAdService::Promo promo = GameConfig::Current().HouseAds().promo;
+  GameObject* poster = UI::Overlay(canvas, "TamberlynAd");
+  GameObject* card = UI::Card(poster, "TamberlynAdCard", {110, 420, 860, 1080});
+  UI::Label(card, "TamberlynAdBadge", {0, 40, 860, 70}, "FROM THE MAKERS OF VARROWDECK", 34,
+            UI::kMuted);
+  UI::Picture(card, "TamberlynAdIcon", {250, 130, 360, 360}, engine::HouseAdArt::Icon());
+  UI::Label(card, "TamberlynAdTitle", {0, 520, 860, 120}, promo.title, 80, UI::kAccent)
+      ->outlineColor = Rgba::Hex(0x000000, 200);
+  UI::Label(card, "TamberlynAdPitch", {60, 640, 740, 100}, promo.pitch, 42, UI::kWhite);
+  UI::TextButton(card, menu::Tamberlyn, {180, 780, 500, 130}, promo.callToAction, UI::kAccent, ads,
+                 56);
+  UI::TextButton(card, menu::CloseAd, {280, 940, 300, 90}, "NOT NOW", UI::kWhite, ads, 40,
+                 std::string(menu::Tamberlyn));
+  UI::PopOnShow(card, 0.85f);
+  ads.AdsToShowList = {poster};
 }
 
 void BuildMenu(engine::World& world) {
@@ -209,6 +236,7 @@ void BuildMenu(engine::World& world) {
   GarageScenery::Build(canvas, *ui);
   MenuStoreScenery::Build(canvas, *ui);
   BuildWelcome(canvas, *ui, *welcome);
+  BuildPromotion(canvas, *welcome);
 }
 
 }  // namespace

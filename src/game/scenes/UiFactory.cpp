@@ -114,7 +114,7 @@ engine::GameObject* UiFactory::Overlay(engine::GameObject* parent, const std::st
 
 engine::GameObject* UiFactory::Card(engine::GameObject* parent, const std::string& name,
                                     SDL_FRect rect) {
-  return &Panel(parent, name, rect, engine::Rgba::Hex(0x101626, 240), 48)->gameObject();
+  return &Panel(parent, name, rect, engine::Rgba::Hex(0x101626, 255), 48)->gameObject();
 }
 
 engine::GameObject* UiFactory::OfferButton(engine::GameObject* parent, const std::string& name,
