@@ -1,43 +1,32 @@
 // A frame of a run as the game builds it: headless (simulation only) and rendered at the full
 // 1080 x 1920 canvas on the software renderer.
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "GameEngine.h"
+#include "Offscreen.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/MemorySettingsStore.h"
-#include "engine/render/Renderer.h"
-#include "engine/time/ManualClock.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/player/PlayerManager.h"
-#include "game/scenes/GameScenes.h"
 
 namespace {
 
 // A run past its tutorial, one second in.
 std::unique_ptr<engine::Engine> StartRun() {
-  game::GameManager::ResetFlags();
-  engine::EngineServices services;
-  services.settings = std::make_unique<engine::MemorySettingsStore>();
-  services.settings->SetString("IsPlayTutorial", "No");
-  services.settings->SetInt("CurrentCar", 2);
-  services.settings->SetInt("CurrentDrone", 3);
-  services.settings->SetInt("CurrentMainWeaponUpgrade", 11);
-  services.settings->SetString("IsSideWeaponUpgraded", "Yes");
-  services.settings->SetString("IsTopGunUpgraded", "Yes");
-  services.settings->SetInt("PlayerMaxArmor", 1000000);  // nothing ends the measured run
-  services.clock = std::make_unique<engine::ManualClock>(engine::LocalTime{});
-  auto engine = std::make_unique<engine::Engine>(std::move(services));
-  game::GameScenes::Register(*engine);
-  engine->scenes().LoadNow("Play");
-  for (int i = 0; i < 60; ++i) engine->Frame(1.0 / 60.0);
-  return engine;
+  return GameEngine("Play", 60, [](engine::SettingsStore& store) {
+    store.SetString("IsPlayTutorial", "No");
+    store.SetInt("CurrentCar", 2);
+    store.SetInt("CurrentDrone", 3);
+    store.SetInt("CurrentMainWeaponUpgrade", 11);
+    store.SetString("IsSideWeaponUpgraded", "Yes");
+    store.SetString("IsTopGunUpgraded", "Yes");
+    store.SetInt("PlayerMaxArmor", 1000000);  // nothing ends the measured run
+  });
 }
 
 void BM_RunHeadlessFrame(benchmark::State& state) {
@@ -72,29 +61,6 @@ void BM_RunFullTrafficFrame(benchmark::State& state) {
   game::GameManager::ResetFlags();
 }
 BENCHMARK(BM_RunFullTrafficFrame)->Unit(benchmark::kMicrosecond);
-
-// The software renderer drawing into an off-screen canvas-sized surface.
-class Offscreen {
- public:
-  Offscreen() {
-    TTF_Init();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_ = std::make_unique<engine::Renderer>(sdl_, 1080, 1920);
-  }
-  ~Offscreen() {
-    renderer_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
-  }
-  void Render(engine::World& world) { renderer_->Render(world); }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<engine::Renderer> renderer_;
-};
 
 void BM_RunRenderedFrame(benchmark::State& state) {
   Offscreen screen;

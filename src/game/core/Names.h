@@ -187,6 +187,12 @@ inline constexpr const char* BackToMain = "BackToMain";
 inline constexpr const char* CollectDailyReward = "CollectDailyReward";
 inline constexpr const char* Tamberlyn = "Tamberlyn";
 inline constexpr const char* CloseAd = "CloseAd";
+inline constexpr const char* LuckyDrawDiceClick = "LuckyDrawDiceClick";
+inline constexpr const char* LuckyDrawClose = "LuckyDrawClose";
+inline constexpr const char* LuckyDrawByCoins = "LuckyDrawByCoins";
+inline constexpr const char* LukyDrawByAd = "LukyDrawByAd";
+inline constexpr const char* LuckyDrawAdNotAvailable = "LuckyDrawAdNotAvailable";
+inline constexpr const char* LuckyDrawTapToContinue = "LuckyDrawTapToContinue";
 }  // namespace menu
 
 }  // namespace game

@@ -63,13 +63,23 @@ void PayCoins(engine::Behaviour& requester, engine::AdResult result) {
       std::string(result == engine::AdResult::Finished ? "Rewarded" : "NotRewarded"));
 }
 
-// The lucky draw's purpose joins this table with the draw.
+// A finished video pays for one draw this launch.
+void FreeDraw(engine::Behaviour& requester, engine::AdResult result) {
+  auto* menu = dynamic_cast<MainUi*>(&requester);
+  if (!menu) return;
+  if (result == engine::AdResult::Finished) {
+    GameManager::IsLuckyDrawAd = true;
+    menu->StartCoroutine(method::ProcessLuckyDraw);
+  } else {
+    menu->StartCoroutine(menu::LuckyDrawAdNotAvailable);
+  }
+}
+
 const std::map<std::string, Handler>& Handlers() {
   static const std::map<std::string, Handler> handlers = {
-      {RewardedVideos::kResume, &ResumeRun},
-      {RewardedVideos::kKey, &GrantKey},
-      {RewardedVideos::kKeyMain, &GrantMenuKey},
-      {RewardedVideos::kCoins, &PayCoins},
+      {RewardedVideos::kResume, &ResumeRun},     {RewardedVideos::kKey, &GrantKey},
+      {RewardedVideos::kKeyMain, &GrantMenuKey}, {RewardedVideos::kCoins, &PayCoins},
+      {RewardedVideos::kLuckyDraw, &FreeDraw},
   };
   return handlers;
 }

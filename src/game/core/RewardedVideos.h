@@ -12,10 +12,11 @@ namespace game {
 // arrives after the object that asked for it is gone (its scene was left) is dropped.
 class RewardedVideos {
  public:
-  static constexpr const char* kResume = "Resume";    // a continue on the game-over screen
-  static constexpr const char* kKey = "key";          // a key on the run's no-keys panel
-  static constexpr const char* kKeyMain = "KeyMain";  // a key on the menu's no-keys panel
-  static constexpr const char* kCoins = "Coins";      // coins from the menu
+  static constexpr const char* kResume = "Resume";        // a continue on the game-over screen
+  static constexpr const char* kKey = "key";              // a key on the run's no-keys panel
+  static constexpr const char* kKeyMain = "KeyMain";      // a key on the menu's no-keys panel
+  static constexpr const char* kCoins = "Coins";          // coins from the menu
+  static constexpr const char* kLuckyDraw = "LuckyDraw";  // a free lucky draw
 
   static void Show(const std::string& purpose, engine::Behaviour& requester);
 

@@ -35,6 +35,7 @@ MainUi::MainUi() {
   Bind("RateUs", &MainUi::RateUs);
   BindStore();
   BindGarage();
+  BindLuckyDraw();
 }
 
 void MainUi::Start() {
@@ -60,6 +61,7 @@ void MainUi::Start() {
   }
   if (GameManager::RewardedForAdMain == "No") SetShown(MainEarnCoins, true);
   PrepareGarage();
+  PrepareLuckyDraw();
   StartCoroutine(menu::ShowBannerWhenReady);
 }
 

@@ -26,10 +26,12 @@ class MainUi : public engine::Behaviour {
   using TextRef = engine::Ref<engine::Text>;
   using SliderRef = engine::Ref<engine::Slider>;
   using ButtonRef = engine::Ref<engine::Button>;
+  using ImageRef = engine::Ref<engine::Image>;
 
   static constexpr int kCarCount = 8;
   static constexpr int kDroneCount = 10;
   static constexpr int kPaintPrices[4] = {0, 150, 200, 250};
+  static constexpr int kLuckyDrawPrice = 200;
 
   // Panels.
   ObjectRef MainPanel, SettingsPanel, UpgradePopUpPanel, InstructionsPanel, keyBuysWhenPlayUnable;
@@ -49,6 +51,26 @@ class MainUi : public engine::Behaviour {
   TextRef NotEnoughCoinsDesText, RewardedByAdOrNotText;
   engine::Ref<engine::AudioSource> BuyOrNOtAudioSource;
   std::shared_ptr<const engine::AudioClip> BuyClip, NotBuyClip;
+
+  // The lucky draw: nine prize tiles (tile k-1 shows prize k), their highlights and marks.
+  ObjectRef LuckyDrawPanel, DiceBtn, LuckyDrawByCoinsBtn, LuckyDrawByAdBtn,
+      LuckDrawHighLightedImagesHolder, LuckyDrawTapToContinueBtn;
+  std::array<ObjectRef, 9> LuckyDrawItems, LuckyDrawIsAwarded;
+  std::array<ImageRef, 9> LuckyDrawHighLightedImages;
+  engine::Ref<engine::AudioSource> LuckyDrawAudioSource;
+
+  // The pickup rows of the garage, which level prizes of the draw move on.
+  ObjectRef TwoXPickupUpgradeBtn, DoubleBulletsPickupUpgradeBtn, MagnetPickupUpgradeBtn,
+      BoostPickupUpgradeBtn;
+  TextRef TwoXPickupUpgradeBtnText, DoubleBulletsPickupUpgradeBtnText, MagnetPickupUpgradeBtnText,
+      BoostPickupUpgradeBtnText;
+  ImageRef TwoXPickupLevelFillImage, DoubleBulletsPickupLevelFillImage, MagnetPickupLevelFillImage,
+      BoostPickupLevelFillImage;
+  TextRef TwoXPickupUpgradeLevelText, DoubleBulletsPickupUpgradeLevelText,
+      MagnetPickupUpgradeLevelText, BoostPickupUpgradeLevelText;
+  // The side weapon's bars and its model on each garage car, which the draw can also award.
+  ImageRef SideWeaponLevelFillImage, SubSideWeaponLevelFillImage;
+  std::array<ObjectRef, kCarCount> SidePistolsObj;
 
   // The garage: cars and drones on show, their buy-or-select buttons, the tabs and the paints.
   ObjectRef UpgradeCarPanel;
@@ -153,10 +175,26 @@ class MainUi : public engine::Behaviour {
   void handlepaintupgrade();
   void UpgradeOrSelectPaint(std::string name);
 
+  // The lucky draw.
+  void LuckyDrawDiceClick();
+  void LuckyDrawClose();
+  void LuckyDrawByCoins();
+  void LukyDrawByAd();
+  engine::Routine ProcessLuckyDraw();
+  engine::Routine LuckyDrawAdNotAvailable();
+  void LuckyDrawTapToContinue();
+  // The prize number (1..9) a draw of r wins, by the draw's odds.
+  static int PrizeFor(float r);
+
  private:
   // Each area of the menu binds its own handlers.
   void BindStore();
   void BindGarage();
+  void BindLuckyDraw();
+  void PrepareLuckyDraw();
+  void AwardPrize(int prize);
+  void RaisePickupLevel(int pickup);
+  void ShowDrawButtons();
   void ApplySound(const char* key, float fallback, engine::Slider* slider);
   // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
   // diamonds; true when bought. Sounds either way.

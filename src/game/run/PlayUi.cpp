@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
 #include "game/core/PlayerSettings.h"
+#include "game/core/PlusText.h"
 #include "game/core/RewardedVideos.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/SaturatingAdd.h"
@@ -348,10 +349,7 @@ void PlayUi::LevelUp(int level) {
   engine::SettingsStore& store = engine::Settings();
   const int bonus = ClampedProduct(level, 10);
   store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), bonus));
-  // Appended rather than concatenated: g++ 12 warns falsely on "+" + string in release builds.
-  std::string bonusText = "+";
-  bonusText += std::to_string(bonus);
-  Show(ResultLevelCompleteBonusText, bonusText);
+  Show(ResultLevelCompleteBonusText, PlusText(bonus));
   store.SetInt("Level", SaturatingAdd(level, 1));
   store.SetInt("CurrentLevelScore", 0);
   SetShown(LevelCompleted, true);

@@ -220,7 +220,7 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildUpgradeList(ui.UpgradeCarContainer.get(), ui);
   BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
   BuildDrones(panel, ui);
-  UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {290, 1305, 500, 120}, "GARAGE",
+  UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {150, 1305, 380, 120}, "GARAGE",
                  UI::kWhite, ui, 56);
   panel->SetActive(false);
   ui.UpgradeCarPanel = panel;

@@ -16,6 +16,7 @@
 #include "game/menu/MainUi.h"
 #include "game/run/AutoPilot.h"
 #include "game/scenes/GarageScenery.h"
+#include "game/scenes/LuckyDrawScenery.h"
 #include "game/scenes/MenuRewardsScenery.h"
 #include "game/scenes/MenuStoreScenery.h"
 #include "game/scenes/UiFactory.h"
@@ -234,6 +235,7 @@ void BuildMenu(engine::World& world) {
   BuildUpgradePopUp(canvas, *ui);
   BuildNoKeys(canvas, *ui);
   GarageScenery::Build(canvas, *ui);
+  LuckyDrawScenery::Build(canvas, *ui);
   MenuStoreScenery::Build(canvas, *ui);
   BuildWelcome(canvas, *ui, *welcome);
   BuildPromotion(canvas, *welcome);

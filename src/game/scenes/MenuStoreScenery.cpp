@@ -10,6 +10,7 @@
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/core/PlusText.h"
 #include "game/menu/MainUi.h"
 #include "game/scenes/UiFactory.h"
 
@@ -69,8 +70,7 @@ GameObject* Store(GameObject* canvas, const char* name, const char* title, const
     const std::string tile = std::string(bundle.handler) + "Tile";
     GameObject* t = &UI::Panel(card, tile, {x, y, 280, 350}, kTile, 32)->gameObject();
     UI::Picture(t, tile + "Icon", {80, 24, 120, 120}, icon);
-    UI::Label(t, tile + "Amount", {0, 150, 280, 80}, "+" + std::to_string(bundle.amount), 56,
-              UI::kWhite);
+    UI::Label(t, tile + "Amount", {0, 150, 280, 80}, PlusText(bundle.amount), 56, UI::kWhite);
     UI::OfferButton(t, bundle.handler, bundle.handler, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
                     std::to_string(bundle.diamonds), UI::kAccent, ui, 44);
   }
@@ -103,7 +103,7 @@ Notice MakeNotice(GameObject* canvas, const std::string& name, std::shared_ptr<e
 GameObject* CoinVideoButton(GameObject* card, const std::string& name, MainUi& ui) {
   return UI::OfferButton(card, name, menu::ShowRewardedAdForCoins, {160, 470, 540, 120},
                          SpriteLibrary::Icon(PropArt::Icon::kPlay),
-                         "+" + std::to_string(MenuStoreScenery::kVideoCoins), UI::kGo, ui, 60,
+                         PlusText(MenuStoreScenery::kVideoCoins), UI::kGo, ui, 60,
                          MenuStoreScenery::kVideoCoins);
 }
 

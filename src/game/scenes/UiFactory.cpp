@@ -134,10 +134,14 @@ engine::GameObject* UiFactory::OfferButton(engine::GameObject* parent, const std
   return face;
 }
 
-void UiFactory::PopOnShow(engine::GameObject* node, float from) {
+void UiFactory::PivotAtCentre(engine::GameObject* node) {
   auto* rect = node->GetComponent<engine::RectTransform>();
-  rect->pivot = {0.5f, 0.5f};  // grows from its middle
+  rect->pivot = {0.5f, 0.5f};
   rect->anchoredPosition += rect->sizeDelta * 0.5f;
+}
+
+void UiFactory::PopOnShow(engine::GameObject* node, float from) {
+  PivotAtCentre(node);
   auto* animator = node->AddComponent<engine::Animator>();
   animator->unscaledTime = true;
   engine::Animator::Clip pop;

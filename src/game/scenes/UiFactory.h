@@ -73,6 +73,8 @@ class UiFactory {
                                          const std::string& label, engine::Rgba color,
                                          engine::Behaviour& target, int fontSize = 60,
                                          engine::MethodArg arg = {});
+  // Makes a node scale about its middle rather than its top-left corner.
+  static void PivotAtCentre(engine::GameObject* node);
   // A pop from `from` of full size, each time the node is shown, in real time (panels also
   // open while the game stands still).
   static void PopOnShow(engine::GameObject* node, float from);

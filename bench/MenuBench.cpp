@@ -1,0 +1,42 @@
+// A frame of the menu as the game builds it, with the key timer counting and the banner up:
+// headless, and rendered at the full canvas on the software renderer, on the main panel and in
+// the garage.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "GameEngine.h"
+#include "Offscreen.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameManager.h"
+
+namespace {
+
+std::unique_ptr<engine::Engine> OpenMenu() {
+  return GameEngine("Main", 3 * 60, [](engine::SettingsStore& store) {
+    store.SetString("IsMainTutorial", "No");
+    store.SetInt("TotalKeys", 3);
+  });
+}
+
+// Argument 0: headless; 1: rendered main panel; 2: rendered garage.
+void BM_MenuFrame(benchmark::State& state) {
+  std::unique_ptr<Offscreen> screen;
+  if (state.range(0)) screen = std::make_unique<Offscreen>();
+  auto engine = OpenMenu();
+  if (auto* events = engine::EventSystem::current()) {
+    events->Click("CloseAd");
+    if (state.range(0) == 2) events->Click("OnUpgradeCarPressed");
+  }
+  engine->Frame(1.0 / 60.0);
+  if (screen) screen->Render(engine->world());
+  for (auto _ : state) {
+    engine->Frame(1.0 / 60.0);
+    if (screen) screen->Render(engine->world());
+  }
+  engine.reset();
+  game::GameManager::ResetFlags();
+}
+BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

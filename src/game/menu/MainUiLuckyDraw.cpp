@@ -1,0 +1,228 @@
+// The menu's lucky draw.
+#include "engine/core/Api.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/core/RewardedVideos.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/menu/MainUi.h"
+#include "game/menu/MenuView.h"
+
+namespace game {
+
+using namespace menu_view;
+
+namespace {
+
+constexpr engine::Rgba kPrizeYellow{255, 221, 51, 255};
+constexpr engine::Rgba kPlain{255, 255, 255, 255};
+
+// The odds, in the order the bounds are tested: up to `upTo` wins prize number `prize`.
+struct Odds {
+  float upTo;
+  int prize;
+};
+constexpr Odds kOdds[] = {{0.70f, 4}, {0.74f, 8}, {0.78f, 7}, {0.82f, 5},
+                          {0.86f, 3}, {0.88f, 1}, {0.92f, 2}, {0.96f, 9}};
+constexpr int kTopPrize = 6;  // the side weapon, above every bound
+
+// A pickup whose level a prize raises, with its row in the garage.
+struct PickupTrack {
+  int prize;
+  const char* levelKey;
+  const char* pricePrefix;
+  MainUi::ObjectRef MainUi::*button;
+  MainUi::TextRef MainUi::*price;
+  MainUi::ImageRef MainUi::*fill;
+  MainUi::TextRef MainUi::*level;
+};
+constexpr PickupTrack kTracks[] = {
+    {7, "CurrentTwoXPickupUpgrade", "TwoXPickup", &MainUi::TwoXPickupUpgradeBtn,
+     &MainUi::TwoXPickupUpgradeBtnText, &MainUi::TwoXPickupLevelFillImage,
+     &MainUi::TwoXPickupUpgradeLevelText},
+    {5, "CurrentDoubleBulletsPickupUpgrade", "DoubleBulletsPickup",
+     &MainUi::DoubleBulletsPickupUpgradeBtn, &MainUi::DoubleBulletsPickupUpgradeBtnText,
+     &MainUi::DoubleBulletsPickupLevelFillImage, &MainUi::DoubleBulletsPickupUpgradeLevelText},
+    {3, "CurrentMagnetPickupUpgrade", "MagnetPickup", &MainUi::MagnetPickupUpgradeBtn,
+     &MainUi::MagnetPickupUpgradeBtnText, &MainUi::MagnetPickupLevelFillImage,
+     &MainUi::MagnetPickupUpgradeLevelText},
+    {1, "CurrentBoostPickupUpgrade", "BoostPickup", &MainUi::BoostPickupUpgradeBtn,
+     &MainUi::BoostPickupUpgradeBtnText, &MainUi::BoostPickupLevelFillImage,
+     &MainUi::BoostPickupUpgradeLevelText}};
+
+int CoinsOf(int prize) {
+  switch (prize) {
+    case 4:
+      return 225;
+    case 8:
+      return 250;
+    case 2:
+      return 500;
+    default:
+      return 0;
+  }
+}
+
+void Scale(const MainUi::ObjectRef& object, float scale) {
+  if (object) object->transform().localScale = glm::vec3(scale, scale, 1.0f);
+}
+
+void Tint(const MainUi::ObjectRef& object, engine::Rgba color) {
+  if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) image->color = color;
+}
+
+void SetLit(const MainUi::ImageRef& highlight, bool lit) {
+  if (highlight) highlight->SetEnabled(lit);
+}
+
+void ScaleHighlight(const MainUi::ImageRef& highlight, float scale) {
+  if (highlight) highlight->transform().localScale = glm::vec3(scale, scale, 1.0f);
+}
+
+}  // namespace
+
+void MainUi::BindLuckyDraw() {
+  Bind(menu::LuckyDrawDiceClick, &MainUi::LuckyDrawDiceClick);
+  Bind(menu::LuckyDrawClose, &MainUi::LuckyDrawClose);
+  Bind(menu::LuckyDrawByCoins, &MainUi::LuckyDrawByCoins);
+  Bind(menu::LukyDrawByAd, &MainUi::LukyDrawByAd);
+  Bind(method::ProcessLuckyDraw, &MainUi::ProcessLuckyDraw);
+  Bind(menu::LuckyDrawAdNotAvailable, &MainUi::LuckyDrawAdNotAvailable);
+  Bind(menu::LuckyDrawTapToContinue, &MainUi::LuckyDrawTapToContinue);
+}
+
+void MainUi::PrepareLuckyDraw() {
+  if (GameManager::IsLuckyDrawAd) SetShown(LuckyDrawByAdBtn, false);
+  if (GameManager::IsLuckyDrawCoins) SetShown(LuckyDrawByCoinsBtn, false);
+  SetShown(DiceBtn, !(GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins));
+}
+
+void MainUi::LuckyDrawDiceClick() {
+  SetShown(MainPanel, false);
+  SetShown(LuckyDrawPanel, true);
+}
+
+void MainUi::LuckyDrawClose() {
+  SetShown(MainPanel, true);
+  SetShown(LuckyDrawPanel, false);
+}
+
+void MainUi::LuckyDrawByCoins() {
+  engine::SettingsStore& store = engine::Settings();
+  const int coins = store.GetInt("TotalCoins");
+  if (coins < kLuckyDrawPrice) {
+    SetShown(NotEnoughCoinsPanel, true);
+    PlayPurchaseSound(false);
+    return;
+  }
+  store.SetInt("TotalCoins", coins - kLuckyDrawPrice);
+  ShowStored(MainTotalCoins, "TotalCoins");
+  GameManager::IsLuckyDrawCoins = true;
+  StartCoroutine(method::ProcessLuckyDraw);
+}
+
+void MainUi::LukyDrawByAd() { RewardedVideos::Show(RewardedVideos::kLuckyDraw, *this); }
+
+void MainUi::LuckyDrawTapToContinue() {
+  SetShown(LuckyDrawPanel, true);
+  SetShown(LuckyDrawTapToContinueBtn, false);
+}
+
+int MainUi::PrizeFor(float r) {
+  for (const Odds& odds : kOdds) {
+    if (r <= odds.upTo) return odds.prize;
+  }
+  return kTopPrize;
+}
+
+void MainUi::RaisePickupLevel(int prize) {
+  engine::SettingsStore& store = engine::Settings();
+  for (const PickupTrack& track : kTracks) {
+    if (track.prize != prize) continue;
+    int level = store.GetInt(track.levelKey);
+    if (level < 10) {
+      store.SetInt(track.levelKey, ++level);
+      Show(this->*track.price, std::to_string(store.GetInt(
+                                   track.pricePrefix + std::to_string(level) + "UpgradeAmount")));
+    } else if (level == 10) {
+      SetShown(this->*track.button, false);
+      store.SetInt(track.levelKey, ++level);
+    }
+    if (engine::Image* fill = (this->*track.fill).get()) fill->fillAmount = level / 10.0f - 0.1f;
+    Show(this->*track.level, "Level " + std::to_string(level - 1));
+  }
+}
+
+void MainUi::AwardPrize(int prize) {
+  engine::SettingsStore& store = engine::Settings();
+  if (const int coins = CoinsOf(prize)) {
+    store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), coins));
+  } else if (prize == 9) {
+    store.Batch([&] {
+      store.SetString("DroneNumber1Upgraded", "Yes");
+      store.SetInt("CurrentDrone", 1);
+    });
+    DroneUpDown(0);
+  } else if (prize == kTopPrize) {
+    store.SetString("IsSideWeaponUpgraded", "Yes");
+    for (ImageRef* bar : {&SideWeaponLevelFillImage, &SubSideWeaponLevelFillImage}) {
+      if (*bar) (*bar)->fillAmount = 1.0f;
+    }
+    const int car = store.GetInt("CurrentCar");
+    if (car >= 1 && car <= kCarCount) SetShown(SidePistolsObj[size_t(car - 1)], true);
+  } else {
+    RaisePickupLevel(prize);
+  }
+}
+
+engine::Routine MainUi::ProcessLuckyDraw() {
+  SetShown(LuckyDrawByCoinsBtn, false);
+  SetShown(LuckyDrawByAdBtn, false);
+  const int prize = PrizeFor(engine::Rand().Range(0.0f, 1.0f));
+  // Stored before the show, so that leaving the menu meanwhile keeps it.
+  AwardPrize(prize);
+  const size_t won = size_t(prize - 1);
+  SetShown(LuckDrawHighLightedImagesHolder, true);
+  co_await engine::WaitForSeconds{0.1};
+  for (int flash = 0; flash < 10; ++flash) {
+    const size_t tile = size_t(engine::Rand().Range(0, int(LuckyDrawHighLightedImages.size())));
+    SetLit(LuckyDrawHighLightedImages[tile], true);
+    Scale(LuckyDrawItems[tile], 1.3f);
+    ScaleHighlight(LuckyDrawHighLightedImages[tile], 1.3f);
+    if (engine::AudioSource* tick = LuckyDrawAudioSource.get()) tick->Play();
+    co_await engine::WaitForSeconds{0.1};
+    SetLit(LuckyDrawHighLightedImages[tile], false);
+    Scale(LuckyDrawItems[tile], 1.0f);
+    ScaleHighlight(LuckyDrawHighLightedImages[tile], 1.0f);
+    if (flash < 9) co_await engine::WaitForSeconds{0.1};
+  }
+  SetShown(LuckDrawHighLightedImagesHolder, false);
+  Tint(LuckyDrawItems[won], kPrizeYellow);
+  co_await engine::WaitForSeconds{0.05};
+  for (int pulse = 0; pulse < 5; ++pulse) {
+    Scale(LuckyDrawItems[won], 1.2f);
+    co_await engine::WaitForSeconds{0.05};
+    Scale(LuckyDrawItems[won], 1.3f);
+    if (pulse < 4) co_await engine::WaitForSeconds{0.05};
+  }
+  SetAllTotalCoinTextsOfPanels();
+  PlayPurchaseSound(true);
+  co_await engine::WaitForSeconds{1.0};
+  SetLit(LuckyDrawHighLightedImages[won], false);
+  Scale(LuckyDrawItems[won], 1.0f);
+  ScaleHighlight(LuckyDrawHighLightedImages[won], 1.0f);
+  SetShown(LuckyDrawTapToContinueBtn, true);
+  Tint(LuckyDrawItems[won], kPlain);
+  SetShown(LuckyDrawIsAwarded[won], true);
+  ShowDrawButtons();
+}
+
+void MainUi::ShowDrawButtons() {
+  SetShown(LuckyDrawByAdBtn, !GameManager::IsLuckyDrawAd);
+  SetShown(LuckyDrawByCoinsBtn, !GameManager::IsLuckyDrawCoins);
+  if (GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins) SetShown(DiceBtn, false);
+}
+
+// The same report as a coin video that did not play.
+engine::Routine MainUi::LuckyDrawAdNotAvailable() { return CoinsRewardedByAdOrNot("NotRewarded"); }
+
+}  // namespace game

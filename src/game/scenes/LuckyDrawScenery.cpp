@@ -1,0 +1,124 @@
+#include "game/scenes/LuckyDrawScenery.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/art/SoundLibrary.h"
+#include "game/art/SpriteLibrary.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "game/scenes/UiFactory.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Rgba;
+using engine::Text;
+using UI = UiFactory;
+using Pickup = PropArt::Pickup;
+
+constexpr Rgba kTile = Rgba::Hex(0x1c2438, 255);
+constexpr Rgba kGlow = Rgba::Hex(0xffb21a, 200);
+
+// Prize number k is on tile k-1.
+std::shared_ptr<engine::Sprite> PrizeArt(int prize) {
+  switch (prize) {
+    case 1:
+      return SpriteLibrary::Pickup(Pickup::kBoost);
+    case 3:
+      return SpriteLibrary::Pickup(Pickup::kMagnet);
+    case 5:
+      return SpriteLibrary::Pickup(Pickup::kDoubleBullet);
+    case 6:
+      return SpriteLibrary::SidePistols();
+    case 7:
+      return SpriteLibrary::Pickup(Pickup::kDoubleCoins);
+    case 9:
+      return SpriteLibrary::Drone(1);
+    default:
+      return SpriteLibrary::Coin();
+  }
+}
+
+const char* const kPrizeLabels[9] = {"BOOST +1",  "500",   "MAGNET +1", "225",  "DOUBLE +1",
+                                     "SIDE GUNS", "2X +1", "250",       "DRONE"};
+
+SDL_FRect TileRect(int tile) {
+  return {90.0f + 270 * (tile % 3), 240.0f + 300 * (tile / 3), 240, 270};
+}
+
+void BuildTiles(GameObject* card, MainUi& ui) {
+  for (int tile = 0; tile < 9; ++tile) {
+    UI::Panel(card, "LuckyDrawTile" + std::to_string(tile + 1), TileRect(tile), kTile, 32);
+  }
+  // Under the prizes, so that a flash lights up around one.
+  GameObject* holder = UI::Node(card, "LuckDrawHighLightedImagesHolder", {0, 0, 960, 1400});
+  for (int tile = 0; tile < 9; ++tile) {
+    engine::Image* glow = UI::Panel(holder, "LuckyDrawHighlight" + std::to_string(tile + 1),
+                                    TileRect(tile), kGlow, 32);
+    UI::PivotAtCentre(&glow->gameObject());
+    glow->SetEnabled(false);
+    ui.LuckyDrawHighLightedImages[size_t(tile)] = glow;
+  }
+  holder->SetActive(false);
+  ui.LuckDrawHighLightedImagesHolder = holder;
+  for (int tile = 0; tile < 9; ++tile) {
+    const SDL_FRect rect = TileRect(tile);
+    const std::string name = "LuckyDrawItem" + std::to_string(tile + 1);
+    GameObject* item =
+        &UI::Picture(card, name, {rect.x + 50, rect.y + 30, 140, 140}, PrizeArt(tile + 1))
+             ->gameObject();
+    UI::PivotAtCentre(item);
+    ui.LuckyDrawItems[size_t(tile)] = item;
+    UI::Label(card, name + "Label", {rect.x, rect.y + 185, rect.w, 60}, kPrizeLabels[tile], 32,
+              UI::kWhite);
+    GameObject* won =
+        &UI::Picture(card, name + "Awarded", {rect.x + rect.w - 70, rect.y + 12, 56, 56},
+                     SpriteLibrary::Icon(PropArt::Icon::kCheck))
+             ->gameObject();
+    won->SetActive(false);
+    ui.LuckyDrawIsAwarded[size_t(tile)] = won;
+  }
+}
+
+}  // namespace
+
+void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
+  ui.DiceBtn = UI::TextButton(ui.MainPanel.get(), menu::LuckyDrawDiceClick, {550, 1305, 380, 120},
+                              "LUCKY DRAW", UI::kWhite, ui, 48);
+
+  GameObject* panel = UI::Overlay(canvas, "LuckyDrawPanel");
+  GameObject* card = UI::Card(panel, "LuckyDrawCard", {60, 150, 960, 1600});
+  UI::Label(card, "LuckyDrawTitle", {50, 40, 560, 110}, "LUCKY DRAW", 72, UI::kAccent,
+            Text::HAlign::kLeft);
+  engine::Image* pill = UI::Panel(card, "LuckyDrawCoinsPill", {640, 48, 280, 96}, UI::kInk, 48);
+  UI::Picture(&pill->gameObject(), "LuckyDrawCoinsIcon", {14, 10, 76, 76}, SpriteLibrary::Coin());
+  ui.LuckyDrawTotalCoins = UI::Label(&pill->gameObject(), "LuckyDrawTotalCoins", {100, 0, 170, 96},
+                                     "0", 46, UI::kWhite, Text::HAlign::kLeft);
+  UI::Label(card, "LuckyDrawHint", {50, 150, 860, 70}, "One draw for coins, one for a video.", 38,
+            UI::kMuted);
+  BuildTiles(card, ui);
+
+  ui.LuckyDrawByCoinsBtn = UI::OfferButton(
+      card, menu::LuckyDrawByCoins, menu::LuckyDrawByCoins, {60, 1170, 410, 130},
+      SpriteLibrary::Coin(), std::to_string(MainUi::kLuckyDrawPrice), UI::kAccent, ui);
+  ui.LuckyDrawByAdBtn =
+      UI::OfferButton(card, menu::LukyDrawByAd, menu::LukyDrawByAd, {490, 1170, 410, 130},
+                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo, ui);
+  ui.LuckyDrawTapToContinueBtn =
+      UI::TextButton(card, menu::LuckyDrawTapToContinue, {180, 1170, 600, 130}, "TAP TO CONTINUE",
+                     UI::kAccent, ui, 48);
+  ui.LuckyDrawTapToContinueBtn->SetActive(false);
+  UI::TextButton(card, menu::LuckyDrawClose, {280, 1360, 400, 110}, "CLOSE", UI::kWhite, ui);
+  auto* tick = card->AddComponent<engine::AudioSource>();
+  tick->clip = SoundLibrary::Click();
+  tick->group = mixer::Sfx;
+  ui.LuckyDrawAudioSource = tick;
+  ui.LuckyDrawPanel = panel;
+}
+
+}  // namespace game

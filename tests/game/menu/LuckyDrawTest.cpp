@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::GameManager;
+using game::MainUi;
+
+class LuckyDrawTest : public testing_support::GameFixture {
+ protected:
+  // The menu at a new launch of the app (both draws free again), or later in the same launch.
+  MainUi& OpenDraw(int coins = 1000, bool newLaunch = true) {
+    if (newLaunch) GameManager::IsLuckyDrawCoins = GameManager::IsLuckyDrawAd = false;
+    LoadScene(game::scene::Main);
+    store().SetInt("TotalCoins", coins);
+    Step();
+    MainUi& ui = *engine::FindObjectOfType<MainUi>();
+    ui.LuckyDrawDiceClick();
+    return ui;
+  }
+  // A draw paid with coins whose prize comes from r, played to its end.
+  void Draw(float r) {
+    random().Script({r});
+    ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LuckyDrawByCoins));
+    StepSeconds(4.0);
+  }
+  static bool Shown(const MainUi::ObjectRef& object) {
+    return object && object->activeInHierarchy();
+  }
+  engine::GameObject* Stand(const std::string& name) { return engine::CreateObject(name); }
+};
+
+TEST_F(LuckyDrawTest, TheOddsPickThePrizeByTheirInclusiveBounds) {
+  struct Case {
+    float r;
+    int prize;
+  };
+  for (const Case& c : {Case{0.0f, 4}, Case{0.70f, 4}, Case{0.7001f, 8}, Case{0.74f, 8},
+                        Case{0.78f, 7}, Case{0.82f, 5}, Case{0.86f, 3}, Case{0.88f, 1},
+                        Case{0.92f, 2}, Case{0.96f, 9}, Case{0.97f, 6}, Case{1.0f, 6}}) {
+    EXPECT_EQ(MainUi::PrizeFor(c.r), c.prize) << c.r;
+  }
+}
+
+TEST_F(LuckyDrawTest, TwoHundredCoinsBuyADrawThatPlaysToItsMark) {
+  MainUi& ui = OpenDraw(200);
+  Draw(0.5f);
+  EXPECT_EQ(store().GetInt("TotalCoins"), 225) << "paid 200, won 225";
+  EXPECT_EQ(ui.MainTotalCoins->text(), "225");
+  EXPECT_EQ(ui.LuckyDrawTotalCoins->text(), "225");
+  EXPECT_TRUE(GameManager::IsLuckyDrawCoins);
+  EXPECT_TRUE(Shown(ui.LuckyDrawIsAwarded[3]));
+  EXPECT_TRUE(Shown(ui.LuckyDrawTapToContinueBtn));
+  EXPECT_FALSE(Shown(ui.LuckyDrawByCoinsBtn)) << "one coin draw per launch";
+  EXPECT_TRUE(Shown(ui.LuckyDrawByAdBtn));
+  EXPECT_FALSE(Shown(ui.LuckDrawHighLightedImagesHolder));
+  EXPECT_EQ(ui.LuckyDrawItems[3]->transform().localScale.x, 1.0f);
+  EXPECT_EQ(ui.LuckyDrawItems[3]->GetComponent<engine::Image>()->color,
+            (engine::Rgba{255, 255, 255, 255}));
+  ui.LuckyDrawTapToContinue();
+  EXPECT_FALSE(Shown(ui.LuckyDrawTapToContinueBtn));
+  EXPECT_TRUE(Shown(ui.LuckyDrawPanel));
+}
+
+TEST_F(LuckyDrawTest, TooFewCoinsOnlyRefuse) {
+  MainUi& ui = OpenDraw(199);
+  ui.LuckyDrawByCoins();
+  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+  EXPECT_EQ(store().GetInt("TotalCoins"), 199);
+  EXPECT_FALSE(GameManager::IsLuckyDrawCoins);
+  EXPECT_TRUE(Shown(ui.LuckyDrawByCoinsBtn));
+}
+
+TEST_F(LuckyDrawTest, ALevelPrizeStopsAtTheTopLevel) {
+  struct Case {
+    int before, after;
+    bool buttonKept;
+    const char* label;
+    float fill;
+  };
+  for (const Case& c : {Case{9, 10, true, "Level 9", 0.9f}, Case{10, 11, false, "Level 10", 1.0f},
+                        Case{11, 11, true, "Level 10", 1.0f}}) {
+    MainUi& ui = OpenDraw();
+    store().SetInt("CurrentMagnetPickupUpgrade", c.before);
+    ui.MagnetPickupUpgradeBtn = Stand("MagnetButton");
+    ui.MagnetPickupUpgradeBtnText = Stand("MagnetPrice")->AddComponent<engine::Text>("", 10);
+    ui.MagnetPickupLevelFillImage = Stand("MagnetFill")->AddComponent<engine::Image>();
+    ui.MagnetPickupUpgradeLevelText = Stand("MagnetLevel")->AddComponent<engine::Text>("", 10);
+    Draw(0.84f);
+    EXPECT_EQ(store().GetInt("CurrentMagnetPickupUpgrade"), c.after) << c.before;
+    EXPECT_EQ(ui.MagnetPickupUpgradeBtn->activeSelf(), c.buttonKept) << c.before;
+    EXPECT_EQ(ui.MagnetPickupUpgradeLevelText->text(), c.label) << c.before;
+    EXPECT_NEAR(ui.MagnetPickupLevelFillImage->fillAmount, c.fill, 1e-5f) << c.before;
+    if (c.before == 9) {
+      EXPECT_EQ(ui.MagnetPickupUpgradeBtnText->text(), "1800");
+    }
+  }
+}
+
+TEST_F(LuckyDrawTest, TheDronePrizeMakesDroneOneCurrentAndTheSideGunsShowOnTheCar) {
+  OpenDraw();
+  store().SetString("DroneNumber3Upgraded", "Yes");
+  store().SetInt("CurrentDrone", 3);
+  Draw(0.95f);
+  EXPECT_EQ(store().GetString("DroneNumber1Upgraded"), "Yes");
+  EXPECT_EQ(store().GetInt("CurrentDrone"), 1);
+
+  MainUi& again = OpenDraw();
+  store().SetInt("CurrentCar", 2);
+  for (int car = 0; car < MainUi::kCarCount; ++car) {
+    again.SidePistolsObj[size_t(car)] = Stand("Pistols" + std::to_string(car));
+    again.SidePistolsObj[size_t(car)]->SetActive(false);
+  }
+  again.SideWeaponLevelFillImage = Stand("SideFill")->AddComponent<engine::Image>();
+  again.SideWeaponLevelFillImage->fillAmount = 0.0f;
+  Draw(0.99f);
+  EXPECT_EQ(store().GetString("IsSideWeaponUpgraded"), "Yes");
+  EXPECT_TRUE(again.SidePistolsObj[1]->activeSelf());
+  EXPECT_FALSE(again.SidePistolsObj[0]->activeSelf());
+  EXPECT_EQ(again.SideWeaponLevelFillImage->fillAmount, 1.0f);
+}
+
+TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
+  MainUi& ui = OpenDraw();
+  ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LukyDrawByAd));
+  EXPECT_EQ(GameManager::AdRequestFor, "LuckyDraw");
+  ads().Resolve(engine::AdResult::Failed);
+  EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
+  EXPECT_EQ(ui.RewardedByAdOrNotText->text(), "video is not\navailable");
+  EXPECT_FALSE(GameManager::IsLuckyDrawAd);
+  StepSeconds(3.1);
+  EXPECT_FALSE(Shown(ui.RewardedByAdOrNotPanel));
+
+  ui.LukyDrawByAd();
+  random().Script({0.1f});
+  ads().Resolve(engine::AdResult::Finished);
+  StepSeconds(4.0);
+  EXPECT_TRUE(GameManager::IsLuckyDrawAd);
+  EXPECT_FALSE(Shown(ui.LuckyDrawByAdBtn));
+  EXPECT_TRUE(ui.DiceBtn->activeSelf());
+  Draw(0.1f);
+  EXPECT_FALSE(ui.DiceBtn->activeSelf()) << "both draws used";
+
+  // The next menu load keeps both spent for this launch.
+  MainUi& later = OpenDraw(1000, false);
+  EXPECT_FALSE(later.DiceBtn->activeSelf());
+  EXPECT_FALSE(later.LuckyDrawByCoinsBtn->activeSelf());
+}
+
+}  // namespace
