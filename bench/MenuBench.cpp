@@ -19,13 +19,14 @@ std::unique_ptr<engine::Engine> OpenMenu() {
   });
 }
 
-// Argument 0: headless; 1: rendered main panel; 2: rendered garage.
+// Argument 0: headless; rendered: 1 the main panel, 2 the garage, 3 a pop-up over the main panel.
 void BM_MenuFrame(benchmark::State& state) {
   std::unique_ptr<Offscreen> screen;
   if (state.range(0)) screen = std::make_unique<Offscreen>();
   auto engine = OpenMenu();
   if (auto* events = engine::EventSystem::current()) {
     events->Click("CloseAd");
+    if (state.range(0) != 3) events->Click("LetsGo");
     if (state.range(0) == 2) events->Click("OnUpgradeCarPressed");
   }
   engine->Frame(1.0 / 60.0);
@@ -37,6 +38,6 @@ void BM_MenuFrame(benchmark::State& state) {
   engine.reset();
   game::GameManager::ResetFlags();
 }
-BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

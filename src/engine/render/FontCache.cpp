@@ -20,7 +20,7 @@ int ClampSize(int size) { return std::clamp(size, 1, kMaxSize); }
 size_t FontCache::KeyHash::operator()(const KeyView& key) const {
   size_t h = std::hash<std::string_view>()(key.text);
   h ^= static_cast<size_t>(key.size) * 0x9E3779B97F4A7C15ull + (key.bold ? 0x51ED27 : 0);
-  return h ^ (static_cast<size_t>(key.outline) << 40);
+  return h ^ (static_cast<size_t>(key.outline) << 40) ^ (static_cast<size_t>(key.color) * 31);
 }
 
 FontCache::FontCache(SDL_Renderer* renderer, size_t capacity, std::string regularPath,
@@ -77,9 +77,12 @@ int FontCache::LineSkip(int size, bool bold) {
   return font ? TTF_FontLineSkip(font) : ClampSize(size);
 }
 
-const TextureView* FontCache::Get(std::string_view text, int size, bool bold, int outline) {
+const TextureView* FontCache::Get(std::string_view text, int size, bool bold, int outline,
+                                  Rgba color) {
   if (text.empty()) return nullptr;
-  KeyView key{text, ClampSize(size), bold, std::clamp(outline, 0, kMaxSize)};
+  const uint32_t packed =
+      uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | color.a;
+  KeyView key{text, ClampSize(size), bold, std::clamp(outline, 0, kMaxSize), packed};
   auto it = index_.find(key);
   if (it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
@@ -87,10 +90,26 @@ const TextureView* FontCache::Get(std::string_view text, int size, bool bold, in
   }
   TextureView view = Render(key);
   if (!view.texture) return nullptr;  // not cached: no font means nothing to keep
-  lru_.push_front(Entry{std::string(text), key.size, key.bold, key.outline, view});
+  lru_.push_front(Entry{std::string(text), key.size, key.bold, key.outline, key.color, view});
   index_.emplace(lru_.front().Key(), lru_.begin());
   Evict();
   return &lru_.front().view;
+}
+
+// Blended text comes out opaque in the colour asked for; its alpha is scaled here.
+void FontCache::FadeBy(SDL_Surface* surface, uint8_t alpha) {
+  if (SDL_LockSurface(surface) != 0) return;
+  const SDL_PixelFormat* format = surface->format;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[x], format, &r, &g, &b, &a);
+      row[x] = SDL_MapRGBA(format, r, g, b, Uint8(a * alpha / 255));
+    }
+  }
+  SDL_UnlockSurface(surface);
 }
 
 TextureView FontCache::Render(const KeyView& key) {
@@ -98,10 +117,12 @@ TextureView FontCache::Render(const KeyView& key) {
   TTF_Font* font = Font(key.size, key.bold);
   if (!font) return view;
   TTF_SetFontOutline(font, key.outline);
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended(font, std::string(key.text).c_str(), SDL_Color{255, 255, 255, 255});
+  const SDL_Color color{Uint8(key.color >> 24), Uint8(key.color >> 16), Uint8(key.color >> 8),
+                        Uint8(key.color)};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(key.text).c_str(), color);
   TTF_SetFontOutline(font, 0);
   if (!surface) return view;
+  if (color.a < 255) FadeBy(surface, color.a);
   view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (view.texture) {
     SDL_SetTextureScaleMode(view.texture, SDL_ScaleModeLinear);

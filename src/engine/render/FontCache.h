@@ -14,14 +14,15 @@
 
 namespace engine {
 
-// DejaVu fonts by pixel size, and white text textures by (text, size, bold, outline), tinted when
-// drawn. The least recently used textures go once there are more than the bound, so a counter
-// that changes every frame cannot fill memory. Without the font files nothing is drawn.
+// DejaVu fonts by pixel size, and text textures by (text, size, bold, outline, colour): white ones
+// are tinted when drawn, coloured ones come out in their colour. The least recently used textures
+// go once there are more than the bound, so a counter that changes every frame cannot fill memory.
+// Without the font files nothing is drawn.
 class FontCache {
  public:
   static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  static constexpr size_t kDefaultCapacity = 256;
+  static constexpr size_t kDefaultCapacity = 512;
 
   explicit FontCache(SDL_Renderer* renderer, size_t capacity = kDefaultCapacity,
                      std::string regularPath = kRegularPath, std::string boldPath = kBoldPath);
@@ -29,9 +30,10 @@ class FontCache {
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
 
-  // White text; outline > 0 gives the glyphs grown by that many pixels (for an outline drawn
-  // behind). Null for empty text or when there is no font.
-  const TextureView* Get(std::string_view text, int size, bool bold, int outline = 0);
+  // Text in colour (white by default, to tint when drawn); outline > 0 gives the glyphs grown by
+  // that many pixels (for an outline drawn behind). Null for empty text or when there is no font.
+  const TextureView* Get(std::string_view text, int size, bool bold, int outline = 0,
+                         Rgba color = Rgba{255, 255, 255, 255});
   // Width in pixels of one line of text.
   int Measure(std::string_view text, int size, bool bold);
   int LineHeight(int size, bool bold);  // height of a rendered line
@@ -44,6 +46,7 @@ class FontCache {
     int size;
     bool bold;
     int outline;
+    uint32_t color;  // RGBA packed
     bool operator==(const KeyView&) const = default;
   };
   struct KeyHash {
@@ -54,13 +57,15 @@ class FontCache {
     int size;
     bool bold;
     int outline;
+    uint32_t color;
     TextureView view;
-    KeyView Key() const { return {text, size, bold, outline}; }
+    KeyView Key() const { return {text, size, bold, outline, color}; }
   };
   using Lru = std::list<Entry>;
 
   TTF_Font* Font(int size, bool bold);
   TextureView Render(const KeyView& key);
+  static void FadeBy(SDL_Surface* surface, uint8_t alpha);
   void Evict();
 
   SDL_Renderer* renderer_;

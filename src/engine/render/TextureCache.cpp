@@ -67,6 +67,29 @@ TextureCache::~TextureCache() {
   for (TurnedEntry& entry : turned_) {
     if (entry.view.texture) SDL_DestroyTexture(entry.view.texture);
   }
+  for (SolidEntry& entry : solids_) {
+    if (entry.view.texture) SDL_DestroyTexture(entry.view.texture);
+  }
+}
+
+const TextureView* TextureCache::Solid(Rgba color, int width, int height) {
+  const uint32_t packed =
+      uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | color.a;
+  for (auto it = solids_.begin(); it != solids_.end(); ++it) {
+    if (it->color != packed || it->width != width || it->height != height) continue;
+    solids_.splice(solids_.begin(), solids_, it);
+    return solids_.front().view.texture ? &solids_.front().view : nullptr;
+  }
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.Set(x, y, color);
+  }
+  solids_.push_front({packed, width, height, Upload(renderer_, bitmap)});
+  while (solids_.size() > kSolidCapacity) {
+    if (solids_.back().view.texture) SDL_DestroyTexture(solids_.back().view.texture);
+    solids_.pop_back();
+  }
+  return solids_.front().view.texture ? &solids_.front().view : nullptr;
 }
 
 const TextureView* TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {

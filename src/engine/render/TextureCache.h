@@ -46,6 +46,9 @@ class TextureCache {
   const TextureView* Turned(const std::shared_ptr<Sprite>& sprite, int degrees, bool mirrorX,
                             bool mirrorY);
   bool software() const { return software_; }
+  // A texture of one see-through colour and size, for the software renderer: it copies such a
+  // texture about twice as fast as it blends a filled rect. The last few are kept.
+  const TextureView* Solid(Rgba color, int width, int height);
 
   // Uploads a bitmap as a linearly filtered texture; the caller owns the result.
   static TextureView Upload(SDL_Renderer* renderer, const Bitmap& bitmap);
@@ -74,8 +77,16 @@ class TextureCache {
   void DropExpired();
   TextureView Turn(const Sprite& sprite, int degrees, bool mirrorX, bool mirrorY) const;
 
+  struct SolidEntry {
+    uint32_t color;
+    int width, height;
+    TextureView view;
+  };
+  static constexpr size_t kSolidCapacity = 4;
+
   SDL_Renderer* renderer_;
   bool software_ = false;
+  std::list<SolidEntry> solids_;  // most recently used first
   std::unordered_map<const Sprite*, Entry> entries_;
   TurnedList turned_;  // most recently used first
   std::unordered_map<TurnedKey, TurnedList::iterator, TurnedHash> turnedIndex_;

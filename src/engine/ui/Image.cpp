@@ -12,6 +12,8 @@ namespace {
 
 // Larger corners are drawn from this disc scaled up.
 constexpr int kMaxDiscRadius = 128;
+// See-through rects this large (screen shades) are copied from a texture in software.
+constexpr float kSolidArea = 512.0f * 512.0f;
 
 // A white anti-aliased disc whose quarters are the corners of rounded panels. One per whole
 // radius, so that corners are copied unscaled: the software renderer scales blended copies
@@ -88,6 +90,15 @@ void Image::DrawPanel(Renderer& renderer, const SDL_FRect& rect, float radius) {
   SDL_SetRenderDrawBlendMode(sdl, color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
   if (!disc) {
+    if (color.a < 255 && renderer.textures().software() && rect.w * rect.h >= kSolidArea) {
+      const int w = static_cast<int>(std::lround(rect.w)),
+                h = static_cast<int>(std::lround(rect.h));
+      if (const TextureView* solid = renderer.textures().Solid(color, w, h)) {
+        solid->Prepare(Rgba{255, 255, 255, 255});
+        SDL_RenderCopyF(sdl, solid->texture, nullptr, &rect);
+        return;
+      }
+    }
     SDL_RenderFillRectF(sdl, &rect);
     return;
   }

@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+constexpr Rgba kPlain{255, 255, 255, 255};
+
 // Shadow and outline fade with the label.
 Rgba FadedBy(Rgba decoration, uint8_t alpha) {
   return {decoration.r, decoration.g, decoration.b,
@@ -87,33 +89,40 @@ void Text::Draw(Renderer& renderer, const RectTransform::Space& space) {
 void Text::DrawLine(Renderer& renderer, const std::string& line, float top, const SDL_FRect& rect,
                     glm::vec2 scale) {
   FontCache& fonts = renderer.fonts();
-  const TextureView* glyphs = fonts.Get(line, fontSize, bold);
-  if (!glyphs) return;
-  float w = glyphs->width * scale.x;
+  // A label at full opacity draws textures made in its colours: plain copies take the fast path
+  // of a renderer without a GPU, tinted ones do not. A fading label tints white ones instead.
+  const bool baked = color.a == 255;
+  auto glyphs = [&](Rgba tint, int outline) -> const TextureView* {
+    const TextureView* view = fonts.Get(line, fontSize, bold, outline, baked ? tint : kPlain);
+    if (view) view->Prepare(baked ? kPlain : tint);
+    return view;
+  };
+  const TextureView* main = fonts.Get(line, fontSize, bold, 0, baked ? color : kPlain);
+  if (!main) return;
+  float w = main->width * scale.x, h = main->height * scale.y;
   float left = rect.x;
   if (alignment == HAlign::kCenter) left += (rect.w - w) * 0.5f;
   if (alignment == HAlign::kRight) left += rect.w - w;
   // Whole pixels keep unscaled glyphs crisp.
-  SDL_FRect dst{std::round(left), top, w, glyphs->height * scale.y};
+  SDL_FRect dst{std::round(left), top, w, h};
   SDL_Renderer* sdl = renderer.sdl();
+  // Each texture is asked for right before it is drawn: asking may evict an earlier one.
   if (shadowColor.a > 0) {
-    glyphs->Prepare(FadedBy(shadowColor, color.a));
-    SDL_FRect shadow = Moved(dst, shadowOffset * scale);
-    SDL_RenderCopyF(sdl, glyphs->texture, nullptr, &shadow);
+    if (const TextureView* shadow = glyphs(FadedBy(shadowColor, color.a), 0)) {
+      SDL_FRect at = Moved(dst, shadowOffset * scale);
+      SDL_RenderCopyF(sdl, shadow->texture, nullptr, &at);
+    }
   }
   if (outlineColor.a > 0 && outlineWidth > 0) {
-    if (const TextureView* grown = fonts.Get(line, fontSize, bold, outlineWidth)) {
-      grown->Prepare(FadedBy(outlineColor, color.a));
+    if (const TextureView* grown = glyphs(FadedBy(outlineColor, color.a), outlineWidth)) {
       float o = static_cast<float>(outlineWidth);
       SDL_FRect around{dst.x - o * scale.x, dst.y - o * scale.y, grown->width * scale.x,
                        grown->height * scale.y};
       SDL_RenderCopyF(sdl, grown->texture, nullptr, &around);
     }
-    glyphs = fonts.Get(line, fontSize, bold);  // adding the outline may have pushed it out
   }
-  if (!glyphs) return;
-  glyphs->Prepare(color);
-  SDL_RenderCopyF(sdl, glyphs->texture, nullptr, &dst);
+  if (const TextureView* face = glyphs(color, 0))
+    SDL_RenderCopyF(sdl, face->texture, nullptr, &dst);
 }
 
 }  // namespace engine
