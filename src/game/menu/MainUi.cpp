@@ -35,6 +35,8 @@ MainUi::MainUi() {
   Bind("RateUs", &MainUi::RateUs);
   BindStore();
   BindGarage();
+  BindUpgrades();
+  BindPickups();
 }
 
 void MainUi::Start() {
@@ -59,6 +61,8 @@ void MainUi::Start() {
     GameManager::ShowUpgradePanel = "False";
   }
   if (GameManager::RewardedForAdMain == "No") SetShown(MainEarnCoins, true);
+  PrepareUpgrades();
+  PreparePickups();
   PrepareGarage();
   StartCoroutine(menu::ShowBannerWhenReady);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -149,6 +150,55 @@ class MainUi : public engine::Behaviour {
   void handlepaintupgrade();
   void UpgradeOrSelectPaint(std::string name);
 
+  // [SECTION] Weapon and armour upgrades
+  using ImageRef = engine::Ref<engine::Image>;
+  static constexpr int kSideWeaponPrice = 3500;
+  static constexpr int kTopGunPrice = 5000;
+  // One picture per main weapon step: element L - 1 is shown for counter L.
+  std::array<ObjectRef, 10> MainWeaponUpgrade;
+  // The side weapon and the top gun on each garage car, shown on the current one once bought.
+  std::array<ObjectRef, kCarCount> SidePistolsObj, TopMachineGunObj;
+  TextRef MainWeaponUpgradeBtnText, ArmorUpgradeBtnText;
+  ImageRef MainWeaponLevelFillImage, SideWeaponLevelFillImage, ArmorLevelFillImage,
+      TopGunLevelFillImage;
+  ImageRef SubMainWeaponLevelFillImage, SubSideWeaponLevelFillImage, SubArmorLevelFillImage,
+      SubTopGunLevelFillImage;
+
+  // Entries of the upgrade list: each opens its sub-menu, or only sounds once full.
+  void OnWeaponClick();
+  void OnArmorClick();
+  void OnSideWeaponClick();
+  void OnTopGunClick();
+  // Buy buttons of the sub-menus.
+  void UpgradeMainWeapon();
+  void UpgradeArmor();
+  void UpgradeSideWeapon();
+  void UpgradeTopGun();
+
+  // [SECTION] Pickup upgrades
+  ObjectRef BoostPickupUpgradeBtn, MagnetPickupUpgradeBtn, DoubleBulletsPickupUpgradeBtn,
+      TwoXPickupUpgradeBtn, DoubleCoinsPickupUpgradeBtn;
+  TextRef BoostPickupUpgradeBtnText, MagnetPickupUpgradeBtnText, DoubleBulletsPickupUpgradeBtnText,
+      TwoXPickupUpgradeBtnText, DoubleCoinsPickupUpgradeBtnText;
+  TextRef BoostPickupUpgradeLevelText, MagnetPickupUpgradeLevelText,
+      DoubleBulletsPickupUpgradeLevelText, TwoXPickupUpgradeLevelText,
+      DoubleCoinsPickupUpgradeLevelText;
+  ImageRef BoostPickupLevelFillImage, MagnetPickupLevelFillImage, DoubleBulletsPickupLevelFillImage,
+      TwoXPickupLevelFillImage;
+  ObjectRef DoubleCoinsFillSecondImage;  // the second half of the double coins bar
+  ObjectRef BoostDecriptionPanel, MagnetDecriptionPanel, DoubleBulletsDecriptionPanel,
+      TwoXDecriptionPanel, DoubleCoinsDecriptionPanel;
+
+  void OnUpgradePickupClick();
+  void UpgradeBoostPickup();
+  void UpgradeMagnetPickup();
+  void UpgradeDoubleBulletsPickup();
+  void UpgradeTwoXPickup();
+  void UpgradeDoubleCoinsPickup();
+  // panelname is "Boost", "Magnet", "DoubleBullets", "TwoX" or "DoubleCoins"; others do nothing.
+  void ShowPickupsDecriptionPanel(std::string panelname);
+  void ClosePickupsDecriptionPanel(std::string panelname);
+
  private:
   // Each area of the menu binds its own handlers.
   void BindStore();
@@ -174,6 +224,48 @@ class MainUi : public engine::Behaviour {
   void SetPaintMark(int paint, bool marked);
   void PreparePaints();
   void PrepareGarage();
+
+  // [SECTION] Weapon, armour and pickup upgrades
+  struct UpgradeTrack;
+  struct GearPurchase;
+  struct PickupTrack;
+  enum PickupIndex { kBoost, kMagnet, kDoubleBullets, kTwoX };
+  void BindUpgrades();
+  void BindPickups();
+  void PrepareUpgrades();
+  void PreparePickups();
+  // The price of the step at counter; a negative stored price counts as free.
+  static int StepPrice(const std::string& pricePrefix, int counter);
+  // Plays the buy sound and answers true when the coins cover price; otherwise refuses with the
+  // refusal sound and the not-enough-coins panel.
+  bool CanPay(int price);
+  // Takes the coins of a purchase, inside its batch of writes.
+  static void Charge(int price);
+  // Pays for the step at the counter under counterKey and hands counter and price to adjust.
+  void BuyStep(const std::string& counterKey, const std::string& pricePrefix, const char* logLine,
+               void (MainUi::*adjust)(int counter, int price));
+  void BuyStep(const UpgradeTrack& track, const char* logLine,
+               void (MainUi::*adjust)(int counter, int price));
+  UpgradeTrack MainWeaponTrack();
+  UpgradeTrack ArmorTrack();
+  void OpenTrackSubMenu(const UpgradeTrack& track);
+  // Stores the step bought at counter with the track's own writes, then shows the new step.
+  void AdjustTrack(const UpgradeTrack& track, int counter, int price,
+                   const std::function<void()>& writes);
+  void AdjustMainWeaponUpgrade(int counter, int price);
+  void AdjustArmorUpgrade(int counter, int price);
+  void ShowStepPicture(int counter, bool shown);
+  GearPurchase SideWeapon();
+  GearPurchase TopGun();
+  void OpenGearSubMenu(const GearPurchase& gear);
+  void BuyGear(const GearPurchase& gear);
+  void ShowGear(const GearPurchase& gear);
+  std::array<PickupTrack, 4> PickupTracks();
+  void UpgradePickup(PickupIndex pickup);
+  void AdjustPickupUpgrade(const PickupTrack& track, int counter, int price);
+  void ShowPickupLevel(const PickupTrack& track, int counter);
+  void AdjustDoubleCoinsPickupUpgrade(int counter, int price);
+  ObjectRef* DecriptionPanel(const std::string& panelname);
   engine::Routine ShowBannerWhenReady();
 };
 
