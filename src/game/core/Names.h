@@ -193,6 +193,22 @@ inline constexpr const char* LuckyDrawByCoins = "LuckyDrawByCoins";
 inline constexpr const char* LukyDrawByAd = "LukyDrawByAd";
 inline constexpr const char* LuckyDrawAdNotAvailable = "LuckyDrawAdNotAvailable";
 inline constexpr const char* LuckyDrawTapToContinue = "LuckyDrawTapToContinue";
+inline constexpr const char* OnWeaponClick = "OnWeaponClick";
+inline constexpr const char* OnArmorClick = "OnArmorClick";
+inline constexpr const char* OnSideWeaponClick = "OnSideWeaponClick";
+inline constexpr const char* OnTopGunClick = "OnTopGunClick";
+inline constexpr const char* UpgradeMainWeapon = "UpgradeMainWeapon";
+inline constexpr const char* UpgradeArmor = "UpgradeArmor";
+inline constexpr const char* UpgradeSideWeapon = "UpgradeSideWeapon";
+inline constexpr const char* UpgradeTopGun = "UpgradeTopGun";
+inline constexpr const char* OnUpgradePickupClick = "OnUpgradePickupClick";
+inline constexpr const char* UpgradeBoostPickup = "UpgradeBoostPickup";
+inline constexpr const char* UpgradeMagnetPickup = "UpgradeMagnetPickup";
+inline constexpr const char* UpgradeDoubleBulletsPickup = "UpgradeDoubleBulletsPickup";
+inline constexpr const char* UpgradeTwoXPickup = "UpgradeTwoXPickup";
+inline constexpr const char* UpgradeDoubleCoinsPickup = "UpgradeDoubleCoinsPickup";
+inline constexpr const char* ShowPickupsDecriptionPanel = "ShowPickupsDecriptionPanel";
+inline constexpr const char* ClosePickupsDecriptionPanel = "ClosePickupsDecriptionPanel";
 }  // namespace menu
 
 }  // namespace game

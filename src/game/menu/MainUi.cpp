@@ -36,6 +36,8 @@ MainUi::MainUi() {
   BindStore();
   BindGarage();
   BindLuckyDraw();
+  BindUpgrades();
+  BindPickups();
 }
 
 void MainUi::Start() {
@@ -60,6 +62,8 @@ void MainUi::Start() {
     GameManager::ShowUpgradePanel = "False";
   }
   if (GameManager::RewardedForAdMain == "No") SetShown(MainEarnCoins, true);
+  PrepareUpgrades();
+  PreparePickups();
   PrepareGarage();
   PrepareLuckyDraw();
   StartCoroutine(menu::ShowBannerWhenReady);

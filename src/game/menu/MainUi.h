@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,19 +59,6 @@ class MainUi : public engine::Behaviour {
   std::array<ObjectRef, 9> LuckyDrawItems, LuckyDrawIsAwarded;
   std::array<ImageRef, 9> LuckyDrawHighLightedImages;
   engine::Ref<engine::AudioSource> LuckyDrawAudioSource;
-
-  // The pickup rows of the garage, which level prizes of the draw move on.
-  ObjectRef TwoXPickupUpgradeBtn, DoubleBulletsPickupUpgradeBtn, MagnetPickupUpgradeBtn,
-      BoostPickupUpgradeBtn;
-  TextRef TwoXPickupUpgradeBtnText, DoubleBulletsPickupUpgradeBtnText, MagnetPickupUpgradeBtnText,
-      BoostPickupUpgradeBtnText;
-  ImageRef TwoXPickupLevelFillImage, DoubleBulletsPickupLevelFillImage, MagnetPickupLevelFillImage,
-      BoostPickupLevelFillImage;
-  TextRef TwoXPickupUpgradeLevelText, DoubleBulletsPickupUpgradeLevelText,
-      MagnetPickupUpgradeLevelText, BoostPickupUpgradeLevelText;
-  // The side weapon's bars and its model on each garage car, which the draw can also award.
-  ImageRef SideWeaponLevelFillImage, SubSideWeaponLevelFillImage;
-  std::array<ObjectRef, kCarCount> SidePistolsObj;
 
   // The garage: cars and drones on show, their buy-or-select buttons, the tabs and the paints.
   ObjectRef UpgradeCarPanel;
@@ -186,6 +174,54 @@ class MainUi : public engine::Behaviour {
   // The prize number (1..9) a draw of r wins, by the draw's odds.
   static int PrizeFor(float r);
 
+  // [SECTION] Weapon and armour upgrades
+  static constexpr int kSideWeaponPrice = 3500;
+  static constexpr int kTopGunPrice = 5000;
+  // One picture per main weapon step: element L - 1 is shown for counter L.
+  std::array<ObjectRef, 10> MainWeaponUpgrade;
+  // The side weapon and the top gun on each garage car, shown on the current one once bought.
+  std::array<ObjectRef, kCarCount> SidePistolsObj, TopMachineGunObj;
+  TextRef MainWeaponUpgradeBtnText, ArmorUpgradeBtnText;
+  ImageRef MainWeaponLevelFillImage, SideWeaponLevelFillImage, ArmorLevelFillImage,
+      TopGunLevelFillImage;
+  ImageRef SubMainWeaponLevelFillImage, SubSideWeaponLevelFillImage, SubArmorLevelFillImage,
+      SubTopGunLevelFillImage;
+
+  // Entries of the upgrade list: each opens its sub-menu, or only sounds once full.
+  void OnWeaponClick();
+  void OnArmorClick();
+  void OnSideWeaponClick();
+  void OnTopGunClick();
+  // Buy buttons of the sub-menus.
+  void UpgradeMainWeapon();
+  void UpgradeArmor();
+  void UpgradeSideWeapon();
+  void UpgradeTopGun();
+
+  // [SECTION] Pickup upgrades
+  ObjectRef BoostPickupUpgradeBtn, MagnetPickupUpgradeBtn, DoubleBulletsPickupUpgradeBtn,
+      TwoXPickupUpgradeBtn, DoubleCoinsPickupUpgradeBtn;
+  TextRef BoostPickupUpgradeBtnText, MagnetPickupUpgradeBtnText, DoubleBulletsPickupUpgradeBtnText,
+      TwoXPickupUpgradeBtnText, DoubleCoinsPickupUpgradeBtnText;
+  TextRef BoostPickupUpgradeLevelText, MagnetPickupUpgradeLevelText,
+      DoubleBulletsPickupUpgradeLevelText, TwoXPickupUpgradeLevelText,
+      DoubleCoinsPickupUpgradeLevelText;
+  ImageRef BoostPickupLevelFillImage, MagnetPickupLevelFillImage, DoubleBulletsPickupLevelFillImage,
+      TwoXPickupLevelFillImage;
+  ObjectRef DoubleCoinsFillSecondImage;  // the second half of the double coins bar
+  ObjectRef BoostDecriptionPanel, MagnetDecriptionPanel, DoubleBulletsDecriptionPanel,
+      TwoXDecriptionPanel, DoubleCoinsDecriptionPanel;
+
+  void OnUpgradePickupClick();
+  void UpgradeBoostPickup();
+  void UpgradeMagnetPickup();
+  void UpgradeDoubleBulletsPickup();
+  void UpgradeTwoXPickup();
+  void UpgradeDoubleCoinsPickup();
+  // panelname is "Boost", "Magnet", "DoubleBullets", "TwoX" or "DoubleCoins"; others do nothing.
+  void ShowPickupsDecriptionPanel(std::string panelname);
+  void ClosePickupsDecriptionPanel(std::string panelname);
+
  private:
   // Each area of the menu binds its own handlers.
   void BindStore();
@@ -193,7 +229,6 @@ class MainUi : public engine::Behaviour {
   void BindLuckyDraw();
   void PrepareLuckyDraw();
   void AwardPrize(int prize);
-  void RaisePickupLevel(int pickup);
   void ShowDrawButtons();
   void ApplySound(const char* key, float fallback, engine::Slider* slider);
   // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
@@ -215,6 +250,52 @@ class MainUi : public engine::Behaviour {
   void SetPaintMark(int paint, bool marked);
   void PreparePaints();
   void PrepareGarage();
+
+  // [SECTION] Weapon, armour and pickup upgrades
+  struct UpgradeTrack;
+  struct GearPurchase;
+  struct PickupTrack;
+  enum PickupIndex { kBoost, kMagnet, kDoubleBullets, kTwoX };
+  void BindUpgrades();
+  void BindPickups();
+  void PrepareUpgrades();
+  void PreparePickups();
+  // The price of the step at counter; a negative stored price counts as free.
+  static int StepPrice(const std::string& pricePrefix, int counter);
+  // Plays the buy sound and answers true when the coins cover price; otherwise refuses with the
+  // refusal sound and the not-enough-coins panel.
+  bool CanPay(int price);
+  // Takes the coins of a purchase, inside its batch of writes.
+  static void Charge(int price);
+  // Pays for the step at the counter under counterKey and hands counter and price to adjust.
+  void BuyStep(const std::string& counterKey, const std::string& pricePrefix, const char* logLine,
+               void (MainUi::*adjust)(int counter, int price));
+  void BuyStep(const UpgradeTrack& track, const char* logLine,
+               void (MainUi::*adjust)(int counter, int price));
+  UpgradeTrack MainWeaponTrack();
+  UpgradeTrack ArmorTrack();
+  void OpenTrackSubMenu(const UpgradeTrack& track);
+  // Stores the step bought at counter with the track's own writes, then shows the new step.
+  void AdjustTrack(const UpgradeTrack& track, int counter, int price,
+                   const std::function<void()>& writes);
+  void AdjustMainWeaponUpgrade(int counter, int price);
+  void AdjustArmorUpgrade(int counter, int price);
+  void ShowStepPicture(int counter, bool shown);
+  GearPurchase SideWeapon();
+  GearPurchase TopGun();
+  void OpenGearSubMenu(const GearPurchase& gear);
+  void BuyGear(const GearPurchase& gear);
+  void ShowGear(const GearPurchase& gear);
+  std::array<PickupTrack, 4> PickupTracks();
+  void UpgradePickup(PickupIndex pickup);
+  void AdjustPickupUpgrade(const PickupTrack& track, int counter, int price);
+  void ShowPickupLevel(const PickupTrack& track, int counter);
+  void AdjustDoubleCoinsPickupUpgrade(int counter, int price);
+  ObjectRef* DecriptionPanel(const std::string& panelname);
+  // A level prize of the lucky draw: one step of the track for nothing, shown on its row.
+  void RaisePickupLevel(PickupIndex pickup);
+  // The side weapon won in the lucky draw: owned and shown as if bought.
+  void AwardSideWeapon();
   engine::Routine ShowBannerWhenReady();
 };
 

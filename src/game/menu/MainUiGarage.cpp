@@ -86,6 +86,8 @@ void MainUi::DoneUpgrade() {
   SetShown(MainPanel, true);
   SetShown(UpgradeCarPanel, false);
   SetShown(SubMenuPaint, false);
+  // Left from the paint shop, the garage would open next time on an empty list.
+  SetShown(Upgrades, true);
 }
 
 // [SECTION] Tabs

@@ -25,29 +25,7 @@ constexpr Odds kOdds[] = {{0.70f, 4}, {0.74f, 8}, {0.78f, 7}, {0.82f, 5},
                           {0.86f, 3}, {0.88f, 1}, {0.92f, 2}, {0.96f, 9}};
 constexpr int kTopPrize = 6;  // the side weapon, above every bound
 
-// A pickup whose level a prize raises, with its row in the garage.
-struct PickupTrack {
-  int prize;
-  const char* levelKey;
-  const char* pricePrefix;
-  MainUi::ObjectRef MainUi::*button;
-  MainUi::TextRef MainUi::*price;
-  MainUi::ImageRef MainUi::*fill;
-  MainUi::TextRef MainUi::*level;
-};
-constexpr PickupTrack kTracks[] = {
-    {7, "CurrentTwoXPickupUpgrade", "TwoXPickup", &MainUi::TwoXPickupUpgradeBtn,
-     &MainUi::TwoXPickupUpgradeBtnText, &MainUi::TwoXPickupLevelFillImage,
-     &MainUi::TwoXPickupUpgradeLevelText},
-    {5, "CurrentDoubleBulletsPickupUpgrade", "DoubleBulletsPickup",
-     &MainUi::DoubleBulletsPickupUpgradeBtn, &MainUi::DoubleBulletsPickupUpgradeBtnText,
-     &MainUi::DoubleBulletsPickupLevelFillImage, &MainUi::DoubleBulletsPickupUpgradeLevelText},
-    {3, "CurrentMagnetPickupUpgrade", "MagnetPickup", &MainUi::MagnetPickupUpgradeBtn,
-     &MainUi::MagnetPickupUpgradeBtnText, &MainUi::MagnetPickupLevelFillImage,
-     &MainUi::MagnetPickupUpgradeLevelText},
-    {1, "CurrentBoostPickupUpgrade", "BoostPickup", &MainUi::BoostPickupUpgradeBtn,
-     &MainUi::BoostPickupUpgradeBtnText, &MainUi::BoostPickupLevelFillImage,
-     &MainUi::BoostPickupUpgradeLevelText}};
+constexpr int kDronePrize = 9;
 
 int CoinsOf(int prize) {
   switch (prize) {
@@ -134,43 +112,24 @@ int MainUi::PrizeFor(float r) {
   return kTopPrize;
 }
 
-void MainUi::RaisePickupLevel(int prize) {
-  engine::SettingsStore& store = engine::Settings();
-  for (const PickupTrack& track : kTracks) {
-    if (track.prize != prize) continue;
-    int level = store.GetInt(track.levelKey);
-    if (level < 10) {
-      store.SetInt(track.levelKey, ++level);
-      Show(this->*track.price, std::to_string(store.GetInt(
-                                   track.pricePrefix + std::to_string(level) + "UpgradeAmount")));
-    } else if (level == 10) {
-      SetShown(this->*track.button, false);
-      store.SetInt(track.levelKey, ++level);
-    }
-    if (engine::Image* fill = (this->*track.fill).get()) fill->fillAmount = level / 10.0f - 0.1f;
-    Show(this->*track.level, "Level " + std::to_string(level - 1));
-  }
-}
-
 void MainUi::AwardPrize(int prize) {
   engine::SettingsStore& store = engine::Settings();
   if (const int coins = CoinsOf(prize)) {
     store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), coins));
-  } else if (prize == 9) {
+  } else if (prize == kDronePrize) {
     store.Batch([&] {
       store.SetString("DroneNumber1Upgraded", "Yes");
       store.SetInt("CurrentDrone", 1);
     });
     DroneUpDown(0);
   } else if (prize == kTopPrize) {
-    store.SetString("IsSideWeaponUpgraded", "Yes");
-    for (ImageRef* bar : {&SideWeaponLevelFillImage, &SubSideWeaponLevelFillImage}) {
-      if (*bar) (*bar)->fillAmount = 1.0f;
-    }
-    const int car = store.GetInt("CurrentCar");
-    if (car >= 1 && car <= kCarCount) SetShown(SidePistolsObj[size_t(car - 1)], true);
+    AwardSideWeapon();
   } else {
-    RaisePickupLevel(prize);
+    const std::pair<int, PickupIndex> levels[] = {
+        {7, kTwoX}, {5, kDoubleBullets}, {3, kMagnet}, {1, kBoost}};
+    for (const auto& [number, pickup] : levels) {
+      if (number == prize) RaisePickupLevel(pickup);
+    }
   }
 }
 

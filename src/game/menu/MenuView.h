@@ -5,6 +5,7 @@
 #include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game::menu_view {
@@ -16,6 +17,10 @@ inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) 
 
 inline void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (label) label->SetText(text);
+}
+
+inline void SetFill(const engine::Ref<engine::Image>& image, float amount) {
+  if (image) image->fillAmount = amount;
 }
 
 // An int from the store, in plain decimal.

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyVehicle.h"
 #include "game/menu/MainUi.h"
 #include "game/scenes/UiFactory.h"
+#include "game/scenes/UpgradeScenery.h"
 
 namespace game {
 
@@ -170,8 +171,15 @@ void BuildDrones(GameObject* panel, MainUi& ui) {
 
 void BuildUpgradeList(GameObject* container, MainUi& ui) {
   GameObject* list = UI::Node(container, "Upgrades", {40, 950, 1000, 480});
-  UI::OfferButton(list, menu::OnPaintClick, menu::OnPaintClick, {0, 0, 1000, 130},
-                  SpriteLibrary::PlayerCar(1, 2), "PAINT JOB", UI::kWhite, ui, 52);
+  // Dark like the upgrade entries beside it.
+  GameObject* paint =
+      UI::OfferButton(list, menu::OnPaintClick, menu::OnPaintClick, {0, 370, 1000, 110},
+                      SpriteLibrary::PlayerCar(1, 2), "PAINT JOB", kTabOff, ui, 44);
+  paint->transform()
+      .Find(std::string(menu::OnPaintClick) + "Label")
+      ->gameObject()
+      .GetComponent<Text>()
+      ->color = UI::kWhite;
   ui.Upgrades = list;
 }
 
@@ -212,12 +220,15 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   GameObject* panel =
       &UI::Panel(canvas, "UpgradeCarPanel", {0, 0, 1080, 1920}, UI::kInk)->gameObject();
   BuildHeader(panel, ui);
-  ui.UpgradeCarBtn = Tab(panel, menu::OnUpgradeCarClick, {40, 190, 490, 110}, "CARS",
+  ui.UpgradeCarBtn = Tab(panel, menu::OnUpgradeCarClick, {40, 190, 320, 110}, "CARS",
                          ui.upgradeCarOnImage, ui.upgradeCarOffImage, ui);
-  ui.CodexBtn = Tab(panel, menu::OnUpgradeCodexClick, {550, 190, 490, 110}, "DRONES",
+  ui.UpgradePickupsBtn = Tab(panel, menu::OnUpgradePickupClick, {380, 190, 320, 110}, "PICKUPS",
+                             ui.pickupOnImage, ui.pickupOffImage, ui);
+  ui.CodexBtn = Tab(panel, menu::OnUpgradeCodexClick, {720, 190, 320, 110}, "DRONES",
                     ui.droneOnImage, ui.droneOffImage, ui);
   BuildCars(panel, ui);
   BuildUpgradeList(ui.UpgradeCarContainer.get(), ui);
+  UpgradeScenery::Build(panel, ui);
   BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
   BuildDrones(panel, ui);
   UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {150, 1305, 380, 120}, "GARAGE",

@@ -63,6 +63,20 @@ engine::Slider* UiFactory::Bar(engine::GameObject* parent, const std::string& na
   return bar;
 }
 
+engine::Image* UiFactory::FillBar(engine::GameObject* parent, const std::string& name,
+                                  SDL_FRect rect, engine::Rgba fill, int segments) {
+  engine::GameObject* track =
+      &Panel(parent, name + "Track", rect, kTrack, rect.h / 2)->gameObject();
+  const float inset = 5.0f, w = rect.w - 2 * inset, h = rect.h - 2 * inset;
+  engine::Image* filled = Panel(track, name, {inset, inset, w, h}, fill, h / 2);
+  filled->fillAmount = 0.0f;
+  for (int i = 1; i < segments; ++i) {
+    Panel(track, name + "Notch" + std::to_string(i), {inset + w * i / segments - 2, inset, 4, h},
+          engine::Rgba::Hex(0x0b0f1a, 230));
+  }
+  return filled;
+}
+
 engine::GameObject* UiFactory::TextButton(engine::GameObject* parent, const std::string& handler,
                                           SDL_FRect rect, const std::string& label,
                                           engine::Rgba color, engine::Behaviour& target,

@@ -45,6 +45,10 @@ class UiFactory {
   // A bar the game fills: dark track, coloured fill driven by the slider's value; not dragged.
   static engine::Slider* Bar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                              engine::Rgba fill);
+  // A bar whose fill image (named name, returned) the game sets by its fill amount, cut into
+  // equal segments by thin notches; it starts empty.
+  static engine::Image* FillBar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
+                                engine::Rgba fill, int segments = 1);
 
   // Controls named after the handler of target they call (with arg), as replays and the driver
   // find them.

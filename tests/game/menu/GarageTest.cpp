@@ -5,25 +5,14 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
-#include "support/GameFixture.h"
+#include "support/GarageFixture.h"
 
 namespace {
 
 using game::MainUi;
 
-class GarageTest : public testing_support::GameFixture {
+class GarageTest : public testing_support::GarageFixture {
  protected:
-  MainUi& OpenGarage(const std::function<void(engine::SettingsStore&)>& setUp = {}) {
-    LoadScene(game::scene::Main);
-    if (setUp) setUp(store());
-    Step();
-    MainUi& ui = *engine::FindObjectOfType<MainUi>();
-    ui.OnUpgradeCarPressed();
-    return ui;
-  }
-  static bool Shown(const MainUi::ObjectRef& object) {
-    return object && object->activeInHierarchy();
-  }
   static std::string TextOf(const MainUi::ObjectRef& object) {
     return object->GetComponent<engine::Text>()->text();
   }
@@ -35,7 +24,6 @@ class GarageTest : public testing_support::GameFixture {
         .GetComponent<engine::Image>()
         ->enabled();
   }
-  engine::EventSystem& Events() { return *engine::EventSystem::current(); }
 };
 
 TEST_F(GarageTest, OpensOnTheFirstCarToSelectAndTheFirstDroneForSale) {
@@ -164,6 +152,13 @@ TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
   EXPECT_EQ(store().GetString("CurrentPaint"), "Paint3");
 
   ASSERT_TRUE(Events().Click(game::menu::BackFromSubMenu));
+  EXPECT_TRUE(Shown(ui.Upgrades));
+  EXPECT_FALSE(Shown(ui.SubMenuPaint));
+
+  // Leaving the garage from the paint shop brings the list back for the next visit.
+  ui.OnPaintClick();
+  ui.DoneUpgrade();
+  ui.OnUpgradeCarPressed();
   EXPECT_TRUE(Shown(ui.Upgrades));
   EXPECT_FALSE(Shown(ui.SubMenuPaint));
 }

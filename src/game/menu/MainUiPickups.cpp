@@ -1,0 +1,174 @@
+// The garage's pickup tab: four pickups upgraded in steps, double coins bought once, and what
+// each pickup does.
+#include <utility>
+
+#include "engine/core/Api.h"
+#include "engine/platform/Log.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "game/menu/MenuView.h"
+
+namespace game {
+
+using namespace menu_view;
+
+// A pickup upgraded in nine steps, counter 2 to 11. Its keys are built from its name.
+struct MainUi::PickupTrack {
+  const char* name;  // also the name of its description panel
+  ObjectRef& button;
+  TextRef& priceText;
+  TextRef& levelText;
+  ImageRef& fill;
+
+  std::string CounterKey() const { return "Current" + std::string(name) + "PickupUpgrade"; }
+  std::string PricePrefix() const { return std::string(name) + "Pickup"; }
+};
+
+void MainUi::BindPickups() {
+  Bind(menu::OnUpgradePickupClick, &MainUi::OnUpgradePickupClick);
+  Bind(menu::UpgradeBoostPickup, &MainUi::UpgradeBoostPickup);
+  Bind(menu::UpgradeMagnetPickup, &MainUi::UpgradeMagnetPickup);
+  Bind(menu::UpgradeDoubleBulletsPickup, &MainUi::UpgradeDoubleBulletsPickup);
+  Bind(menu::UpgradeTwoXPickup, &MainUi::UpgradeTwoXPickup);
+  Bind(menu::UpgradeDoubleCoinsPickup, &MainUi::UpgradeDoubleCoinsPickup);
+  Bind(menu::ShowPickupsDecriptionPanel, &MainUi::ShowPickupsDecriptionPanel);
+  Bind(menu::ClosePickupsDecriptionPanel, &MainUi::ClosePickupsDecriptionPanel);
+}
+
+std::array<MainUi::PickupTrack, 4> MainUi::PickupTracks() {
+  return {{{"Boost", BoostPickupUpgradeBtn, BoostPickupUpgradeBtnText, BoostPickupUpgradeLevelText,
+            BoostPickupLevelFillImage},
+           {"Magnet", MagnetPickupUpgradeBtn, MagnetPickupUpgradeBtnText,
+            MagnetPickupUpgradeLevelText, MagnetPickupLevelFillImage},
+           {"DoubleBullets", DoubleBulletsPickupUpgradeBtn, DoubleBulletsPickupUpgradeBtnText,
+            DoubleBulletsPickupUpgradeLevelText, DoubleBulletsPickupLevelFillImage},
+           {"TwoX", TwoXPickupUpgradeBtn, TwoXPickupUpgradeBtnText, TwoXPickupUpgradeLevelText,
+            TwoXPickupLevelFillImage}}};
+}
+
+void MainUi::OnUpgradePickupClick() {
+  for (const ObjectRef* on : {&droneOffImage, &upgradeCarOffImage, &pickupOnImage}) {
+    SetShown(*on, true);
+  }
+  for (const ObjectRef* off : {&upgradeCarOnImage, &pickupOffImage, &droneOnImage}) {
+    SetShown(*off, false);
+  }
+  SetUpgradeCointainers(true, false, true, false, true, false);
+}
+
+// [SECTION] Stepped pickups
+
+void MainUi::PreparePickups() {
+  engine::SettingsStore& store = engine::Settings();
+  for (const PickupTrack& track : PickupTracks()) {
+    const int counter = store.GetInt(track.CounterKey());
+    const bool more = counter < 11;
+    SetShown(track.button, more);
+    if (more) Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter)));
+    ShowPickupLevel(track, counter);
+  }
+  const int doubleCoins = store.GetInt("CurrentDoubleCoinsPickupUpgrade");
+  SetShown(DoubleCoinsPickupUpgradeBtn, doubleCoins <= 2);
+  if (doubleCoins > 2) SetShown(DoubleCoinsFillSecondImage, true);
+  Show(DoubleCoinsPickupUpgradeBtnText,
+       std::to_string(StepPrice("DoubleCoinsPickup", doubleCoins)));
+  Show(DoubleCoinsPickupUpgradeLevelText, "Level " + std::to_string(doubleCoins - 1));
+}
+
+void MainUi::ShowPickupLevel(const PickupTrack& track, int counter) {
+  SetFill(track.fill, counter / 10.0f - 0.1f);
+  Show(track.levelText, "Level " + std::to_string(counter - 1));
+}
+
+void MainUi::UpgradeBoostPickup() { UpgradePickup(kBoost); }
+
+void MainUi::UpgradeMagnetPickup() { UpgradePickup(kMagnet); }
+
+void MainUi::UpgradeDoubleBulletsPickup() { UpgradePickup(kDoubleBullets); }
+
+void MainUi::UpgradeTwoXPickup() { UpgradePickup(kTwoX); }
+
+void MainUi::UpgradePickup(PickupIndex pickup) {
+  const PickupTrack track = PickupTracks()[pickup];
+  const int counter = engine::Settings().GetInt(track.CounterKey());
+  const int price = StepPrice(track.PricePrefix(), counter);
+  if (!CanPay(price)) return;
+  // The same line for every pickup.
+  engine::Log::Debug("Bullet Upgraded");
+  AdjustPickupUpgrade(track, counter, price);
+}
+
+void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int price) {
+  engine::SettingsStore& store = engine::Settings();
+  const std::string counterKey = track.CounterKey();
+  store.Batch([&] {
+    Charge(price);
+    if (counter < 10) store.SetInt(counterKey, counter + 1);
+    if (counter == 10) store.SetInt(counterKey, 11);
+  });
+  SetAllTotalCoinTextsOfPanels();
+  if (counter < 10) {
+    Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter + 1)));
+  }
+  if (counter == 10) SetShown(track.button, false);
+  ShowPickupLevel(track, store.GetInt(counterKey));
+}
+
+// [SECTION] Double coins
+
+void MainUi::UpgradeDoubleCoinsPickup() {
+  BuyStep("CurrentDoubleCoinsPickupUpgrade", "DoubleCoinsPickup", nullptr,
+          &MainUi::AdjustDoubleCoinsPickupUpgrade);
+}
+
+void MainUi::AdjustDoubleCoinsPickupUpgrade(int, int price) {
+  engine::SettingsStore& store = engine::Settings();
+  store.Batch([&] {
+    Charge(price);
+    store.SetInt("CurrentDoubleCoinsPickupUpgrade", 3);
+  });
+  SetAllTotalCoinTextsOfPanels();
+  SetShown(DoubleCoinsPickupUpgradeBtn, false);
+  SetShown(DoubleCoinsFillSecondImage, true);
+  Show(DoubleCoinsPickupUpgradeLevelText, "Level 2");
+}
+
+// [SECTION] Description panels
+
+MainUi::ObjectRef* MainUi::DecriptionPanel(const std::string& panelname) {
+  const std::pair<const char*, ObjectRef*> panels[] = {
+      {"Boost", &BoostDecriptionPanel},
+      {"Magnet", &MagnetDecriptionPanel},
+      {"DoubleBullets", &DoubleBulletsDecriptionPanel},
+      {"TwoX", &TwoXDecriptionPanel},
+      {"DoubleCoins", &DoubleCoinsDecriptionPanel}};
+  for (const auto& [name, panel] : panels) {
+    if (panelname == name) return panel;
+  }
+  return nullptr;
+}
+
+void MainUi::ShowPickupsDecriptionPanel(std::string panelname) {
+  if (ObjectRef* panel = DecriptionPanel(panelname)) SetShown(*panel, true);
+}
+
+void MainUi::ClosePickupsDecriptionPanel(std::string panelname) {
+  if (ObjectRef* panel = DecriptionPanel(panelname)) SetShown(*panel, false);
+}
+
+void MainUi::RaisePickupLevel(PickupIndex pickup) {
+  engine::SettingsStore& store = engine::Settings();
+  const PickupTrack track = PickupTracks()[pickup];
+  const std::string key = track.CounterKey();
+  int level = store.GetInt(key);
+  if (level < 10) {
+    store.SetInt(key, ++level);
+    Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), level)));
+  } else if (level == 10) {
+    SetShown(track.button, false);
+    store.SetInt(key, ++level);
+  }
+  ShowPickupLevel(track, level);
+}
+
+}  // namespace game

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/EventSystem.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "game/run/PlayUi.h"
+#include "support/GarageFixture.h"
+
+namespace {
+
+using game::MainUi;
+namespace menu = game::menu;
+
+class PickupUpgradesTest : public testing_support::GarageFixture {
+ protected:
+  MainUi& OpenPickups(const std::function<void(engine::SettingsStore&)>& setUp = {}) {
+    MainUi& ui = OpenGarage(setUp);
+    EXPECT_TRUE(Events().Click(menu::OnUpgradePickupClick));
+    return ui;
+  }
+};
+
+struct Pickup {
+  const char* name;
+  const char* buy;
+  MainUi::ObjectRef MainUi::*button;
+  MainUi::TextRef MainUi::*price;
+  MainUi::TextRef MainUi::*level;
+  MainUi::ImageRef MainUi::*fill;
+  std::string Counter() const { return "Current" + std::string(name) + "PickupUpgrade"; }
+};
+
+const Pickup kPickups[] = {
+    {"Boost", "BoostPickupUpgradeBtn", &MainUi::BoostPickupUpgradeBtn,
+     &MainUi::BoostPickupUpgradeBtnText, &MainUi::BoostPickupUpgradeLevelText,
+     &MainUi::BoostPickupLevelFillImage},
+    {"Magnet", "MagnetPickupUpgradeBtn", &MainUi::MagnetPickupUpgradeBtn,
+     &MainUi::MagnetPickupUpgradeBtnText, &MainUi::MagnetPickupUpgradeLevelText,
+     &MainUi::MagnetPickupLevelFillImage},
+    {"DoubleBullets", "DoubleBulletsPickupUpgradeBtn", &MainUi::DoubleBulletsPickupUpgradeBtn,
+     &MainUi::DoubleBulletsPickupUpgradeBtnText, &MainUi::DoubleBulletsPickupUpgradeLevelText,
+     &MainUi::DoubleBulletsPickupLevelFillImage},
+    {"TwoX", "TwoXPickupUpgradeBtn", &MainUi::TwoXPickupUpgradeBtn,
+     &MainUi::TwoXPickupUpgradeBtnText, &MainUi::TwoXPickupUpgradeLevelText,
+     &MainUi::TwoXPickupLevelFillImage}};
+
+TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
+  for (const Pickup& pickup : kPickups) {
+    MainUi& ui = OpenPickups([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 9000); });
+    for (int counter = 2; counter <= 10; ++counter) {
+      SCOPED_TRACE(std::string(pickup.name) + " at " + std::to_string(counter));
+      EXPECT_EQ((ui.*pickup.level)->text(), "Level " + std::to_string(counter - 1));
+      EXPECT_EQ((ui.*pickup.price)->text(), std::to_string(200 * (counter - 1)));
+      EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 0.1f * (counter - 1), 1e-5f);
+      ASSERT_TRUE(Events().Click(pickup.buy));
+      EXPECT_EQ(store().GetInt(pickup.Counter()), counter + 1);
+      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+    }
+    EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+    EXPECT_EQ(ui.UpgradeTotalCoins->text(), "0");
+    EXPECT_FALSE(Shown(ui.*pickup.button)) << pickup.name;
+    EXPECT_EQ((ui.*pickup.level)->text(), "Level 10");
+    EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 1.0f, 1e-5f);
+
+    // Full for good: the next menu start hides the button too.
+    MainUi& again = OpenPickups();
+    EXPECT_FALSE(Shown(again.*pickup.button)) << pickup.name;
+    EXPECT_EQ((again.*pickup.level)->text(), "Level 10");
+  }
+}
+
+TEST_F(PickupUpgradesTest, OneCoinShortOfAStepIsRefused) {
+  for (const Pickup& pickup : kPickups) {
+    MainUi& ui = OpenPickups([&](engine::SettingsStore& s) {
+      s.SetInt(pickup.Counter(), 10);
+      s.SetInt("TotalCoins", 1799);
+    });
+    const auto before = store().All();
+    ASSERT_TRUE(Events().Click(pickup.buy)) << pickup.name;
+    EXPECT_TRUE(store().All() == before) << pickup.name << ": nothing is stored";
+    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_TRUE(Shown(ui.*pickup.button));
+    EXPECT_EQ((ui.*pickup.level)->text(), "Level 9");
+  }
+}
+
+TEST_F(PickupUpgradesTest, TheMenuStartShowsEachStoredLevel) {
+  MainUi& ui = OpenPickups([](engine::SettingsStore& s) {
+    s.SetInt("CurrentDoubleBulletsPickupUpgrade", 5);
+    s.SetInt("CurrentTwoXPickupUpgrade", 2);
+  });
+  EXPECT_EQ(ui.DoubleBulletsPickupUpgradeLevelText->text(), "Level 4");
+  EXPECT_EQ(ui.DoubleBulletsPickupUpgradeBtnText->text(), "800");
+  EXPECT_NEAR(ui.DoubleBulletsPickupLevelFillImage->fillAmount, 0.4f, 1e-5f);
+  EXPECT_EQ(ui.TwoXPickupUpgradeLevelText->text(), "Level 1");
+  EXPECT_EQ(ui.TwoXPickupUpgradeBtnText->text(), "200");
+  EXPECT_NEAR(ui.TwoXPickupLevelFillImage->fillAmount, 0.1f, 1e-5f);
+  EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), "Level 1");
+  EXPECT_TRUE(Shown(ui.DoubleCoinsPickupUpgradeBtn));
+  EXPECT_FALSE(Shown(ui.DoubleCoinsFillSecondImage));
+}
+
+TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
+  MainUi& ui = OpenPickups([](engine::SettingsStore& s) {
+    s.SetInt("TotalCoins", 4999);
+    s.SetString("IsPlayTutorial", "No");
+  });
+  EXPECT_EQ(ui.DoubleCoinsPickupUpgradeBtnText->text(), "5000");
+  ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
+  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_EQ(store().GetInt("CurrentDoubleCoinsPickupUpgrade"), 2);
+  ui.CloseNotEnoughCoinsPanel();
+
+  store().SetInt("TotalCoins", 5000);
+  ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
+  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+  EXPECT_EQ(store().GetInt("CurrentDoubleCoinsPickupUpgrade"), 3);
+  EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), "Level 2");
+  EXPECT_TRUE(Shown(ui.DoubleCoinsFillSecondImage));
+  EXPECT_FALSE(Shown(ui.DoubleCoinsPickupUpgradeBtn));
+
+  MainUi& again = OpenPickups();
+  EXPECT_FALSE(Shown(again.DoubleCoinsPickupUpgradeBtn));
+  EXPECT_TRUE(Shown(again.DoubleCoinsFillSecondImage));
+  LoadScene(game::scene::Play);
+  Step();
+  EXPECT_EQ(engine::FindObjectOfType<game::PlayUi>()->CoinsToAdAmount, 2);
+}
+
+TEST_F(PickupUpgradesTest, EachInfoButtonOpensItsOwnDescription) {
+  MainUi& ui = OpenPickups();
+  const std::pair<const char*, MainUi::ObjectRef MainUi::*> panels[] = {
+      {"Boost", &MainUi::BoostDecriptionPanel},
+      {"Magnet", &MainUi::MagnetDecriptionPanel},
+      {"DoubleBullets", &MainUi::DoubleBulletsDecriptionPanel},
+      {"TwoX", &MainUi::TwoXDecriptionPanel},
+      {"DoubleCoins", &MainUi::DoubleCoinsDecriptionPanel}};
+  auto shownCount = [&] {
+    int shown = 0;
+    for (const auto& [name, panel] : panels) shown += Shown(ui.*panel);
+    return shown;
+  };
+  for (const auto& [name, panel] : panels) {
+    ASSERT_TRUE(Events().Click(std::string(name) + "InfoBtn")) << name;
+    EXPECT_TRUE(Shown(ui.*panel)) << name;
+    EXPECT_EQ(shownCount(), 1) << name;
+    ASSERT_TRUE(Events().Click(menu::ClosePickupsDecriptionPanel)) << name;
+    EXPECT_EQ(shownCount(), 0) << name;
+  }
+  ui.ShowPickupsDecriptionPanel("Health");
+  ui.ShowPickupsDecriptionPanel("boost");
+  EXPECT_EQ(shownCount(), 0);
+  ui.ShowPickupsDecriptionPanel("TwoX");
+  ui.ClosePickupsDecriptionPanel("Shield");
+  EXPECT_TRUE(Shown(ui.TwoXDecriptionPanel));
+}
+
+TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChosen) {
+  MainUi& ui = OpenPickups();
+  auto state = [&] {
+    std::vector<bool> s;
+    for (const MainUi::ObjectRef* o :
+         {&ui.upgradeCarOnImage, &ui.upgradeCarOffImage, &ui.pickupOnImage, &ui.pickupOffImage,
+          &ui.droneOnImage, &ui.droneOffImage, &ui.UpgradeCarContainer, &ui.UpgradePickupsContainer,
+          &ui.CodexContainer}) {
+      s.push_back(Shown(*o));
+    }
+    for (const MainUi::ButtonRef* b : {&ui.UpgradeCarBtn, &ui.UpgradePickupsBtn, &ui.CodexBtn}) {
+      s.push_back((*b)->interactable);
+    }
+    return s;
+  };
+  const std::vector<bool> expected = {false, true, true,  false, false, true,
+                                      false, true, false, true,  false, true};
+  EXPECT_EQ(state(), expected);
+  ui.OnUpgradePickupClick();
+  EXPECT_EQ(state(), expected) << "chosen twice";
+  EXPECT_FALSE(Events().Click(menu::OnUpgradePickupClick)) << "the chosen tab is not clickable";
+
+  ASSERT_TRUE(Events().Click(menu::OnUpgradeCarClick));
+  EXPECT_TRUE(Shown(ui.UpgradeCarContainer));
+  EXPECT_FALSE(Shown(ui.UpgradePickupsContainer));
+  ASSERT_TRUE(Events().Click(menu::OnUpgradePickupClick));
+  EXPECT_EQ(state(), expected);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "engine/ui/EventSystem.h"
+#include "game/core/Names.h"
+#include "game/menu/MainUi.h"
+#include "game/player/PlayerSliderMovement.h"
+#include "game/run/PlayUi.h"
+#include "support/GarageFixture.h"
+
+namespace {
+
+using game::MainUi;
+namespace menu = game::menu;
+
+class UpgradesTest : public testing_support::GarageFixture {};
+
+// The main weapon and the armour go through the same nine steps.
+struct Track {
+  const char* counterKey;
+  const char* levelKey;
+  const char* open;  // the list entry
+  const char* buy;   // the sub-menu's button
+  MainUi::ObjectRef MainUi::*subMenu;
+  MainUi::TextRef MainUi::*price;
+  MainUi::ImageRef MainUi::*fill;
+  MainUi::ImageRef MainUi::*subFill;
+};
+
+const Track kTracks[] = {
+    {"CurrentMainWeaponUpgrade", "MainWeaponLevel", menu::OnWeaponClick, menu::UpgradeMainWeapon,
+     &MainUi::SubMenuMainWeaponUpgrade, &MainUi::MainWeaponUpgradeBtnText,
+     &MainUi::MainWeaponLevelFillImage, &MainUi::SubMainWeaponLevelFillImage},
+    {"CurrentArmorUpgrade", "ArmorLevel", menu::OnArmorClick, menu::UpgradeArmor,
+     &MainUi::SubMenuArmorUpgrade, &MainUi::ArmorUpgradeBtnText, &MainUi::ArmorLevelFillImage,
+     &MainUi::SubArmorLevelFillImage}};
+
+TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
+  // Price of the step bought at counter 2, 3, ... 10.
+  const int kPrices[] = {150, 300, 450, 600, 750, 900, 1050, 1200, 1350};
+  for (const Track& track : kTracks) {
+    MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 6750); });
+    ASSERT_TRUE(Events().Click(track.open)) << track.open;
+    EXPECT_FALSE(Shown(ui.Upgrades));
+    int coins = 6750;
+    for (int step = 0; step < 9; ++step) {
+      const int counter = step + 2;
+      SCOPED_TRACE(std::string(track.counterKey) + " at " + std::to_string(counter));
+      ASSERT_TRUE(Shown(ui.*track.subMenu));
+      EXPECT_EQ((ui.*track.price)->text(), std::to_string(kPrices[step]));
+      ASSERT_TRUE(Events().Click(track.buy));
+      coins -= kPrices[step];
+      EXPECT_EQ(store().GetInt("TotalCoins"), coins);
+      EXPECT_EQ(ui.UpgradeTotalCoins->text(), std::to_string(coins));
+      EXPECT_EQ(store().GetInt(track.counterKey), counter + 1);
+      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+      EXPECT_NEAR(store().GetFloat(track.levelKey), 0.1f * (counter - 1) + 0.1f, 1e-4f);
+      EXPECT_EQ((ui.*track.fill)->fillAmount, store().GetFloat(track.levelKey));
+      EXPECT_EQ((ui.*track.subFill)->fillAmount, store().GetFloat(track.levelKey));
+    }
+    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(store().GetFloat(track.levelKey), 1.0f) << "the last step sets the bar full exactly";
+    EXPECT_FALSE(Shown(ui.*track.subMenu)) << "the last step leaves the sub-menu";
+    EXPECT_TRUE(Shown(ui.Upgrades));
+
+    // A full track's entry only plays the buy sound.
+    ui.BuyOrNOtAudioSource->clip = nullptr;
+    ASSERT_TRUE(Events().Click(track.open));
+    EXPECT_FALSE(Shown(ui.*track.subMenu));
+    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+  }
+  EXPECT_EQ(store().GetInt("PlayerMaxArmor"), 11);
+}
+
+TEST_F(UpgradesTest, MainWeaponStepsSwapTheirPicturesAndMarkEachStepBought) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 100000); });
+  ui.OnWeaponClick();
+  for (int counter = 2; counter <= 10; ++counter) {
+    for (int element = 0; element < 10; ++element) {
+      EXPECT_EQ(Shown(ui.MainWeaponUpgrade[element]), element == counter - 1)
+          << "element " << element << " at counter " << counter;
+    }
+    ui.UpgradeMainWeapon();
+    EXPECT_EQ(store().GetString("MainWeaponUpgradeNumber" + std::to_string(counter)), "Yes");
+  }
+  for (const auto& picture : ui.MainWeaponUpgrade) EXPECT_FALSE(picture->activeSelf());
+  EXPECT_EQ(store().GetInt("TotalCoins"), 100000 - 6750);
+}
+
+TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
+  struct Case {
+    const char* open;
+    const char* buy;
+    int price;
+    const char* storedKey;  // one of the keys a purchase changes
+  };
+  const Case cases[] = {
+      {menu::OnWeaponClick, menu::UpgradeMainWeapon, 150, "CurrentMainWeaponUpgrade"},
+      {menu::OnArmorClick, menu::UpgradeArmor, 150, "PlayerMaxArmor"},
+      {menu::OnSideWeaponClick, menu::UpgradeSideWeapon, 3500, "IsSideWeaponUpgraded"},
+      {menu::OnTopGunClick, menu::UpgradeTopGun, 5000, "IsTopGunUpgraded"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buy);
+    MainUi& ui = OpenGarage([&](engine::SettingsStore& s) { s.SetInt("TotalCoins", c.price - 1); });
+    const auto before = store().All();
+    ASSERT_TRUE(Events().Click(c.open));
+    ASSERT_TRUE(Events().Click(c.buy));
+    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_TRUE(store().All() == before) << "nothing is stored";
+
+    ui.CloseNotEnoughCoinsPanel();
+    store().SetInt("TotalCoins", c.price);
+    ASSERT_TRUE(Events().Click(c.buy));
+    EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+    EXPECT_EQ(ui.MainTotalCoins->text(), "0");
+    EXPECT_TRUE(store().All().at(c.storedKey) != before.at(c.storedKey));
+    EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
+  }
+}
+
+TEST_F(UpgradesTest, TheDefaultStateShowsTheFirstPricesAndRefusesThem) {
+  MainUi& ui = OpenGarage();
+  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "150");
+  EXPECT_EQ(ui.ArmorUpgradeBtnText->text(), "150");
+  EXPECT_FLOAT_EQ(ui.MainWeaponLevelFillImage->fillAmount, 0.1f);
+  EXPECT_FLOAT_EQ(ui.SubArmorLevelFillImage->fillAmount, 0.1f);
+  EXPECT_EQ(ui.SideWeaponLevelFillImage->fillAmount, 0.0f);
+  EXPECT_TRUE(ui.MainWeaponUpgrade[1]->activeSelf());
+  ui.UpgradeArmor();
+  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_EQ(store().GetInt("PlayerMaxArmor"), 2);
+}
+
+TEST_F(UpgradesTest, ANegativeStoredPriceCostsNothingRatherThanPayingOut) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
+    s.SetInt("TotalCoins", 100);
+    s.SetInt("MainWeapon2UpgradeAmount", INT_MIN);
+  });
+  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "0");
+  ui.UpgradeMainWeapon();
+  EXPECT_EQ(store().GetInt("TotalCoins"), 100);
+  EXPECT_EQ(store().GetInt("CurrentMainWeaponUpgrade"), 3);
+}
+
+TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
+  struct Case {
+    const char* open;
+    const char* buy;
+    int price;
+    const char* ownedKey;
+    std::array<MainUi::ObjectRef, MainUi::kCarCount> MainUi::*models;
+    MainUi::ImageRef MainUi::*fill;
+    MainUi::ImageRef MainUi::*subFill;
+  };
+  const Case cases[] = {
+      {menu::OnSideWeaponClick, menu::UpgradeSideWeapon, 3500, "IsSideWeaponUpgraded",
+       &MainUi::SidePistolsObj, &MainUi::SideWeaponLevelFillImage,
+       &MainUi::SubSideWeaponLevelFillImage},
+      {menu::OnTopGunClick, menu::UpgradeTopGun, 5000, "IsTopGunUpgraded",
+       &MainUi::TopMachineGunObj, &MainUi::TopGunLevelFillImage, &MainUi::SubTopGunLevelFillImage}};
+  for (const Case& c : cases) {
+    for (int currentCar : {0, 3}) {
+      SCOPED_TRACE(std::string(c.buy) + " with current car " + std::to_string(currentCar));
+      MainUi& ui = OpenGarage([&](engine::SettingsStore& s) {
+        s.SetInt("TotalCoins", c.price);
+        s.SetInt("CurrentCar", currentCar);
+        s.SetString(c.ownedKey, "No");
+      });
+      ASSERT_TRUE(Events().Click(c.open));
+      ASSERT_TRUE(Events().Click(c.buy));
+      EXPECT_EQ(store().GetString(c.ownedKey), "Yes");
+      EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+      EXPECT_TRUE(Shown(ui.Upgrades)) << "the sub-menu closes";
+      EXPECT_EQ((ui.*c.fill)->fillAmount, 1.0f);
+      EXPECT_EQ((ui.*c.subFill)->fillAmount, 1.0f);
+      for (int car = 1; car <= MainUi::kCarCount; ++car) {
+        EXPECT_EQ((ui.*c.models)[car - 1]->activeSelf(), car == currentCar) << "car " << car;
+      }
+      // Owned: its entry only sounds, and a second purchase is not offered.
+      ui.BuyOrNOtAudioSource->clip = nullptr;
+      ASSERT_TRUE(Events().Click(c.open));
+      EXPECT_TRUE(Shown(ui.Upgrades));
+      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+    }
+  }
+}
+
+TEST_F(UpgradesTest, TheMenuShowsStoredUpgrades) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
+    s.SetInt("CurrentMainWeaponUpgrade", 6);
+    s.SetFloat("MainWeaponLevel", 0.5f);
+    s.SetInt("CurrentArmorUpgrade", 11);
+    s.SetFloat("ArmorLevel", 1.0f);
+    s.SetString("IsTopGunUpgraded", "Yes");
+    s.SetInt("CurrentCar", 2);
+  });
+  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "750");
+  EXPECT_TRUE(ui.MainWeaponUpgrade[5]->activeSelf());
+  EXPECT_FALSE(ui.MainWeaponUpgrade[1]->activeSelf());
+  EXPECT_EQ(ui.SubMainWeaponLevelFillImage->fillAmount, 0.5f);
+  EXPECT_EQ(ui.ArmorLevelFillImage->fillAmount, 1.0f);
+  EXPECT_TRUE(ui.TopMachineGunObj[1]->activeSelf());
+  EXPECT_FALSE(ui.SidePistolsObj[1]->activeSelf());
+  EXPECT_EQ(ui.TopGunLevelFillImage->fillAmount, 1.0f);
+  // A full armour track is not opened again.
+  ui.OnArmorClick();
+  EXPECT_FALSE(Shown(ui.SubMenuArmorUpgrade));
+}
+
+TEST_F(UpgradesTest, TheSubMenusLeadBackToTheList) {
+  const char* opens[] = {menu::OnWeaponClick, menu::OnArmorClick, menu::OnSideWeaponClick,
+                         menu::OnTopGunClick};
+  MainUi& ui = OpenGarage();
+  for (const char* open : opens) {
+    ASSERT_TRUE(Events().Click(open)) << open;
+    ASSERT_TRUE(Events().Click(menu::BackFromSubMenu)) << open;
+    EXPECT_TRUE(Shown(ui.Upgrades)) << open;
+    for (const MainUi::ObjectRef* subMenu : {&ui.SubMenuMainWeaponUpgrade, &ui.SubMenuArmorUpgrade,
+                                             &ui.SubSideWeaponUpgrade, &ui.SubTopGunUpgrade}) {
+      EXPECT_FALSE(Shown(*subMenu)) << open;
+    }
+  }
+}
+
+TEST_F(UpgradesTest, TheNextRunUsesWhatTheGarageSold) {
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
+    s.SetInt("TotalCoins", 3650);
+    s.SetString("IsPlayTutorial", "No");
+  });
+  ui.UpgradeArmor();
+  ui.UpgradeSideWeapon();
+  ASSERT_EQ(store().GetInt("TotalCoins"), 0);
+  LoadScene(game::scene::Play);
+  Step();
+  auto* run = engine::FindObjectOfType<game::PlayUi>();
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->HealthSlider->maxValue(), 3.0f);
+  EXPECT_EQ(run->HealthSlider->value(), 3.0f);
+  EXPECT_TRUE(engine::FindObjectOfType<game::PlayerSliderMovement>()->IsSideWeaponUnlocked);
+}
+
+}  // namespace

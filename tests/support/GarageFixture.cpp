@@ -1,0 +1,16 @@
+#include "support/GarageFixture.h"
+
+#include "game/core/Names.h"
+
+namespace testing_support {
+
+game::MainUi& GarageFixture::OpenGarage(const std::function<void(engine::SettingsStore&)>& setUp) {
+  LoadScene(game::scene::Main);
+  if (setUp) setUp(store());
+  Step();
+  game::MainUi& ui = *engine::FindObjectOfType<game::MainUi>();
+  ui.OnUpgradeCarPressed();
+  return ui;
+}
+
+}  // namespace testing_support
