@@ -216,14 +216,22 @@ void BuildPromotion(GameObject* canvas, HandleAds& ads) {
 void BuildMenu(engine::World& world) {
   world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
   auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-  // The topmost panel's button first.
-  events->BindKeyClick("Return", {menu::LetsGo, menu::CloseNoKeys, menu::DoneUpgradePopUpPanel,
-                                  menu::DoneSettings, menu::OnPlayPressed});
+  // Each key acts on the topmost panel only: its buttons come first, and every panel that can
+  // stand over the main panel has one in the list, so that Return never starts a run from
+  // under a pop-up.
   events->BindKeyClick(
-      "Escape", {menu::closeBuyKeyPanel, menu::closeBuycoinsPanel, menu::keyRewardedDone,
-                 menu::notRewardedDone, menu::closeVideoPanel, menu::CloseNotEnoughCoinsPanel,
-                 menu::DoneEarnCoinsPanel, menu::CloseNoKeys, menu::DoneUpgradePopUpPanel,
-                 menu::DoneSettings});
+      "Return",
+      {menu::CloseAd, menu::LetsGo, menu::keyRewardedDone, menu::notRewardedDone,
+       menu::CloseNotEnoughCoinsPanel, menu::DoneEarnCoinsPanel, menu::closeVideoPanel,
+       menu::closeBuyKeyPanel, menu::closeBuycoinsPanel, menu::CollectDailyReward, menu::BackToMain,
+       menu::LuckyDrawTapToContinue, menu::LuckyDrawClose, menu::CloseNoKeys,
+       menu::DoneUpgradePopUpPanel, menu::DoneSettings, menu::OnPlayPressed});
+  events->BindKeyClick(
+      "Escape",
+      {menu::CloseAd, menu::keyRewardedDone, menu::notRewardedDone, menu::CloseNotEnoughCoinsPanel,
+       menu::DoneEarnCoinsPanel, menu::closeVideoPanel, menu::closeBuyKeyPanel,
+       menu::closeBuycoinsPanel, menu::BackToMain, menu::LuckyDrawClose, menu::CloseNoKeys,
+       menu::DoneUpgradePopUpPanel, menu::DoneSettings, menu::DoneUpgrade});
   GameObject* canvas = UI::Canvas(world, "MainCanvas");
   auto* ui = canvas->AddComponent<MainUi>();
   auto* welcome = world.CreateObject("HandleAds")->AddComponent<HandleAds>();

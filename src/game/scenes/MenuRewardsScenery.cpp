@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
@@ -80,14 +79,6 @@ void BuildDailyPanel(GameObject* canvas, DailyRewardHandler& handler) {
   handler.DailyRewardPanel = panel;
 }
 
-void BindKeys(engine::World& world) {
-  GameObject* holder = world.Find("EventSystem");
-  auto* events = holder ? holder->GetComponent<engine::EventSystem>() : nullptr;
-  if (!events) return;
-  events->BindKeyClick("Return", {menu::CollectDailyReward});
-  events->BindKeyClick("Escape", {menu::BackToMain});
-}
-
 void BuildDailyReward(GameObject* canvas, MainUi& ui) {
   auto* handler =
       canvas->world().CreateObject("DailyRewardHandler")->AddComponent<DailyRewardHandler>();
@@ -99,7 +90,6 @@ void BuildDailyReward(GameObject* canvas, MainUi& ui) {
   handler->MainTotalCoins = ui.MainTotalCoins;
   handler->UpgradeTotalCoins = ui.UpgradeTotalCoins;
   handler->LuckyDrawTotalCoins = ui.LuckyDrawTotalCoins;
-  BindKeys(canvas->world());
 }
 
 // [SECTION] Key refill timer

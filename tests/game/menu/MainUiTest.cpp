@@ -225,3 +225,28 @@ TEST_F(MainUiTest, BackFromSubMenuHidesOnlyTheNamedSubMenuAndShowsTheUpgrades) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
+  for (const char* open : {game::menu::OnDailyCoinsReward, game::menu::LuckyDrawDiceClick,
+                           game::menu::openBuyKeysPanel}) {
+    store().SetString("IsMainTutorial", "No");
+    store().SetString("Ad1Shown", "Yes");
+    MainUi& ui = OpenMenu();
+    ui.InstructionsPanel->SetActive(false);
+    ASSERT_TRUE(Events().Click(open)) << open;
+    Events().KeyDown("Return");
+    Events().KeyUp("Return");
+    Step();
+    EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main) << "Return under " << open;
+    EXPECT_EQ(store().GetInt("TotalKeys"), 5);
+  }
+  MainUi& ui = OpenMenu();
+  ui.OnSettingsPressed();
+  Events().KeyDown("Escape");
+  EXPECT_TRUE(Shown(ui.MainPanel));
+  EXPECT_FALSE(Shown(ui.SettingsPanel));
+}
+
+}  // namespace
