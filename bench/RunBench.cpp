@@ -1,15 +1,13 @@
 // A frame of a run as the game builds it: headless (simulation only) and rendered at the full
 // 1080 x 1920 canvas on the software renderer.
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "Offscreen.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/MemorySettingsStore.h"
-#include "engine/render/Renderer.h"
 #include "engine/time/ManualClock.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
@@ -73,31 +71,8 @@ void BM_RunFullTrafficFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFullTrafficFrame)->Unit(benchmark::kMicrosecond);
 
-// The software renderer drawing into an off-screen canvas-sized surface.
-class Offscreen {
- public:
-  Offscreen() {
-    TTF_Init();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_ = std::make_unique<engine::Renderer>(sdl_, 1080, 1920);
-  }
-  ~Offscreen() {
-    renderer_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
-  }
-  void Render(engine::World& world) { renderer_->Render(world); }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-  std::unique_ptr<engine::Renderer> renderer_;
-};
-
 void BM_RunRenderedFrame(benchmark::State& state) {
-  Offscreen screen;
+  bench::Offscreen screen;
   auto engine = StartRun();
   screen.Render(engine->world());  // art and glyphs are made on the first frame
   for (auto _ : state) {
@@ -112,8 +87,8 @@ BENCHMARK(BM_RunRenderedFrame)->Unit(benchmark::kMillisecond);
 // The helicopter hovering and firing its volleys, the car firing back through the traffic;
 // argument 1 also renders.
 void BM_BossFightFrame(benchmark::State& state) {
-  std::unique_ptr<Offscreen> screen;
-  if (state.range(0)) screen = std::make_unique<Offscreen>();
+  std::unique_ptr<bench::Offscreen> screen;
+  if (state.range(0)) screen = std::make_unique<bench::Offscreen>();
   auto engine = StartRun();
   FireAtWill(*engine);
   if (auto* boss = game::EnemyVehiclePooling::instance->BigEnemyHeli.get()) {

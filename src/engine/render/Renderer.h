@@ -36,8 +36,10 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void Render(World& world);
-  // Writes the current contents of the target (the last frame drawn) as a PNG.
+  // Writes the current contents of the target (the last frame drawn) as a PNG, at the canvas
+  // size or resampled to width x height.
   bool SaveScreenshot(const std::string& path);
+  bool SaveScreenshot(const std::string& path, int width, int height);
 
   SDL_Renderer* sdl() const { return sdl_; }
   TextureCache& textures() { return textures_; }
