@@ -21,8 +21,8 @@ std::unique_ptr<engine::Engine> OpenMenu() {
 
 // Argument 0: headless; rendered: 1 the main panel, 2 the garage, 3 a pop-up over the main panel.
 void BM_MenuFrame(benchmark::State& state) {
-  std::unique_ptr<Offscreen> screen;
-  if (state.range(0)) screen = std::make_unique<Offscreen>();
+  std::unique_ptr<bench::Offscreen> screen;
+  if (state.range(0)) screen = std::make_unique<bench::Offscreen>();
   auto engine = OpenMenu();
   if (auto* events = engine::EventSystem::current()) {
     events->Click("CloseAd");

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
+namespace bench {
+
 // The software renderer drawing into an off-screen canvas-sized surface.
 class Offscreen {
  public:
@@ -23,6 +25,9 @@ class Offscreen {
     SDL_FreeSurface(surface_);
     TTF_Quit();
   }
+  Offscreen(const Offscreen&) = delete;
+  Offscreen& operator=(const Offscreen&) = delete;
+
   void Render(engine::World& world) { renderer_->Render(world); }
 
  private:
@@ -30,3 +35,5 @@ class Offscreen {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<engine::Renderer> renderer_;
 };
+
+}  // namespace bench

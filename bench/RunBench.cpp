@@ -63,7 +63,7 @@ void BM_RunFullTrafficFrame(benchmark::State& state) {
 BENCHMARK(BM_RunFullTrafficFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RunRenderedFrame(benchmark::State& state) {
-  Offscreen screen;
+  bench::Offscreen screen;
   auto engine = StartRun();
   screen.Render(engine->world());  // art and glyphs are made on the first frame
   for (auto _ : state) {
@@ -78,8 +78,8 @@ BENCHMARK(BM_RunRenderedFrame)->Unit(benchmark::kMillisecond);
 // The helicopter hovering and firing its volleys, the car firing back through the traffic;
 // argument 1 also renders.
 void BM_BossFightFrame(benchmark::State& state) {
-  std::unique_ptr<Offscreen> screen;
-  if (state.range(0)) screen = std::make_unique<Offscreen>();
+  std::unique_ptr<bench::Offscreen> screen;
+  if (state.range(0)) screen = std::make_unique<bench::Offscreen>();
   auto engine = StartRun();
   FireAtWill(*engine);
   if (auto* boss = game::EnemyVehiclePooling::instance->BigEnemyHeli.get()) {

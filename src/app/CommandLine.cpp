@@ -29,7 +29,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   options.app.firstScene = "Main";
   cli.add_option("--data-dir", options.dataDir, "Folder of the saved game");
   cli.add_option("--scene", options.app.firstScene, "Scene to start in")
-      ->check(CLI::IsMember({"Main", "Play"}));
+      ->check(CLI::IsMember({"Main", "Play", "Effects"}));
   auto* seed = cli.add_option("--seed", options.seed, "Seed of the random draws");
   cli.add_flag("--mute", options.app.mute, "No sound");
   cli.add_flag("--fullscreen", options.app.fullscreen, "Fill the screen");

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "support/BinaryRunner.h"
@@ -61,24 +63,63 @@ TEST_F(BinaryTest, StoredProgressIsKept) {
   EXPECT_NE(List().find("TotalKeys\tint\t5\n"), std::string::npos);
 }
 
-TEST_F(BinaryTest, ScreenshotIsAPortraitPictureWithContent) {
-  fs::path png = dir / "shot.png";
-  auto run = Game("--headless --frames 3 --screenshot '" + png.string() + "'");
-  ASSERT_EQ(run.status, 0) << run.err;
+// The size of a saved picture and how many colours a coarse grid over it finds: a blank or
+// single-colour frame has one. Nothing for a file that is not a picture.
+struct Picture {
+  int width = 0, height = 0;
+  size_t colours = 0;
+};
+std::optional<Picture> Look(const fs::path& png) {
   SDL_Surface* image = IMG_Load(png.string().c_str());
-  ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->w, 1080);
-  EXPECT_EQ(image->h, 1920);
+  if (!image) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-  // Count distinct colours on a coarse grid: a blank or single-colour frame has one.
   std::set<uint32_t> colours;
   auto* pixels = static_cast<uint32_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; y += 37) {
     for (int x = 0; x < rgba->w; x += 37) colours.insert(pixels[y * (rgba->pitch / 4) + x]);
   }
-  EXPECT_GT(colours.size(), 50u);
+  Picture picture{image->w, image->h, colours.size()};
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(image);
+  return picture;
+}
+
+TEST_F(BinaryTest, ScreenshotIsAPortraitPictureWithContent) {
+  struct Case {
+    const char* scene;
+    const char* length;
+  };
+  for (Case c : {Case{"Main", "--frames 3"}, Case{"Effects", "--seconds 3"}}) {
+    SCOPED_TRACE(c.scene);
+    fs::path png = dir / (std::string(c.scene) + ".png");
+    auto run = Game("--headless --scene " + std::string(c.scene) + " " + c.length +
+                    " --screenshot '" + png.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto picture = Look(png);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1080);
+    EXPECT_EQ(picture->height, 1920);
+    EXPECT_GT(picture->colours, 50u);
+  }
+}
+
+// F in the effects demonstration saves numbered pictures where the game was started, at twice
+// the size of the window.
+TEST_F(BinaryTest, EffectsScreenshotKeySavesNumberedPictures) {
+  std::ofstream(dir / "keys.txt") << "5 key F down\n6 key F up\n9 key F down\n";
+  const fs::path started = fs::current_path();
+  fs::current_path(dir);
+  auto run = Game("--headless --scene Effects --frames 12 --window 300x400 --replay keys.txt");
+  fs::current_path(started);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name : {"Image1.png", "Image2.png"}) {
+    auto picture = Look(dir / name);
+    ASSERT_TRUE(picture) << name;
+    EXPECT_EQ(picture->width, 600);
+    EXPECT_EQ(picture->height, 800);
+  }
+  EXPECT_FALSE(fs::exists(dir / "Image3.png"));
+  EXPECT_EQ(Game("settings get ImageName").out, "int\t2\n");
 }
 
 TEST_F(BinaryTest, BadArgumentsGiveOneLineAndStatusTwo) {

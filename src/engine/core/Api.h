@@ -34,6 +34,7 @@ T* FindObjectOfType(bool includeInactive = false) {
   return Engine::Get().world().FindObjectOfType<T>(includeInactive);
 }
 inline void LoadScene(const std::string& name) { Engine::Get().scenes().LoadScene(name); }
+inline void LoadScene(int buildIndex) { Engine::Get().scenes().LoadScene(buildIndex); }
 inline SettingsStore& Settings() { return Engine::Get().settings(); }
 inline Random& Rand() { return Engine::Get().random(); }
 inline AdService& Ads() { return Engine::Get().ads(); }

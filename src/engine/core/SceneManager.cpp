@@ -6,6 +6,7 @@
 namespace engine {
 
 void SceneManager::Register(const std::string& name, Builder builder) {
+  if (!Has(name)) buildOrder_.push_back(name);
   builders_[name] = std::move(builder);
 }
 
@@ -15,6 +16,14 @@ void SceneManager::LoadScene(const std::string& name) {
     return;
   }
   pending_ = name;
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildOrder_.size())) {
+    Log::Error("no scene has build index " + std::to_string(buildIndex));
+    return;
+  }
+  LoadScene(buildOrder_[buildIndex]);
 }
 
 void SceneManager::LoadNow(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class World;
 
 // Scenes are builder functions registered by name. A load requested during a frame happens at
 // its end: every object not kept across loads is removed, then the builder runs and the new
-// objects wake.
+// objects wake. A scene's build index is its place in the order of registration, from 0.
 class SceneManager {
  public:
   using Builder = std::function<void(World&)>;
@@ -22,6 +23,8 @@ class SceneManager {
   bool Has(const std::string& name) const { return builders_.count(name) > 0; }
   // Requests a load at the end of the frame; an unknown name is logged and ignored.
   void LoadScene(const std::string& name);
+  // The same by build index; an index no scene has is logged and ignored.
+  void LoadScene(int buildIndex);
   // Loads at once (start-up, tests).
   void LoadNow(const std::string& name);
   // Runs a requested load; true if one ran.
@@ -32,6 +35,7 @@ class SceneManager {
  private:
   World& world_;
   std::map<std::string, Builder> builders_;
+  std::vector<std::string> buildOrder_;
   std::string active_;
   std::string pending_;
   LoadListener listener_;

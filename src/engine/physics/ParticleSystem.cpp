@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -13,21 +14,39 @@
 
 namespace engine {
 
+ParticleSystem::Particle ParticleSystem::Spawn(Random& random) const {
+  const float angle = spreadDegrees >= 360.0f
+                          ? random.Range(0.0f, 6.2831853f)
+                          : std::atan2(transform().up().y, transform().up().x) +
+                                glm::radians(random.Range(-0.5f, 0.5f) * spreadDegrees);
+  const float speed = random.Range(speedMin, speedMax);
+  return {glm::vec2(transform().position()), glm::vec2(std::cos(angle), std::sin(angle)) * speed,
+          0.0f};
+}
+
 void ParticleSystem::Awake() {
   Random& random = Engine::Get().random();
-  glm::vec2 origin(transform().position());
   particles_.clear();
-  for (int i = 0; i < burst; ++i) {
-    float angle = random.Range(0.0f, 6.2831853f);
-    float speed = random.Range(speedMin, speedMax);
-    particles_.push_back({origin, glm::vec2(std::cos(angle), std::sin(angle)) * speed, 0.0f});
-  }
+  for (int i = 0; i < burst; ++i) particles_.push_back(Spawn(random));
 }
 
 void ParticleSystem::FixedUpdate() {
   Move(Time::fixedDeltaTime);
+  Emit(Time::fixedDeltaTime);
   Collide();
-  if (particles_.empty() && destroyWhenDone) Engine::Get().world().Destroy(&gameObject());
+  if (particles_.empty() && destroyWhenDone && !(emissionRate > 0.0f)) {
+    Engine::Get().world().Destroy(&gameObject());
+  }
+}
+
+void ParticleSystem::Emit(float dt) {
+  if (!(emissionRate > 0.0f)) {
+    owed_ = 0.0f;
+    return;
+  }
+  owed_ = std::min(owed_ + emissionRate * dt, 1000.0f);
+  Random& random = Engine::Get().random();
+  for (; owed_ >= 1.0f; owed_ -= 1.0f) particles_.push_back(Spawn(random));
 }
 
 void ParticleSystem::Move(float dt) {
@@ -41,6 +60,7 @@ void ParticleSystem::Move(float dt) {
 }
 
 void ParticleSystem::Collide() {
+  if (collidesWith == 0) return;
   Physics2D& physics = Engine::Get().physics();
   std::vector<Collider2D*> hits;
   std::vector<Ref<GameObject>> touched;
@@ -75,8 +95,12 @@ void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
   const TextureView* view = sprite ? renderer.textures().Get(sprite) : nullptr;
   if (!view) return;
   float px = particleSize * camera.PixelsPerUnit();
-  view->Prepare(Rgba{255, 255, 255, 255});
+  view->Prepare(startColor, additive);
   for (const Particle& p : particles_) {
+    if (fadeOut) {
+      float left = std::clamp(1.0f - p.age / lifetime, 0.0f, 1.0f);
+      SDL_SetTextureAlphaMod(view->texture, static_cast<uint8_t>(startColor.a * left));
+    }
     glm::vec2 at = camera.WorldToCanvas(p.position);
     SDL_FRect dst{at.x - px / 2, at.y - px / 2, px, px};
     SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);

@@ -11,6 +11,7 @@
 #include "engine/platform/StorePage.h"
 #include "engine/platform/TraceWriter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
@@ -159,18 +160,13 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
   if (!events) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        events->PointerDown(ToCanvas(float(event.button.x), float(event.button.y)));
-      }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID) HandleMouseButton(event.button, *events);
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
+      // Also without a button held: the world may aim at the pointer.
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
         events->PointerMove(ToCanvas(float(event.motion.x), float(event.motion.y)));
-      }
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        events->PointerUp(ToCanvas(float(event.button.x), float(event.button.y)));
       }
       break;
     case SDL_FINGERDOWN:
@@ -209,6 +205,16 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
   }
 }
 
+void App::HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events) {
+  bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  if (button.button == SDL_BUTTON_LEFT) {
+    glm::vec2 p = ToCanvas(float(button.x), float(button.y));
+    down ? events.PointerDown(p) : events.PointerUp(p);
+  } else if (button.button == SDL_BUTTON_RIGHT) {
+    down ? events.KeyDown(EventSystem::kMouseRight) : events.KeyUp(EventSystem::kMouseRight);
+  }
+}
+
 glm::vec2 App::ToCanvas(float windowX, float windowY) const {
   // Mouse positions are in window points; the letterbox is in output pixels (HiDPI differs).
   int ww = 1, wh = 1, ow = 1, oh = 1;
@@ -239,24 +245,46 @@ void App::Present() {
   SDL_RenderPresent(sdlRenderer_);
 }
 
-bool App::SaveScreenshot() {
-  if (!renderer_) {
-    // Headless runs draw only the frame they must save.
-    headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-    if (headlessSurface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
-    if (!sdlRenderer_) {
-      Log::Error(std::string("cannot draw the screenshot: ") + SDL_GetError());
-      return false;
-    }
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_, kCanvasWidth, kCanvasHeight);
-    renderer_->Render(engine_->world());
-  } else {
-    SDL_SetRenderTarget(sdlRenderer_, canvas_);
+bool App::EnsureRenderer() {
+  if (renderer_) return true;
+  // Headless runs draw only the frames they must save.
+  headlessSurface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (headlessSurface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+  if (!sdlRenderer_) {
+    Log::Error(std::string("cannot draw the screenshot: ") + SDL_GetError());
+    return false;
   }
-  bool saved = renderer_->SaveScreenshot(options_.screenshot);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, kCanvasWidth, kCanvasHeight);
+  return true;
+}
+
+// Makes the frame just run readable: headless, by drawing it; in a window, from the canvas.
+bool App::PrepareFrameForSaving() {
+  if (window_) {
+    SDL_SetRenderTarget(sdlRenderer_, canvas_);
+    return true;
+  }
+  if (!EnsureRenderer()) return false;
+  renderer_->Render(engine_->world());
+  return true;
+}
+
+bool App::SaveScreenshot() {
+  bool saved = PrepareFrameForSaving() && renderer_->SaveScreenshot(options_.screenshot);
   if (!saved) Log::Error("cannot write the screenshot " + options_.screenshot);
   return saved;
+}
+
+void App::SaveRequestedCapture() {
+  auto request = ScreenCapture::Pending();
+  if (!request || !PrepareFrameForSaving()) return;
+  int w = options_.windowWidth, h = options_.windowHeight;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  if (renderer_->SaveScreenshot(request->path, w * request->superSize, h * request->superSize)) {
+    Log::Info("screenshot saved as " + request->path);
+  }
+  if (window_) SDL_SetRenderTarget(sdlRenderer_, nullptr);
 }
 
 bool App::LimitReached() const {
@@ -280,12 +308,11 @@ int App::Run() {
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime;
     if (simulatedClock_) simulatedClock_->Advance(Time::unscaledDeltaTime);
-    if (window_) {
-      Present();
-      if (!vsync_) {
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-      }
+    if (window_) Present();
+    SaveRequestedCapture();
+    if (window_ && !vsync_) {
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
     }
   }
   if (!options_.screenshot.empty() && !SaveScreenshot()) return 1;

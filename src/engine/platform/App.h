@@ -44,9 +44,13 @@ class App {
   void OpenWindow();
   void HandleInput();
   void HandleEvent(const SDL_Event& event, EventSystem* events);
+  void HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events);
   glm::vec2 ToCanvas(float windowX, float windowY) const;
   void Present();
+  bool EnsureRenderer();
+  bool PrepareFrameForSaving();
   bool SaveScreenshot();
+  void SaveRequestedCapture();
   bool LimitReached() const;
 
   AppOptions options_;

@@ -117,21 +117,50 @@ void Renderer::DrawTree(GameObject& object, const RectTransform::Space& space) {
   }
 }
 
+void Renderer::DrawGeometry(const TextureView* view, bool additive,
+                            const std::vector<SDL_Vertex>& vertices,
+                            const std::vector<int>& indices) {
+  if (indices.empty()) return;
+  SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (view) {
+    SDL_SetTextureBlendMode(view->texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(sdl_, mode);
+  }
+  SDL_RenderGeometry(sdl_, view ? view->texture : nullptr, vertices.data(),
+                     static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
 bool Renderer::SaveScreenshot(const std::string& path) {
+  return SaveScreenshot(path, width_, height_);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, int width, int height) {
   SDL_Surface* shot =
       SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!shot) {
+  SDL_Surface* sized =
+      shot && (width != width_ || height != height_)
+          ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+          : shot;
+  if (!shot || !sized) {
     Log::Error(std::string("screenshot: no memory for the image: ") + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
     return false;
   }
   SDL_Rect all{0, 0, width_, height_};
   bool ok =
       SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   if (!ok) Log::Error(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
-  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+  if (ok && sized != shot && SDL_SoftStretchLinear(shot, nullptr, sized, nullptr) != 0) {
+    Log::Error(std::string("screenshot: cannot resize the frame: ") + SDL_GetError());
+    ok = false;
+  }
+  if (ok && IMG_SavePNG(sized, path.c_str()) != 0) {
     Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
     ok = false;
   }
+  if (sized != shot) SDL_FreeSurface(sized);
   SDL_FreeSurface(shot);
   return ok;
 }

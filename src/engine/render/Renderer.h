@@ -36,12 +36,17 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void Render(World& world);
-  // Writes the current contents of the target (the last frame drawn) as a PNG.
+  // Writes the current contents of the target (the last frame drawn) as a PNG, at the canvas
+  // size or resampled to width x height.
   bool SaveScreenshot(const std::string& path);
+  bool SaveScreenshot(const std::string& path, int width, int height);
 
   SDL_Renderer* sdl() const { return sdl_; }
   TextureCache& textures() { return textures_; }
   FontCache& fonts() { return fonts_; }
+  // Triangles of vertices, textured by view when given, blended normally or added as light.
+  void DrawGeometry(const TextureView* view, bool additive, const std::vector<SDL_Vertex>& vertices,
+                    const std::vector<int>& indices);
 
  private:
   template <class T>

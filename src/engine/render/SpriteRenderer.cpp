@@ -44,7 +44,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
   bool turned = place.mirrorX || place.mirrorY || std::abs(place.degrees) >= 0.01f;
   if (!turned) {
     SDL_FRect dst{place.at.x - place.pivot.x, place.at.y - place.pivot.y, place.w, place.h};
-    view->Prepare(color);
+    view->Prepare(color, additive);
     SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);
   } else if (renderer.textures().software()) {
     DrawTurnedInSoftware(renderer, place, *view);
@@ -58,7 +58,7 @@ void SpriteRenderer::DrawTurned(Renderer& renderer, const Placement& place,
   SDL_FRect dst{place.at.x - place.pivot.x, place.at.y - place.pivot.y, place.w, place.h};
   int flip = (place.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (place.mirrorY ? SDL_FLIP_VERTICAL : 0);
   SDL_FPoint centre{place.pivot.x, place.pivot.y};
-  view.Prepare(color);
+  view.Prepare(color, additive);
   // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
   SDL_RenderCopyExF(renderer.sdl(), view.texture, nullptr, &dst, -place.degrees, &centre,
                     static_cast<SDL_RendererFlip>(flip));
@@ -80,7 +80,7 @@ void SpriteRenderer::DrawTurnedInSoftware(Renderer& renderer, const Placement& p
   glm::vec2 zoom(place.w / plain.width, place.h / plain.height);
   float w = view->width * zoom.x, h = view->height * zoom.y;
   SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-  view->Prepare(color);
+  view->Prepare(color, additive);
   SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);
 }
 

@@ -25,6 +25,7 @@ class SpriteRenderer : public WorldGraphic {
   bool flipX = false;
   bool flipY = false;
   std::optional<glm::vec2> size;  // world units, instead of the sprite's own size
+  bool additive = false;          // adds its light to what is under it: glows, flashes
 
   void Draw(Renderer& renderer, const Camera& camera) override;
   // Where it is drawn: its position, or for a body, between its last two stepped positions.

@@ -44,11 +44,12 @@ TextureView UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-void TextureView::Prepare(Rgba tint) const {
+void TextureView::Prepare(Rgba tint, bool additive) const {
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   bool blend = !opaque || tint.a < 255;
-  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : mode);
 }
 
 TextureView TextureCache::Upload(SDL_Renderer* renderer, const Bitmap& bitmap) {

@@ -20,8 +20,9 @@ struct TextureView {
   int height = 0;
   bool opaque = false;  // no pixel is see-through: drawn without blending when the tint is opaque
 
-  // Sets tint and blend mode for the next copy.
-  void Prepare(Rgba tint) const;
+  // Sets tint and blend mode for the next copy; additive adds the pixels' light to what is
+  // under them.
+  void Prepare(Rgba tint, bool additive = false) const;
 };
 
 // One texture per sprite for one SDL renderer, made on first use with linear filtering. Destroy

@@ -44,12 +44,47 @@ EventSystem* EventSystem::current() { return current_; }
 
 void EventSystem::Awake() { current_ = this; }
 
+void EventSystem::LateUpdate() {
+  keysWentDown_.clear();
+  for (auto& [name, button] : buttons_) button.wentDown = button.wentUp = false;
+  pointerDelta_ = glm::vec2(0.0f);
+}
+
 void EventSystem::OnDestroy() {
   if (current_ == this) current_ = nullptr;
 }
 
 void EventSystem::BindKeyClick(const std::string& key, std::vector<std::string> buttons) {
   keyClicks_.emplace_back(key, std::move(buttons));
+}
+
+void EventSystem::BindButton(const std::string& button, std::vector<std::string> keys) {
+  buttons_[button].keys = std::move(keys);
+}
+
+bool EventSystem::AnyHeld(const NamedButton& button) const {
+  return std::any_of(button.keys.begin(), button.keys.end(),
+                     [this](const std::string& key) { return GetKey(key); });
+}
+
+bool EventSystem::GetButton(const std::string& button) const {
+  auto it = buttons_.find(button);
+  return it != buttons_.end() && AnyHeld(it->second);
+}
+
+bool EventSystem::GetButtonDown(const std::string& button) const {
+  auto it = buttons_.find(button);
+  return it != buttons_.end() && it->second.wentDown;
+}
+
+bool EventSystem::GetButtonUp(const std::string& button) const {
+  auto it = buttons_.find(button);
+  return it != buttons_.end() && it->second.wentUp;
+}
+
+void EventSystem::TrackPointer(glm::vec2 p) {
+  if (pointer_) pointerDelta_ += p - *pointer_;
+  pointer_ = p;
 }
 
 void EventSystem::Record(const std::string& line) const {
@@ -79,9 +114,13 @@ Selectable* EventSystem::HitTest(glm::vec2 p) const {
 }
 
 void EventSystem::PointerDown(glm::vec2 p) {
+  TrackPointer(p);
   Selectable* hit = HitTest(p);
   captured_ = hit;
-  if (!hit) return;
+  if (!hit) {
+    KeyDown(kMouseLeft);
+    return;
+  }
   if (auto* slider = dynamic_cast<Slider*>(hit)) {
     Press(hit->gameObject().name);
     SetValue(hit->gameObject().name, slider->ValueAt(p.x));
@@ -89,14 +128,19 @@ void EventSystem::PointerDown(glm::vec2 p) {
 }
 
 void EventSystem::PointerMove(glm::vec2 p) {
+  TrackPointer(p);
   auto* slider = dynamic_cast<Slider*>(captured_.get());
   if (slider && slider->pressed()) SetValue(slider->gameObject().name, slider->ValueAt(p.x));
 }
 
 void EventSystem::PointerUp(glm::vec2 p) {
+  TrackPointer(p);
   Selectable* held = captured_.get();
   captured_ = {};
-  if (!held) return;
+  if (!held) {
+    KeyUp(kMouseLeft);
+    return;
+  }
   if (dynamic_cast<Slider*>(held)) {
     if (held->pressed()) Release(held->gameObject().name);
   } else if (held->IsHittable() && held->Contains(p)) {
@@ -139,7 +183,12 @@ bool EventSystem::Click(const std::string& object) {
 }
 
 void EventSystem::KeyDown(const std::string& key) {
-  if (!keysDown_.insert(key).second) return;  // key repeat
+  if (GetKey(key)) return;  // key repeat
+  for (auto& [name, button] : buttons_) {
+    if (Contains(button.keys, key) && !AnyHeld(button)) button.wentDown = true;
+  }
+  keysDown_.insert(key);
+  keysWentDown_.insert(key);
   for (const auto& [bound, buttons] : keyClicks_) {
     if (bound != key) continue;
     for (const std::string& name : buttons) {
@@ -172,6 +221,9 @@ float EventSystem::KeyDirection(const KeySlider& b) const {
 
 void EventSystem::KeyUp(const std::string& key) {
   if (!keysDown_.erase(key)) return;
+  for (auto& [name, button] : buttons_) {
+    if (Contains(button.keys, key) && !AnyHeld(button)) button.wentUp = true;
+  }
   for (const KeySlider& b : keySliders_) {
     if (keySlidersHeld_.count(b.slider) && !AnyHeld(b)) {
       keySlidersHeld_.erase(b.slider);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +32,11 @@ class EventSystem : public Behaviour {
     float speed = 10.0f;
   };
 
+  // A pointer press that hits no control counts as this key, so that a click on the world can
+  // act; the app reports the right mouse button as the other. One word each, as replays need.
+  static constexpr const char* kMouseLeft = "MouseLeft";
+  static constexpr const char* kMouseRight = "MouseRight";
+
   // The live event system of the current scene, if any.
   static EventSystem* current();
   // Told of every control event as a replay line without its frame ("press Name").
@@ -38,6 +45,20 @@ class EventSystem : public Behaviour {
   void BindKeySlider(KeySlider binding) { keySliders_.push_back(std::move(binding)); }
   // A key that clicks the first of these buttons that can be clicked now.
   void BindKeyClick(const std::string& key, std::vector<std::string> buttons);
+
+  // A named button ("Fire") held while any of its keys is down. Whether a button or key went
+  // down or up is known from the input of a frame (or between frames) until that frame's
+  // LateUpdate, so read it in Update.
+  void BindButton(const std::string& button, std::vector<std::string> keys);
+  bool GetButton(const std::string& button) const;
+  bool GetButtonDown(const std::string& button) const;
+  bool GetButtonUp(const std::string& button) const;
+  bool GetKey(const std::string& key) const { return keysDown_.count(key) > 0; }
+  bool GetKeyDown(const std::string& key) const { return keysWentDown_.count(key) > 0; }
+  // Where the pointer was last seen, in canvas pixels; nothing until it has been seen.
+  std::optional<glm::vec2> pointerPosition() const { return pointer_; }
+  // How far it moved in this frame's input.
+  glm::vec2 pointerDelta() const { return pointerDelta_; }
 
   // Live pointer input, in canvas pixels.
   void PointerDown(glm::vec2 canvasPoint);
@@ -64,20 +85,32 @@ class EventSystem : public Behaviour {
   Selectable* HitTest(glm::vec2 canvasPoint) const;
 
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
+  struct NamedButton {
+    std::vector<std::string> keys;
+    bool wentDown = false;
+    bool wentUp = false;
+  };
   void Record(const std::string& line) const;
   template <class T>
   T* Control(const std::string& object) const;
   bool AnyHeld(const KeySlider& binding) const;
   float KeyDirection(const KeySlider& binding) const;
+  bool AnyHeld(const NamedButton& button) const;
+  void TrackPointer(glm::vec2 canvasPoint);
 
   static inline EventSystem* current_ = nullptr;
   Ref<Selectable> captured_;
   std::vector<KeySlider> keySliders_;
   std::vector<std::pair<std::string, std::vector<std::string>>> keyClicks_;
   std::set<std::string> keysDown_;
+  std::set<std::string> keysWentDown_;
+  std::map<std::string, NamedButton> buttons_;
+  std::optional<glm::vec2> pointer_;
+  glm::vec2 pointerDelta_{0.0f};
   std::set<std::string> keySlidersHeld_;
   float stickX_ = 0.0f;
   std::function<void()> driver_;

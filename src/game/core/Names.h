@@ -69,6 +69,11 @@ inline constexpr const char* SnowHurdle = "SnowHurdle";
 inline constexpr const char* MissileWarning = "MissileWarning";
 inline constexpr const char* MissileLine = "MissileLine";
 inline constexpr const char* Missile = "Missile";
+inline constexpr const char* BeamShot = "BeamShot";  // the effects demonstration's shots
+inline constexpr const char* GeroShot = "GeroShot";
+inline constexpr const char* BeamWave = "BeamWave";
+inline constexpr const char* BeamHit = "BeamHit";
+inline constexpr const char* ShotParticle = "ShotParticle";
 }  // namespace tpl
 
 // Names of scene objects that code looks up.

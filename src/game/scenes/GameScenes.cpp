@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/Names.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/scenes/EffectsScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MissileScenery.h"
 #include "game/scenes/PlayScene.h"
@@ -22,6 +23,7 @@ void GameScenes::Register(engine::Engine& engine) {
   TrafficTemplates::Register(engine.templates());
   MissileScenery::RegisterTemplates(engine.templates());
   PlayerScenery::SetUpLayers(engine.physics());
+  EffectsScene::Register(engine);
 }
 
 }  // namespace game

@@ -156,4 +156,21 @@ TEST_F(LifecycleTest, SceneLoadIsDeferredAndKeepsSurvivors) {
   EXPECT_NE(world().Find("New"), nullptr);
 }
 
+TEST_F(LifecycleTest, ScenesLoadByTheirPlaceInTheOrderOfRegistration) {
+  for (const char* name : {"Zero", "One", "Two"}) {
+    engine().scenes().Register(name, [](engine::World&) {});
+  }
+  engine().scenes().Register("One", [](engine::World&) {});  // a new builder, the same place
+  struct Case {
+    int index;
+    const char* expected;
+  };
+  for (Case c :
+       {Case{2, "Two"}, Case{1, "One"}, Case{0, "Zero"}, Case{3, "Zero"}, Case{-1, "Zero"}}) {
+    engine::LoadScene(c.index);
+    Step();
+    EXPECT_EQ(engine().scenes().activeScene(), c.expected) << c.index;
+  }
+}
+
 }  // namespace

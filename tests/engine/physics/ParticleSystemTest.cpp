@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/glm.hpp>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ParticleSystem.h"
 #include "support/EngineFixture.h"
@@ -58,6 +61,31 @@ TEST_F(ParticleSystemTest, ParticlesDriftSlowDownAndTheSystemEndsWithThem) {
   EXPECT_NEAR(system->GetParticles().front().position.y, -3.0f, 0.15f);
   StepSeconds(0.6);
   EXPECT_FALSE(source.IsAlive());
+}
+
+TEST_F(ParticleSystemTest, AStreamFlowsAtItsRateWithinItsSpreadAndStopsWithIt) {
+  engine::ParticleSystem* system = Burst({0, 0}, 0);
+  system->lifetime = 10.0f;
+  system->speedMin = system->speedMax = 1.0f;
+  system->drag = 0.0f;
+  system->emissionRate = 30.0f;
+  system->spreadDegrees = 60.0f;
+  system->destroyWhenDone = false;
+  system->transform().SetAngleZ(-90.0f);  // its up points along +x
+  StepSeconds(1.0);
+  EXPECT_NEAR(double(system->GetParticles().size()), 30.0, 1.0);
+  for (const auto& p : system->GetParticles()) {
+    float degrees = glm::degrees(std::atan2(p.velocity.y, p.velocity.x));
+    EXPECT_LE(std::abs(degrees), 30.01f);
+  }
+  system->emissionRate = 0.0f;
+  const size_t out = system->GetParticles().size();
+  StepSeconds(1.0);
+  EXPECT_EQ(system->GetParticles().size(), out);
+  system->lifetime = 0.1f;
+  StepSeconds(0.5);
+  EXPECT_TRUE(system->GetParticles().empty());
+  EXPECT_FALSE(system->IsDestroyed()) << "kept for the next stream";
 }
 
 }  // namespace

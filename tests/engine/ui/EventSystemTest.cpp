@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,78 @@ TEST_F(EventSystemTest, StickSteersLikeTheKeys) {
   EXPECT_NEAR(s->value(), -2.0f, 1e-4);
   events->SetStickX(0.05f);  // inside the dead zone: let go
   EXPECT_EQ(listener->heard.back(), "up");
+}
+
+// What a behaviour sees of a named button in its Update.
+class ButtonProbe : public engine::Behaviour {
+ public:
+  bool held = false, down = false, up = false;
+  void Update() override {
+    auto* events = engine::EventSystem::current();
+    held = events->GetButton("Fire");
+    down = events->GetButtonDown("Fire");
+    up = events->GetButtonUp("Fire");
+  }
+};
+
+TEST_F(EventSystemTest, NamedButtonsFollowTheirKeysAndTellAFrameWhenTheyChanged) {
+  MakeButton("Play", 100, 100);
+  events->BindButton("Fire", {"Z", engine::EventSystem::kMouseLeft});
+  auto* probe = engine::CreateObject("Probe")->AddComponent<ButtonProbe>();
+  struct Case {
+    const char* name;
+    std::function<void()> input;
+    bool held, down, up;
+  };
+  const Case cases[] = {
+      {"nothing yet", [] {}, false, false, false},
+      {"a key goes down", [&] { events->KeyDown("Z"); }, true, true, false},
+      {"held on", [] {}, true, false, false},
+      {"a press on the world while held",
+       [&] {
+         events->PointerDown({900, 900});
+       },
+       true, false, false},
+      {"one of two let go", [&] { events->KeyUp("Z"); }, true, false, false},
+      {"the last let go",
+       [&] {
+         events->PointerUp({900, 900});
+       },
+       false, false, true},
+      {"a press on a control is not the world's",
+       [&] {
+         events->PointerDown({150, 150});
+       },
+       false, false, false},
+      {"down and up within one frame",
+       [&] {
+         events->PointerUp({150, 150});
+         events->KeyDown("Z");
+         events->KeyUp("Z");
+       },
+       false, true, true},
+      {"an unbound key", [&] { events->KeyDown("X"); }, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.input();
+    Step();
+    EXPECT_EQ(probe->held, c.held);
+    EXPECT_EQ(probe->down, c.down);
+    EXPECT_EQ(probe->up, c.up);
+  }
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"click Play"}));
+}
+
+TEST_F(EventSystemTest, PointerIsFollowedWithoutAButtonAndItsMotionLastsAFrame) {
+  EXPECT_FALSE(events->pointerPosition());
+  events->PointerMove({100, 100});
+  events->PointerMove({130, 90});
+  EXPECT_EQ(*events->pointerPosition(), glm::vec2(130, 90));
+  EXPECT_EQ(events->pointerDelta(), glm::vec2(30, -10));
+  Step();
+  EXPECT_EQ(events->pointerDelta(), glm::vec2(0, 0));
+  EXPECT_EQ(*events->pointerPosition(), glm::vec2(130, 90));
 }
 
 }  // namespace

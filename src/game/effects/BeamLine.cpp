@@ -1,0 +1,40 @@
+#include "game/effects/BeamLine.h"
+
+#include "engine/core/Api.h"
+#include "game/effects/EffectMath.h"
+
+namespace game {
+
+void BeamLine::StopLength(float length) {
+  NowLength = length;
+  bStop = true;
+}
+
+void BeamLine::Start() {
+  line = gameObject().GetComponent<engine::LineRenderer>();
+  if (line) line->SetColors(Glow(BeamColor), Glow(BeamColor));
+  bStop = false;
+  NowAnm = 0.0f;
+  NowLength = 0.0f;
+  Redraw();
+}
+
+void BeamLine::Update() {
+  NowAnm += AnimationSpd;
+  if (NowAnm > 1.0f) engine::Destroy(&gameObject());
+  Redraw();
+}
+
+void BeamLine::Redraw() {
+  if (!bStop) NowLength = Lerp(0.0f, MaxLength, NowAnm);
+  engine::LineRenderer* lr = line.get();
+  if (!lr) return;
+  const float width = Lerp(StartSize, 0.0f, NowAnm);
+  lr->SetWidth(width, width);
+  const glm::vec3 from = transform().position();
+  lr->SetPositionCount(2);
+  lr->SetPosition(0, from);
+  lr->SetPosition(1, from + Forward(transform().rotation()) * NowLength);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/effects/BeamWave.h"
+
+#include <cmath>
+
+#include "engine/core/Api.h"
+#include "engine/time/Time.h"
+#include "game/effects/BM_WaveEffect.h"
+#include "game/effects/EffectMath.h"
+
+namespace game {
+
+void BeamWave::Start() {
+  if (auto* wave = gameObject().GetComponent<BM_WaveEffect>()) {
+    DefOutSize = wave->OutSize;
+    wave->InSize = 0.0f;
+  }
+  transform().localRotation =
+      transform().localRotation * Turn(engine::Rand().Range(0.0f, 360.0f), UpAxis());
+  SetMaterialColor(gameObject(), engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+}
+
+void BeamWave::Update() {
+  AnmTime += engine::Time::deltaTime * AnmSpd;
+  transform().localRotation = transform().localRotation * Turn(RotateSpd, UpAxis());
+  if (auto* wave = gameObject().GetComponent<BM_WaveEffect>()) {
+    wave->InSize = 1.0f - std::pow(1.0f - AnmTime, 8.0f);
+    wave->OutSize = (MaxScale + DefOutSize) * (1.0f - std::pow(1.0f - AnmTime, 9.0f));
+  }
+  SetMaterialColor(gameObject(), col);
+  if (AnmTime > 1.0f) engine::Destroy(&gameObject());
+}
+
+}  // namespace game

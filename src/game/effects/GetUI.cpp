@@ -1,0 +1,76 @@
+#include "game/effects/GetUI.h"
+
+#include <cmath>
+
+#include "engine/core/Api.h"
+#include "engine/ui/Slider.h"
+#include "game/core/Names.h"
+#include "game/effects/BeamParam.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTau = 6.28318531f;
+
+struct SliderHandler {
+  const char* slider;
+  const char* method;
+};
+constexpr SliderHandler kHandlers[] = {{obj::AnmSlider, "AnimationSpd"},
+                                       {obj::ScaleSlider, "Scale"},
+                                       {obj::LengthSlider, "MaxLength"},
+                                       {obj::ColorSlider, "BeamColor"}};
+
+}  // namespace
+
+engine::Color GetUI::Hue(float v) {
+  const float a = kTau * v;
+  auto channel = [a](float shift) { return std::max(0.0f, std::cos(a + shift)) + 0.05f; };
+  return {channel(0.0f), channel(kTau / 3.0f), channel(2.0f * kTau / 3.0f), 1.0f};
+}
+
+GetUI::GetUI() {
+  Bind("AnimationSpd", &GetUI::AnimationSpd);
+  Bind("Scale", &GetUI::Scale);
+  Bind("MaxLength", &GetUI::MaxLength);
+  Bind("BeamColor", &GetUI::BeamColor);
+}
+
+BeamParam* GetUI::Shooter() const {
+  engine::GameObject* shooter = engine::Find(obj::Shooter);
+  return shooter ? shooter->GetComponent<BeamParam>() : nullptr;
+}
+
+void GetUI::Start() {
+  if (BeamParam* param = Shooter()) param->BeamColor = {1.1f, 0.1f, 0.1f, param->BeamColor.a};
+}
+
+void GetUI::Update() {
+  for (size_t i = 0; i < bound_.size(); ++i) {
+    if (bound_[i]) continue;
+    engine::GameObject* object = engine::Find(kHandlers[i].slider);
+    auto* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
+    if (!slider) continue;
+    slider->AddValueListener(this, kHandlers[i].method);
+    bound_[i] = true;
+  }
+}
+
+void GetUI::AnimationSpd(float value) {
+  if (BeamParam* param = Shooter()) param->AnimationSpd = value;
+}
+
+void GetUI::Scale(float value) {
+  if (BeamParam* param = Shooter()) param->Scale = value;
+}
+
+void GetUI::MaxLength(float value) {
+  if (BeamParam* param = Shooter()) param->MaxLength = value;
+}
+
+void GetUI::BeamColor(float value) {
+  if (BeamParam* param = Shooter()) param->BeamColor = Hue(value);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/effects/JumpScene.h"
+
+#include <string>
+
+#include "engine/core/Api.h"
+#include "engine/platform/Log.h"
+
+namespace game {
+
+JumpScene::JumpScene() { Bind("ChangeScene", &JumpScene::ChangeScene); }
+
+void JumpScene::ChangeScene() {
+  engine::Log::Debug("SceneChange:" + std::to_string(scene_index));
+  engine::LoadScene(scene_index);
+}
+
+}  // namespace game
