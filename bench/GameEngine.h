@@ -7,14 +7,16 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/time/ManualClock.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/GameScenes.h"
 
 // The game on a headless engine with an in-memory store that setUp fills, in the scene given,
-// `frames` frames in.
+// `frames` frames in. Input is fed where the app feeds it.
 inline std::unique_ptr<engine::Engine> GameEngine(
     const std::string& scene, int frames,
-    const std::function<void(engine::SettingsStore&)>& setUp) {
+    const std::function<void(engine::SettingsStore&)>& setUp = [](engine::SettingsStore&) {}) {
   game::GameManager::ResetFlags();
   engine::EngineServices services;
   services.settings = std::make_unique<engine::MemorySettingsStore>();
@@ -22,6 +24,10 @@ inline std::unique_ptr<engine::Engine> GameEngine(
   services.clock = std::make_unique<engine::ManualClock>(engine::LocalTime{});
   auto engine = std::make_unique<engine::Engine>(std::move(services));
   game::GameScenes::Register(*engine);
+  engine->SetInputHook([] {
+    if (auto* events = engine::EventSystem::current())
+      events->Tick(engine::Time::unscaledDeltaTime);
+  });
   engine->scenes().LoadNow(scene);
   for (int i = 0; i < frames; ++i) engine->Frame(1.0 / 60.0);
   return engine;

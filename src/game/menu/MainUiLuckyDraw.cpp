@@ -40,8 +40,10 @@ int CoinsOf(int prize) {
   }
 }
 
-void Scale(const MainUi::ObjectRef& object, float scale) {
-  if (object) object->transform().localScale = glm::vec3(scale, scale, 1.0f);
+// A tile's prize or its highlight, scaled about its middle.
+template <class Part>
+void Scale(const engine::Ref<Part>& part, float scale) {
+  if (part) part->transform().localScale = glm::vec3(scale, scale, 1.0f);
 }
 
 void Tint(const MainUi::ObjectRef& object, engine::Rgba color) {
@@ -50,10 +52,6 @@ void Tint(const MainUi::ObjectRef& object, engine::Rgba color) {
 
 void SetLit(const MainUi::ImageRef& highlight, bool lit) {
   if (highlight) highlight->SetEnabled(lit);
-}
-
-void ScaleHighlight(const MainUi::ImageRef& highlight, float scale) {
-  if (highlight) highlight->transform().localScale = glm::vec3(scale, scale, 1.0f);
 }
 
 }  // namespace
@@ -146,12 +144,12 @@ engine::Routine MainUi::ProcessLuckyDraw() {
     const size_t tile = size_t(engine::Rand().Range(0, int(LuckyDrawHighLightedImages.size())));
     SetLit(LuckyDrawHighLightedImages[tile], true);
     Scale(LuckyDrawItems[tile], 1.3f);
-    ScaleHighlight(LuckyDrawHighLightedImages[tile], 1.3f);
+    Scale(LuckyDrawHighLightedImages[tile], 1.3f);
     if (engine::AudioSource* tick = LuckyDrawAudioSource.get()) tick->Play();
     co_await engine::WaitForSeconds{0.1};
     SetLit(LuckyDrawHighLightedImages[tile], false);
     Scale(LuckyDrawItems[tile], 1.0f);
-    ScaleHighlight(LuckyDrawHighLightedImages[tile], 1.0f);
+    Scale(LuckyDrawHighLightedImages[tile], 1.0f);
     if (flash < 9) co_await engine::WaitForSeconds{0.1};
   }
   SetShown(LuckDrawHighLightedImagesHolder, false);
@@ -168,7 +166,7 @@ engine::Routine MainUi::ProcessLuckyDraw() {
   co_await engine::WaitForSeconds{1.0};
   SetLit(LuckyDrawHighLightedImages[won], false);
   Scale(LuckyDrawItems[won], 1.0f);
-  ScaleHighlight(LuckyDrawHighLightedImages[won], 1.0f);
+  Scale(LuckyDrawHighLightedImages[won], 1.0f);
   SetShown(LuckyDrawTapToContinueBtn, true);
   Tint(LuckyDrawItems[won], kPlain);
   SetShown(LuckyDrawIsAwarded[won], true);
