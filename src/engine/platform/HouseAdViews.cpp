@@ -112,8 +112,8 @@ void HouseAdViews::Build() {
 
 GameObject* HouseAdViews::BuildBanner(GameObject* root) {
   GameObject* canvas = HiddenCanvas(root, "HouseAdBanner", kBannerOrder);
-  Image* strip = Panel(canvas, "AdBanner", {0, kHeight - kBannerHeight, kWidth, kBannerHeight},
-                       kInk);
+  Image* strip =
+      Panel(canvas, "AdBanner", {0, kHeight - kBannerHeight, kWidth, kBannerHeight}, kInk);
   GameObject* s = &strip->gameObject();
   OnClick(s, handlers_.install);
   Panel(s, "AdBannerEdge", {0, 0, kWidth, 4}, kAccent);
@@ -131,6 +131,7 @@ GameObject* HouseAdViews::BuildBanner(GameObject* root) {
 
 GameObject* HouseAdViews::BuildVideo(GameObject* root) {
   GameObject* canvas = HiddenCanvas(root, "HouseAdVideo", kVideoOrder);
+  canvas->GetComponent<Canvas>()->modal = true;
   // Takes every pointer hit, so nothing of the game below can be pressed.
   Image* blocker = Panel(canvas, "AdBlocker", Canvas::FullRect(), Rgba::Hex(0x05070d, 232));
   blocker->gameObject().AddComponent<Selectable>();

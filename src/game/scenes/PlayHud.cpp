@@ -90,6 +90,8 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   auto* slider = track->gameObject().AddComponent<engine::Slider>();
   slider->SetMinValue(-5.2f);
   slider->SetMaxValue(5.2f);
+  // The car follows the finger's travel; a press away from the knob is no jump sideways.
+  slider->jumpsToPointer = false;
   engine::Image* knob =
       UI::Panel(&track->gameObject(), "SteerKnob", {0, 0, 140, 140}, Rgba::Hex(0xffffff, 235), 70);
   auto* knobRect = knob->gameObject().GetComponent<engine::RectTransform>();
