@@ -182,6 +182,15 @@ void PlayUi::UpdateHealth(int decreaseorIncreasehealth) {
   Invoke(method::OnGameOver, 1.0f);
 }
 
+void PlayUi::BossFightHud(bool fighting) {
+  StopCountingDistance = fighting;
+  if (DistanceCoverText) DistanceCoverText->SetEnabled(!fighting);
+  SetShown(PlayCoinImageObj, !fighting);
+  // Their boxes go with them, not left showing a lone unit or a bare number.
+  SetShown(DistancePanel, !fighting);
+  SetShown(CoinPanel, !fighting);
+}
+
 engine::Routine PlayUi::PlayTutorial() {
   StopCountingDistance = true;
   SetShown(PlayTutorialPanel, true);

@@ -41,6 +41,7 @@ class PlayUi : public engine::Behaviour {
   TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText, IncomingDangerEnemyLevelText;
   engine::Ref<engine::Slider> HealthSlider, LevelSlider;
   ObjectRef PlayCoinImageObj, Damage;
+  ObjectRef DistancePanel, CoinPanel;  // the boxes of the distance and coin counters
   engine::Ref<engine::Animator> CoinsUpAnimator;
   engine::Ref<engine::AudioSource> CoinUpSfx;
   // Result screen.
@@ -79,6 +80,8 @@ class PlayUi : public engine::Behaviour {
   void UpdateKillScore(int score);
   void UpdateHealth(int decreaseorIncreasehealth);
   int GetHealth() const { return Health; }
+  // A boss fight stops the distance and takes its counters off the HUD until the boss dies.
+  void BossFightHud(bool fighting);
   engine::Routine PlayTutorial();
   engine::Routine TwoXCo();
 
