@@ -463,8 +463,6 @@ void PlayUi::OnPlayerCollision() { Protect(false); }
 void PlayUi::watchVideoForKeyinPlayUi() { RewardedVideos::Show(RewardedVideos::kKey, *this); }
 
 void PlayUi::KeyRewarded() {
-  engine::SettingsStore& store = engine::Settings();
-  store.SetInt("TotalKeys", SaturatingAdd(store.GetInt("TotalKeys"), 1));
   SetShown(watchVideoPanel, false);
   SetShown(keyrewardedPanel, true);
 }

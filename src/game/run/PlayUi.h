@@ -117,6 +117,7 @@ class PlayUi : public engine::Behaviour {
   // A key for a video, from the no-keys panel.
   void watchVideoForKeyinPlayUi();
   void keyrewardedpanelClosed();
+  // A finished key video: the key is stored already; the panels say so.
   void KeyRewarded();
   void KeyVideoNotAvailable();
 
