@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/FocusRing.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/FocusSearch.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -25,18 +30,15 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-// Controls of one canvas in the order they are drawn; nested canvases draw on their own.
-void CollectInDrawOrder(GameObject& object, bool isRoot, std::vector<Selectable*>& out) {
-  if (!object.activeInHierarchy()) return;
-  if (!isRoot && object.GetComponent<Canvas>()) return;
-  for (const auto& component : object.components()) {
-    if (auto* s = dynamic_cast<Selectable*>(component.get()); s && s->IsHittable())
-      out.push_back(s);
-  }
-  for (Transform* child : object.transform().children()) {
-    CollectInDrawOrder(child->gameObject(), false, out);
-  }
-}
+// The focus's keys, by SDL key name and by the names the app gives pad buttons and the stick.
+const std::vector<std::string> kFocusUp{"Up", "PadUp", "StickUp"};
+const std::vector<std::string> kFocusDown{"Down", "PadDown", "StickDown"};
+const std::vector<std::string> kFocusLeft{"Left", "PadLeft", "StickLeft"};
+const std::vector<std::string> kFocusRight{"Right", "PadRight", "StickRight"};
+const std::vector<std::string> kPressFocus{"Return", "Keypad Enter", "Space", "PadA"};
+const std::vector<std::string> kBack{"Escape", "Backspace", "PadB", "PadStart"};
+// A focused slider moves by this share of its range a key press.
+constexpr float kSliderStep = 0.05f;
 
 }  // namespace
 
@@ -44,7 +46,12 @@ EventSystem* EventSystem::current() { return current_; }
 
 EventSystem::~EventSystem() { OnDestroy(); }
 
-void EventSystem::Awake() { current_ = this; }
+void EventSystem::Awake() {
+  current_ = this;
+  GameObject* ring = gameObject().world().CreateObject("FocusRing", &gameObject());
+  ring->AddComponent<Canvas>()->sortingOrder = FocusRing::kCanvasOrder;
+  ring->AddComponent<FocusRing>()->color = {255, 196, 61, 255};
+}
 
 void EventSystem::LateUpdate() {
   keysWentDown_.clear();
@@ -100,15 +107,8 @@ T* EventSystem::Control(const std::string& object) const {
 }
 
 Selectable* EventSystem::HitTest(glm::vec2 p) const {
-  std::vector<Canvas*> canvases;
-  for (const auto& object : Engine::Get().world().objects()) {
-    if (auto* c = object->GetComponent<Canvas>(); c && c->isActiveAndEnabled())
-      canvases.push_back(c);
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<Selectable*> drawn;
-  for (Canvas* c : canvases) CollectInDrawOrder(c->gameObject(), true, drawn);
+  auto drawn = InDrawOrder<Selectable>(Engine::Get().world(),
+                                       [](const Selectable& s) { return s.IsHittable(); });
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     if ((*it)->Contains(p)) return *it;
   }
@@ -117,6 +117,7 @@ Selectable* EventSystem::HitTest(glm::vec2 p) const {
 
 void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
   TrackPointer(p);
+  focusShown_ = false;
   Selectable* hit = HitTest(p);
   if (!hit) {
     worldPointers_.insert(pointer);
@@ -134,6 +135,7 @@ void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
 
 void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
   TrackPointer(p);
+  focusShown_ = false;
   auto it = captured_.find(pointer);
   auto* slider = it != captured_.end() ? dynamic_cast<Slider*>(it->second.get()) : nullptr;
   if (slider && slider->pressed()) SetControlValue(*slider, slider->DragValue(p.x));
@@ -238,6 +240,7 @@ void EventSystem::KeyDown(const std::string& key) {
   }
   keysDown_.insert(key);
   keysWentDown_.insert(key);
+  if (Navigate(key)) return;
   for (const auto& [bound, buttons] : keyClicks_) {
     if (bound != key) continue;
     for (const std::string& name : buttons) {
@@ -317,6 +320,77 @@ void EventSystem::Tick(float realDt) {
     float direction = KeyDirection(b);
     if (direction != 0.0f) SetControlValue(*slider, slider->value() + direction * b.speed * realDt);
   }
+}
+
+// [SECTION] Focus
+
+Selectable* EventSystem::Focus() {
+  FocusScope* scope = focus_search::TopScope(gameObject().world());
+  if (scope != focusScope_.get()) {
+    focusScope_ = scope;
+    focus_ = {};
+  }
+  if (!scope) return nullptr;
+  const auto controls = focus_search::Controls(*scope);
+  auto shown = [&](Selectable* s) {
+    return s && std::find(controls.begin(), controls.end(), s) != controls.end();
+  };
+  if (!shown(focus_.get())) {
+    Selectable* primary = scope->primary.get();
+    focus_ = shown(primary) ? primary : controls.empty() ? nullptr : controls.front();
+  }
+  return focus_.get();
+}
+
+Selectable* EventSystem::VisibleFocus() {
+  if (!focusShown_) return nullptr;
+  FocusScope* scope = focus_search::TopScope(gameObject().world());
+  return scope && scope->navigable ? Focus() : nullptr;
+}
+
+bool EventSystem::Navigate(const std::string& key) {
+  FocusScope* scope = focus_search::TopScope(gameObject().world());
+  if (!scope) return false;
+  if (Contains(kBack, key)) {
+    Button* back = scope->back.get();
+    if (!back || !back->IsHittable()) return false;
+    ClickControl(*back);
+    return true;
+  }
+  if (!scope->navigable) return false;
+  if (Contains(kPressFocus, key)) {
+    auto* button = dynamic_cast<Button*>(Focus());
+    if (button) ClickControl(*button);
+    return button != nullptr;
+  }
+  glm::vec2 direction(0.0f);
+  if (Contains(kFocusUp, key)) direction = {0, -1};
+  if (Contains(kFocusDown, key)) direction = {0, 1};
+  if (Contains(kFocusLeft, key)) direction = {-1, 0};
+  if (Contains(kFocusRight, key)) direction = {1, 0};
+  if (direction != glm::vec2(0.0f)) return MoveFocus(direction);
+  if (key != "Tab") return false;
+  Selectable* from = Focus();
+  if (!from) return false;
+  const bool back = GetKey("Left Shift") || GetKey("Right Shift");
+  focus_ = focus_search::Following(focus_search::Controls(*scope), *from, back ? -1 : 1);
+  focusShown_ = true;
+  return true;
+}
+
+bool EventSystem::MoveFocus(glm::vec2 direction) {
+  Selectable* from = Focus();
+  if (!from) return false;
+  // The first key only brings the ring up where the focus already is.
+  if (!std::exchange(focusShown_, true)) return true;
+  if (auto* slider = dynamic_cast<Slider*>(from); slider && direction.y == 0.0f) {
+    float step = (slider->maxValue() - slider->minValue()) * kSliderStep;
+    SetControlValue(*slider, slider->value() + direction.x * step);
+    return true;
+  }
+  auto controls = focus_search::Controls(*focusScope_);
+  if (Selectable* next = focus_search::Nearest(controls, *from, direction)) focus_ = next;
+  return true;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Button;
+class FocusScope;
 class Selectable;
 class Slider;
 
@@ -90,6 +91,13 @@ class EventSystem : public Behaviour {
   // The topmost hittable control under a canvas point.
   Selectable* HitTest(glm::vec2 canvasPoint) const;
 
+  // Keys and the pad move a focus among the controls of the topmost FocusScope shown: arrows,
+  // Tab and the D-pad move it, Return, Space and pad A press it, Escape, Backspace and pad B
+  // press the scope's back control. The control in focus follows the panels as they come and
+  // go; VisibleFocus is the same while the ring shows (from a key until the mouse moves).
+  Selectable* Focus();
+  Selectable* VisibleFocus();
+
   // Dropped without callbacks when an engine shuts down: it must not outlive that as current.
   ~EventSystem() override;
   void Awake() override;
@@ -110,6 +118,9 @@ class EventSystem : public Behaviour {
   void SetControlValue(Slider& slider, float value);
   void ReleaseControl(Selectable& control);
   void ClickControl(Button& button);
+  // A key for the focus; false when it is not one there, so that other bindings may take it.
+  bool Navigate(const std::string& key);
+  bool MoveFocus(glm::vec2 direction);
   // False while a modal canvas (a video over the game) lies above the control's canvas.
   bool ReachableByKeys(const Selectable& control) const;
   bool AnyHeld(const KeySlider& binding) const;
@@ -133,6 +144,9 @@ class EventSystem : public Behaviour {
   glm::vec2 pointerDelta_{0.0f};
   std::map<std::string, Ref<Slider>> keySlidersHeld_;  // by binding: the slider its keys press
   float stickX_ = 0.0f;
+  Ref<FocusScope> focusScope_;
+  Ref<Selectable> focus_;
+  bool focusShown_ = false;
   std::function<void()> driver_;
 };
 

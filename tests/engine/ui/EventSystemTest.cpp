@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "support/EngineFixture.h"
@@ -332,6 +333,103 @@ TEST_F(EventSystemTest, KeysReachNothingUnderAModalCanvas) {
   cover->SetActive(false);
   Step();
   EXPECT_TRUE(s->pressed()) << "the held key takes the slider once the cover is gone";
+}
+
+}  // namespace
+
+namespace {
+
+class FocusTest : public EventSystemTest {
+ protected:
+  engine::FocusScope* Scope(GameObject* panel, engine::Selectable* primary,
+                            engine::Button* back = nullptr) {
+    auto* scope = panel->AddComponent<engine::FocusScope>();
+    scope->primary = primary;
+    scope->back = back;
+    return scope;
+  }
+  GameObject* Panel(const std::string& name) {
+    GameObject* panel = engine::CreateObject(name, canvas);
+    panel->AddComponent<engine::RectTransform>()->Stretch();
+    return panel;
+  }
+  void Tap(const std::string& key) {
+    events->KeyDown(key);
+    events->KeyUp(key);
+  }
+  std::string Focused() {
+    engine::Selectable* f = events->VisibleFocus();
+    return f ? f->gameObject().name : "-";
+  }
+};
+
+TEST_F(FocusTest, KeysWalkThePanelOnTopPressWhatHasFocusAndGoBack) {
+  // A menu of two rows, and a pop-up over it.
+  GameObject* menu = Panel("Menu");
+  engine::Button* play = MakeButton("Play", 400, 800, menu);
+  MakeButton("Garage", 100, 1100, menu);
+  MakeButton("Store", 700, 1100, menu);
+  engine::Slider* volume = MakeSlider("Volume", 100, 1400, 800, 100);
+  volume->transform().SetParent(&menu->transform());
+  Scope(menu, play);
+  GameObject* popup = Panel("Popup");
+  engine::Button* ok = MakeButton("Ok", 400, 900, popup);
+  engine::Button* close = MakeButton("Close", 800, 300, popup);
+  Scope(popup, ok, close);
+  popup->SetActive(false);
+  listener->heard.clear();
+
+  struct Step {
+    const char* key;
+    const char* focused;
+  };
+  const Step walk[] = {{"Down", "Play"},  // the first key only shows the ring
+                       {"Down", "Garage"}, {"Right", "Store"}, {"Right", "Store"}, {"Up", "Play"},
+                       {"Tab", "Garage"},  {"Tab", "Store"},   {"Tab", "Volume"},  {"Tab", "Play"}};
+  for (const Step& s : walk) {
+    Tap(s.key);
+    EXPECT_EQ(Focused(), s.focused) << "after " << s.key;
+  }
+  Tap("Down");
+  Tap("Down");
+  ASSERT_EQ(Focused(), "Volume");
+  Tap("Right");
+  EXPECT_FLOAT_EQ(volume->value(), 0.5f) << "a twentieth of its range";
+  Tap("Up");
+  Tap("Up");
+  Tap("Return");
+  EXPECT_EQ(listener->heard.back(), "click Play");
+
+  popup->SetActive(true);
+  EXPECT_EQ(Focused(), "Ok") << "a panel opens on its primary action";
+  Tap("Down");
+  EXPECT_EQ(Focused(), "Ok") << "nothing under the pop-up is reached";
+  Tap("Escape");
+  EXPECT_EQ(listener->heard.back(), "click Close");
+  popup->SetActive(false);
+  EXPECT_EQ(Focused(), "Play");
+
+  events->PointerMove({10, 10});
+  EXPECT_EQ(Focused(), "-") << "the mouse hides the ring";
+  Tap("Space");
+  EXPECT_EQ(listener->heard.back(), "click Play") << "yet keys still press what has focus";
+}
+
+TEST_F(FocusTest, AHudTakesNoFocusItsKeysSteerAndBackPauses) {
+  GameObject* hud = Panel("Hud");
+  engine::Slider* steer = MakeSlider("Steer", 0, 1700, 1000, 200);
+  steer->transform().SetParent(&hud->transform());
+  engine::Button* pause = MakeButton("Pause", 800, 0, hud);
+  Scope(hud, nullptr, pause)->navigable = false;
+  events->BindKeySlider({"Steer", {"Left"}, {"Right"}, {"Space"}, 4.0f});
+  listener->heard.clear();
+  events->KeyDown("Right");
+  events->Tick(0.5f);
+  EXPECT_NEAR(steer->value(), 2.0f, 1e-4);
+  EXPECT_EQ(Focused(), "-");
+  events->KeyUp("Right");
+  Tap("Escape");
+  EXPECT_EQ(listener->heard.back(), "click Pause");
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "engine/ui/FocusSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/FocusScope.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::focus_search {
+
+namespace {
+
+glm::vec2 Centre(const Selectable& s) {
+  auto* rect = s.gameObject().GetComponent<RectTransform>();
+  if (!rect) return glm::vec2(0.0f);
+  SDL_FRect r = rect->Rect();
+  return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// Rows are this close in canvas pixels.
+constexpr float kRowTolerance = 24.0f;
+
+}  // namespace
+
+FocusScope* TopScope(const World& world) {
+  auto scopes = InDrawOrder<FocusScope>(world, [](const FocusScope& s) { return s.enabled(); });
+  return scopes.empty() ? nullptr : scopes.back();
+}
+
+std::vector<Selectable*> Controls(const FocusScope& scope) {
+  std::vector<Selectable*> out;
+  auto collect = [&](auto& self, GameObject& object) -> void {
+    if (!object.activeInHierarchy()) return;
+    if (&object != &scope.gameObject() && object.GetComponent<FocusScope>()) return;
+    for (const auto& component : object.components()) {
+      auto* s = dynamic_cast<Selectable*>(component.get());
+      if (s && s->IsHittable() && s->gameObject().GetComponent<RectTransform>()) out.push_back(s);
+    }
+    for (Transform* child : object.transform().children()) self(self, child->gameObject());
+  };
+  collect(collect, scope.gameObject());
+  std::stable_sort(out.begin(), out.end(), [](Selectable* a, Selectable* b) {
+    glm::vec2 pa = Centre(*a), pb = Centre(*b);
+    if (std::abs(pa.y - pb.y) > kRowTolerance) return pa.y < pb.y;
+    return pa.x < pb.x;
+  });
+  return out;
+}
+
+Selectable* Nearest(const std::vector<Selectable*>& controls, const Selectable& from,
+                    glm::vec2 direction) {
+  // Up and down go to the next row that way, to its control nearest across; left and right
+  // stay in the row.
+  const glm::vec2 at = Centre(from);
+  const bool vertical = direction.y != 0.0f;
+  Selectable* best = nullptr;
+  glm::vec2 bestGap(std::numeric_limits<float>::max());
+  for (Selectable* c : controls) {
+    if (c == &from) continue;
+    glm::vec2 d = Centre(*c) - at;
+    float along = vertical ? d.y * direction.y : d.x * direction.x;
+    float across = std::abs(vertical ? d.x : d.y);
+    bool ahead = vertical ? along > kRowTolerance : along > 1.0f && across <= kRowTolerance;
+    if (!ahead) continue;
+    // A nearer row wins outright; within a row, the control nearest across.
+    bool nearerRow = along < bestGap.x - kRowTolerance;
+    bool sameRow = std::abs(along - bestGap.x) <= kRowTolerance;
+    if (nearerRow || (sameRow && across < bestGap.y)) {
+      best = c;
+      bestGap = {along, across};
+    }
+  }
+  return best;
+}
+
+Selectable* Following(const std::vector<Selectable*>& controls, const Selectable& from, int by) {
+  if (controls.empty()) return nullptr;
+  auto it = std::find(controls.begin(), controls.end(), &from);
+  const int n = int(controls.size());
+  const int at = it == controls.end() ? (by > 0 ? -1 : 0) : int(it - controls.begin());
+  return controls[size_t(((at + by) % n + n) % n)];
+}
+
+}  // namespace engine::focus_search

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace engine {
+
+class FocusScope;
+class Selectable;
+class World;
+
+// Where keys and the pad may move the focus: pure queries over what is shown.
+namespace focus_search {
+
+// The topmost shown scope, in draw order; null when none is shown.
+FocusScope* TopScope(const World& world);
+// The controls that can be pressed now inside a scope, in reading order (rows top down).
+std::vector<Selectable*> Controls(const FocusScope& scope);
+// Of the controls, the nearest one from `from` in a direction (y down), or null.
+Selectable* Nearest(const std::vector<Selectable*>& controls, const Selectable& from,
+                    glm::vec2 direction);
+// The control `by` places on in reading order, wrapping round.
+Selectable* Following(const std::vector<Selectable*>& controls, const Selectable& from, int by);
+
+}  // namespace focus_search
+
+}  // namespace engine
