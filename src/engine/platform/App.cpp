@@ -79,6 +79,7 @@ App::~App() {
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (headlessSurface_) SDL_FreeSurface(headlessSurface_);
   if (window_) SDL_DestroyWindow(window_);
+  gamepads_.reset();
   TTF_Quit();
   SDL_Quit();
 }
@@ -123,25 +124,6 @@ void App::HandleInput() {
   events->Tick(Time::unscaledDeltaTime);
 }
 
-namespace {
-// Gamepad buttons act as the keys a player would press for them.
-const char* PadKey(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return "Space";
-    case SDL_CONTROLLER_BUTTON_START:
-    case SDL_CONTROLLER_BUTTON_B:
-      return "Escape";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return "Left";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return "Right";
-    default:
-      return nullptr;
-  }
-}
-}  // namespace
-
 void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
   switch (event.type) {
     case SDL_QUIT:
@@ -151,13 +133,10 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->world().BroadcastFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->world().BroadcastFocus(true);
       return;
-    case SDL_CONTROLLERDEVICEADDED:
-      SDL_GameControllerOpen(event.cdevice.which);
-      return;
     default:
       break;
   }
-  if (!events) return;
+  if (gamepads_->Handle(event, events) || !events) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -186,20 +165,6 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
       break;
     case SDL_KEYUP:
       events->KeyUp(SDL_GetKeyName(event.key.keysym.sym));
-      break;
-    case SDL_CONTROLLERAXISMOTION:
-      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-        events->SetStickX(event.caxis.value / 32767.0f);
-      break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      if (const char* key = PadKey(event.cbutton.button)) {
-        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-          events->KeyDown(key);
-        } else {
-          events->KeyUp(key);
-        }
-      }
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AppOptions.h"
+#include "engine/platform/Gamepads.h"
 #include "engine/platform/ReplayScript.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ class App {
   std::optional<ReplayScript> replay_;
   std::ofstream record_;
   std::unique_ptr<TraceWriter> trace_;
+  std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();  // closed before SDL quits
   bool vsync_ = false;
   bool quit_ = false;
   int64_t frames_ = 0;
