@@ -193,7 +193,8 @@ void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
 // The sibling game's poster, and the short wait while the menu looks for one to show.
 void BuildPromotion(GameObject* canvas, HandleAds& ads) {
   GameObject* refresh = UI::Overlay(canvas, "RefreshPanel");
-  UI::Label(refresh, "RefreshText", {0, 900, 1080, 120}, "Loading\xE2\x80\xA6", 64, UI::kMuted);
+  // Below the welcome card that opens at the same time, not over its message.
+  UI::Label(refresh, "RefreshText", {0, 1520, 1080, 120}, "Loading\xE2\x80\xA6", 64, UI::kMuted);
   ads.RefreshPanel = refresh;
 
   const engine::HouseAdService::Promo promo = GameConfig::Current().HouseAds().promo;

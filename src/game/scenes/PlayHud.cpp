@@ -180,12 +180,13 @@ engine::Text* ResultRow(GameObject* card, const std::string& name, float y,
 }
 
 void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
-  GameObject* row = &UI::Panel(card, "HighScoreRow", {230, 915, 440, 90}, kRow, 45)->gameObject();
+  // The row and the badge beside it, centred together on the card.
+  GameObject* row = &UI::Panel(card, "HighScoreRow", {90, 915, 440, 90}, kRow, 45)->gameObject();
   UI::Label(row, "HighScoreCaption", {36, 0, 160, 90}, "BEST", 40, UI::kMuted, Text::HAlign::kLeft);
   ui.ResultHighScoreText = UI::Label(row, "ResultHighScoreText", {180, 0, 224, 90}, "0", 52,
                                      UI::kWhite, Text::HAlign::kRight);
-  engine::Image* badge = UI::Panel(row, "NewBestBadge", {290, -34, 200, 64}, UI::kDanger, 32);
-  UI::Label(&badge->gameObject(), "NewBestLabel", {0, 0, 200, 64}, "NEW BEST", 34, UI::kWhite);
+  engine::Image* badge = UI::Panel(row, "NewBestBadge", {460, 13, 260, 64}, UI::kDanger, 32);
+  UI::Label(&badge->gameObject(), "NewBestLabel", {0, 0, 260, 64}, "NEW BEST", 40, UI::kWhite);
   badge->gameObject().SetActive(false);
   auto* effect = row->AddComponent<engine::Animator>();
   effect->unscaledTime = true;
@@ -204,12 +205,20 @@ void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
   effect->BindFlag(PlayUi::kNewHighScore, "NewBest", "");
 }
 
+GameObject* ResultTitle(GameObject* card, const std::string& name, const std::string& title,
+                        Rgba color) {
+  engine::Text* label = UI::Label(card, name, {0, 40, 900, 150}, title, 110, color);
+  label->outlineColor = Rgba::Hex(0x000000, 200);
+  return &label->gameObject();
+}
+
 void BuildResultCard(GameObject* panel, PlayUi& ui) {
   GameObject* inner = UI::Node(panel, "GameOverPanelInner", {90, 380, 900, 1160});
   GameObject* card =
       &UI::Panel(inner, "ResultCard", {0, 0, 900, 1160}, UI::kPanel, 48)->gameObject();
-  UI::Label(card, "GameOverTitle", {0, 40, 900, 150}, "WRECKED", 110, UI::kDanger)->outlineColor =
-      Rgba::Hex(0x000000, 200);
+  ui.GameOverTitle = ResultTitle(card, "GameOverTitle", "WRECKED", UI::kDanger);
+  ui.LevelUpTitle = ResultTitle(card, "LevelUpTitle", "GREAT RUN!", UI::kAccent);
+  ui.LevelUpTitle->SetActive(false);
   UI::Label(card, "ResultSubtitle", {0, 180, 900, 60}, "RUN RESULTS", 40, UI::kMuted);
   ui.ResultDistanceCoverText = ResultRow(card, "ResultDistanceCoverText", 270, "DISTANCE", "0 m");
   ui.ResultKillScoreText = ResultRow(card, "ResultKillScoreText", 390, "KILLS", "0");
