@@ -82,16 +82,31 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   ui.HealthSlider = UI::Bar(hud, "HealthSlider", {115, 283, 500, 44}, kArmour);
 }
 
+// The hint's halves either side of the knob's place at the start.
+GameObject* SteerHint(GameObject* track) {
+  GameObject* hint = UI::Node(track, "SteerHint", {0, 0, 1000, 80});
+  const Rgba faint = Rgba::Hex(0xffffff, 150);
+  UI::Label(hint, "SteerHintLeft", {40, 0, 400, 80}, "\xE2\x97\x80  HOLD", 40, faint,
+            Text::HAlign::kRight);
+  UI::Label(hint, "SteerHintRight", {560, 0, 400, 80}, "SLIDE  \xE2\x96\xB6", 40, faint,
+            Text::HAlign::kLeft);
+  return hint;
+}
+
 void BuildSteering(GameObject* hud, PlayUi& ui) {
-  engine::Image* track = UI::Panel(hud, "PlayerMovementSliderObj", {40, 1600, 1000, 160},
-                                   Rgba::Hex(0x0b0f1a, 110), 80);
-  UI::Label(&track->gameObject(), "SteerHint", {0, 0, 1000, 160},
-            "\xE2\x97\x80   HOLD & SLIDE   \xE2\x96\xB6", 44, Rgba::Hex(0xffffff, 150));
+  // Low enough that the knob stays clear of the car's rear, above the banner's strip.
+  engine::Image* track =
+      UI::Panel(hud, "PlayerMovementSliderObj", {40, 1690, 1000, 80}, Rgba::Hex(0x0b0f1a, 110), 40);
+  engine::Ref<GameObject> hint = SteerHint(&track->gameObject());
   auto* slider = track->gameObject().AddComponent<engine::Slider>();
   slider->SetMinValue(-5.2f);
   slider->SetMaxValue(5.2f);
+  // Learnt once held: the knob would cover it as the car moves.
+  slider->onPointerDown.push_back({{}, "", {}, false, [hint] {
+                                     if (hint) hint->SetActive(false);
+                                   }});
   engine::Image* knob =
-      UI::Panel(&track->gameObject(), "SteerKnob", {0, 0, 140, 140}, Rgba::Hex(0xffffff, 235), 70);
+      UI::Panel(&track->gameObject(), "SteerKnob", {0, 0, 80, 80}, Rgba::Hex(0xffffff, 235), 40);
   auto* knobRect = knob->gameObject().GetComponent<engine::RectTransform>();
   knobRect->anchorMin = knobRect->anchorMax = {0.5f, 0.5f};
   knobRect->pivot = {0.5f, 0.5f};
