@@ -200,7 +200,7 @@ void BuildPromotion(GameObject* canvas, HandleAds& ads) {
   const engine::HouseAdService::Promo promo = GameConfig::Current().HouseAds().promo;
   GameObject* poster = UI::Overlay(canvas, "TamberlynAd");
   GameObject* card = UI::Card(poster, "TamberlynAdCard", {110, 420, 860, 1080});
-  UI::Label(card, "TamberlynAdBadge", {0, 40, 860, 70}, "FROM THE MAKERS OF VARROWDECK", 34,
+  UI::Label(card, "TamberlynAdBadge", {0, 40, 860, 70}, "FROM THE MAKERS OF VARROWDECK", 40,
             UI::kMuted);
   UI::Picture(card, "TamberlynAdIcon", {250, 130, 360, 360}, engine::HouseAdArt::Icon());
   UI::Label(card, "TamberlynAdTitle", {0, 520, 860, 120}, promo.title, 80, UI::kAccent)

@@ -149,11 +149,11 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
   ui.PlayerControlSensitivitySlider =
       SettingSlider(c, "PlayerControlSensitivitySlider", 460, "STEERING", 2.0f, 8.0f,
                     "PlayerControlSensitivity", ui);
-  UI::Label(c, "SteeringNote", {60, 560, 780, 60}, "Steering changes apply from the next run", 34,
+  UI::Label(c, "SteeringNote", {60, 552, 780, 100}, "Steering changes apply from the next run", 40,
             UI::kMuted);
-  UI::TextButton(c, "OnResume", {150, 660, 600, 120}, "RESUME", UI::kAccent, ui);
-  UI::TextButton(c, "Home", {150, 800, 280, 110}, "HOME", UI::kWhite, ui);
-  UI::TextButton(c, "RateUs", {470, 800, 280, 110}, "RATE US", UI::kWhite, ui);
+  UI::TextButton(c, "OnResume", {150, 680, 600, 120}, "RESUME", UI::kAccent, ui);
+  UI::TextButton(c, "Home", {150, 820, 280, 110}, "HOME", UI::kWhite, ui);
+  UI::TextButton(c, "RateUs", {470, 820, 280, 110}, "RATE US", UI::kWhite, ui);
   ui.PausePanel = pause;
 }
 
@@ -297,14 +297,14 @@ void BuildOffer(GameObject* panel, PlayUi& ui) {
   UI::Panel(offer, "OfferCard", {0, 0, 900, 880}, UI::kPanel, 48);
   UI::Label(offer, "OfferTitle", {0, 50, 900, 140}, "CONTINUE?", 110, UI::kAccent)->outlineColor =
       Rgba::Hex(0x000000, 200);
-  UI::Label(offer, "OfferHint", {60, 190, 780, 60}, "Keep your distance, kills and coins", 38,
+  UI::Label(offer, "OfferHint", {30, 190, 840, 60}, "Keep your distance, kills and coins", 40,
             UI::kMuted);
   BuildCountdown(offer, ui);
   ui.GameOverCoinBtn = UI::OfferButton(offer, "GameOverCoinBtn", "OnCoinsClick",
-                                       {80, 680, 350, 150}, SpriteLibrary::Coin(),
+                                       {70, 680, 360, 150}, SpriteLibrary::Coin(),
                                        std::to_string(PlayUi::kContinuePrice), UI::kAccent, ui);
   ui.GameOverAdBtn =
-      UI::OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 350, 150},
+      UI::OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 360, 150},
                       SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo, ui);
   ui.GameOverCoinBtn->SetActive(false);
   ui.GameOverAdBtn->SetActive(false);
