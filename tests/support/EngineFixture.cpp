@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ui/EventSystem.h"
+
 namespace testing_support {
 
 using namespace std::chrono;
@@ -19,6 +21,11 @@ EngineFixture::EngineFixture() {
   ads_ = ads.get();
   services.ads = std::move(ads);
   engine_ = std::make_unique<engine::Engine>(std::move(services));
+  // Held keys steer and the autoplay driver runs where the app's input phase runs them.
+  engine_->SetInputHook([] {
+    if (auto* events = engine::EventSystem::current())
+      events->Tick(engine::Time::unscaledDeltaTime);
+  });
 }
 
 EngineFixture::~EngineFixture() = default;

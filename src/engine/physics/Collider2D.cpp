@@ -6,6 +6,7 @@ namespace engine {
 
 void Collider2D::OnEnable() {
   live_ = true;
+  ++lives_;
   if (physics_) physics_->AttachFixture(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,8 @@ class Collider2D : public Behaviour {
   b2Fixture* fixture_ = nullptr;
   ColliderShape applied_;
   bool live_ = false;  // between OnEnable and OnDisable
+  // Counts the times it came alive: an event from before the latest one is stale.
+  uint32_t lives_ = 0;
 };
 
 }  // namespace engine

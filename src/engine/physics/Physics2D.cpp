@@ -106,8 +106,9 @@ class Physics2D::ContactCollector : public b2ContactListener, public b2ContactFi
   }
 
   void BeginContact(b2Contact* contact) override {
-    pending_.push_back(
-        {&ColliderOf(*contact->GetFixtureA()), &ColliderOf(*contact->GetFixtureB())});
+    Collider2D& a = ColliderOf(*contact->GetFixtureA());
+    Collider2D& b = ColliderOf(*contact->GetFixtureB());
+    pending_.push_back({&a, &b, a.lives_, b.lives_});
   }
 
  private:
@@ -325,7 +326,8 @@ void Physics2D::PullRigidbodies() {
 // [SECTION] Trigger events
 
 bool Physics2D::TakesPart(const TriggerPair& pair) {
-  return pair.a && pair.b && pair.a->isTouchable() && pair.b->isTouchable();
+  return pair.a && pair.b && pair.a->isTouchable() && pair.b->isTouchable() &&
+         pair.a->lives_ == pair.livesA && pair.b->lives_ == pair.livesB;
 }
 
 void Physics2D::DispatchTriggers() {

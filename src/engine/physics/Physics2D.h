@@ -79,6 +79,8 @@ class Physics2D {
   struct TriggerPair {
     Ref<Collider2D> a;
     Ref<Collider2D> b;
+    uint32_t livesA = 0;  // so that a side hidden and shown again meanwhile hears nothing
+    uint32_t livesB = 0;
   };
 
   void OnComponent(Component& component, bool added);

@@ -175,9 +175,10 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
       int w = 0, h = 0;
       SDL_GetWindowSize(window_, &w, &h);
       glm::vec2 p = ToCanvas(event.tfinger.x * float(w), event.tfinger.y * float(h));
-      if (event.type == SDL_FINGERDOWN) events->PointerDown(p);
-      if (event.type == SDL_FINGERMOTION) events->PointerMove(p);
-      if (event.type == SDL_FINGERUP) events->PointerUp(p);
+      const EventSystem::PointerId finger = event.tfinger.fingerId;
+      if (event.type == SDL_FINGERDOWN) events->PointerDown(p, finger);
+      if (event.type == SDL_FINGERMOTION) events->PointerMove(p, finger);
+      if (event.type == SDL_FINGERUP) events->PointerUp(p, finger);
       break;
     }
     case SDL_KEYDOWN:

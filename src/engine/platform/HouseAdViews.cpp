@@ -132,6 +132,7 @@ GameObject* HouseAdViews::BuildBanner(GameObject* root) {
 
 GameObject* HouseAdViews::BuildVideo(GameObject* root) {
   GameObject* canvas = HiddenCanvas(root, "HouseAdVideo", kVideoOrder);
+  canvas->GetComponent<Canvas>()->modal = true;
   // Takes every pointer hit, so nothing of the game below can be pressed.
   Image* blocker = Panel(canvas, "AdBlocker", Canvas::FullRect(), Rgba::Hex(0x05070d, 232));
   blocker->gameObject().AddComponent<Selectable>();

@@ -23,6 +23,8 @@ class Time {
   static constexpr double kEpsilon = 1e-6;
 
   static float Scale() { return timeScale > 0.0f ? timeScale : 0.0f; }
+  // Game time stands still (paused): even per-frame easings hold.
+  static bool Stopped() { return Scale() == 0.0f; }
   static void Reset();
   // Starts a frame of realDt seconds (clamped to 0.1 s).
   static void Advance(double realDt);

@@ -16,6 +16,8 @@ class Canvas : public Behaviour {
   static SDL_FRect FullRect() { return {0.0f, 0.0f, float(kWidth), float(kHeight)}; }
 
   int sortingOrder = 0;
+  // Covers everything below it: keys and pad reach no control on a canvas under it.
+  bool modal = false;
 };
 
 }  // namespace engine

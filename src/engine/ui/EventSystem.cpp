@@ -42,6 +42,8 @@ void CollectInDrawOrder(GameObject& object, bool isRoot, std::vector<Selectable*
 
 EventSystem* EventSystem::current() { return current_; }
 
+EventSystem::~EventSystem() { OnDestroy(); }
+
 void EventSystem::Awake() { current_ = this; }
 
 void EventSystem::LateUpdate() {
@@ -113,72 +115,119 @@ Selectable* EventSystem::HitTest(glm::vec2 p) const {
   return nullptr;
 }
 
-void EventSystem::PointerDown(glm::vec2 p) {
+void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
   TrackPointer(p);
   Selectable* hit = HitTest(p);
-  captured_ = hit;
   if (!hit) {
+    worldPointers_.insert(pointer);
     KeyDown(kMouseLeft);
     return;
   }
+  if (hit->pressed()) return;  // held by another finger or a key
+  captured_[pointer] = hit;
   if (auto* slider = dynamic_cast<Slider*>(hit)) {
-    Press(hit->gameObject().name);
-    SetValue(hit->gameObject().name, slider->ValueAt(p.x));
+    PressControl(*slider);
+    slider->BeginDrag(p.x);
+    if (slider->jumpsToPointer) SetControlValue(*slider, slider->ValueAt(p.x));
   }
 }
 
-void EventSystem::PointerMove(glm::vec2 p) {
+void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
   TrackPointer(p);
-  auto* slider = dynamic_cast<Slider*>(captured_.get());
-  if (slider && slider->pressed()) SetValue(slider->gameObject().name, slider->ValueAt(p.x));
+  auto it = captured_.find(pointer);
+  auto* slider = it != captured_.end() ? dynamic_cast<Slider*>(it->second.get()) : nullptr;
+  if (slider && slider->pressed()) SetControlValue(*slider, slider->DragValue(p.x));
 }
 
-void EventSystem::PointerUp(glm::vec2 p) {
+void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
   TrackPointer(p);
-  Selectable* held = captured_.get();
-  captured_ = {};
-  if (!held) {
-    KeyUp(kMouseLeft);
+  if (worldPointers_.erase(pointer)) {
+    if (worldPointers_.empty()) KeyUp(kMouseLeft);
     return;
   }
-  if (dynamic_cast<Slider*>(held)) {
-    if (held->pressed()) Release(held->gameObject().name);
-  } else if (held->IsHittable() && held->Contains(p)) {
-    Click(held->gameObject().name);
+  auto it = captured_.find(pointer);
+  if (it == captured_.end()) return;
+  Selectable* held = it->second.get();
+  captured_.erase(it);
+  if (!held) return;
+  if (auto* button = dynamic_cast<Button*>(held)) {
+    if (held->IsHittable() && held->Contains(p)) ClickControl(*button);
+  } else if (held->pressed()) {
+    ReleaseControl(*held);
   }
+}
+
+void EventSystem::PressControl(Selectable& control) {
+  Record("press " + control.gameObject().name);
+  control.PointerDown();
+}
+
+void EventSystem::SetControlValue(Slider& slider, float value) {
+  Record("value " + slider.gameObject().name + " " + FloatText(value));
+  slider.SetValue(value);
+}
+
+void EventSystem::ReleaseControl(Selectable& control) {
+  Record("release " + control.gameObject().name);
+  control.PointerUp();
+}
+
+void EventSystem::ClickControl(Button& button) {
+  Record("click " + button.gameObject().name);
+  button.PointerDown();
+  button.PointerUp();
+  button.Click();
 }
 
 bool EventSystem::Press(const std::string& object) {
   auto* control = Control<Selectable>(object);
   if (!control || !control->IsHittable()) return false;
-  Record("press " + object);
-  control->PointerDown();
+  PressControl(*control);
   return true;
 }
 
 bool EventSystem::SetValue(const std::string& object, float value) {
   auto* slider = Control<Slider>(object);
   if (!slider || !slider->IsHittable()) return false;
-  Record("value " + object + " " + FloatText(value));
-  slider->SetValue(value);
+  SetControlValue(*slider, value);
   return true;
 }
 
 bool EventSystem::Release(const std::string& object) {
   auto* control = Control<Selectable>(object);
   if (!control) return false;
-  Record("release " + object);
-  control->PointerUp();
+  ReleaseControl(*control);
   return true;
 }
 
 bool EventSystem::Click(const std::string& object) {
   auto* button = Control<Button>(object);
   if (!button || !button->IsHittable()) return false;
-  Record("click " + object);
-  button->PointerDown();
-  button->PointerUp();
-  button->Click();
+  ClickControl(*button);
+  return true;
+}
+
+namespace {
+
+const Canvas* CanvasOf(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool EventSystem::ReachableByKeys(const Selectable& control) const {
+  const Canvas* own = CanvasOf(control.gameObject());
+  const int order = own ? own->sortingOrder : 0;
+  for (const auto& object : Engine::Get().world().objects()) {
+    auto* canvas = object->GetComponent<Canvas>();
+    if (canvas && canvas != own && canvas->modal && canvas->isActiveAndEnabled() &&
+        canvas->sortingOrder >= order) {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -192,13 +241,15 @@ void EventSystem::KeyDown(const std::string& key) {
   for (const auto& [bound, buttons] : keyClicks_) {
     if (bound != key) continue;
     for (const std::string& name : buttons) {
-      if (Click(name)) break;
+      auto* button = Control<Button>(name);
+      if (button && button->IsHittable() && ReachableByKeys(*button)) {
+        ClickControl(*button);
+        break;
+      }
     }
   }
   for (const KeySlider& b : keySliders_) {
-    bool mine = Contains(b.left, key) || Contains(b.right, key) || Contains(b.hold, key);
-    if (mine && !keySlidersHeld_.count(b.slider) && Press(b.slider))
-      keySlidersHeld_.insert(b.slider);
+    if (Contains(b.left, key) || Contains(b.right, key) || Contains(b.hold, key)) HoldKeySlider(b);
   }
 }
 
@@ -219,42 +270,52 @@ float EventSystem::KeyDirection(const KeySlider& b) const {
   return std::clamp(direction, -1.0f, 1.0f);
 }
 
+void EventSystem::HoldKeySlider(const KeySlider& b) {
+  auto held = keySlidersHeld_.find(b.slider);
+  if (held != keySlidersHeld_.end()) {
+    if (held->second && held->second->pressed()) return;
+    keySlidersHeld_.erase(held);  // its press ended: hidden, or let go by the game
+  }
+  if (!AnyHeld(b)) return;
+  auto* slider = Control<Slider>(b.slider);
+  if (!slider || !slider->IsHittable() || slider->pressed() || !ReachableByKeys(*slider)) return;
+  PressControl(*slider);
+  keySlidersHeld_[b.slider] = slider;
+}
+
+void EventSystem::LetGoKeySlider(const KeySlider& b) {
+  auto held = keySlidersHeld_.find(b.slider);
+  if (held == keySlidersHeld_.end() || AnyHeld(b)) return;
+  Slider* slider = held->second.get();
+  keySlidersHeld_.erase(held);
+  if (slider && slider->pressed()) ReleaseControl(*slider);
+}
+
 void EventSystem::KeyUp(const std::string& key) {
   if (!keysDown_.erase(key)) return;
   for (auto& [name, button] : buttons_) {
     if (Contains(button.keys, key) && !AnyHeld(button)) button.wentUp = true;
   }
-  for (const KeySlider& b : keySliders_) {
-    if (keySlidersHeld_.count(b.slider) && !AnyHeld(b)) {
-      keySlidersHeld_.erase(b.slider);
-      Release(b.slider);
-    }
-  }
+  for (const KeySlider& b : keySliders_) LetGoKeySlider(b);
 }
 
 void EventSystem::SetStickX(float x) {
   stickX_ = std::clamp(x, -1.0f, 1.0f);
   for (const KeySlider& b : keySliders_) {
-    bool held = keySlidersHeld_.count(b.slider) > 0;
-    if (!held && AnyHeld(b) && Press(b.slider)) keySlidersHeld_.insert(b.slider);
-    if (held && !AnyHeld(b)) {
-      keySlidersHeld_.erase(b.slider);
-      Release(b.slider);
-    }
+    HoldKeySlider(b);
+    LetGoKeySlider(b);
   }
 }
 
 void EventSystem::Tick(float realDt) {
   if (driver_) driver_();
   for (const KeySlider& b : keySliders_) {
-    if (!keySlidersHeld_.count(b.slider)) continue;
-    auto* slider = Control<Slider>(b.slider);
-    if (!slider || !slider->pressed()) {
-      keySlidersHeld_.erase(b.slider);  // hidden or released by the game meanwhile
-      continue;
-    }
+    if (AnyHeld(b)) HoldKeySlider(b);
+    auto held = keySlidersHeld_.find(b.slider);
+    Slider* slider = held != keySlidersHeld_.end() ? held->second.get() : nullptr;
+    if (!slider || !slider->pressed()) continue;
     float direction = KeyDirection(b);
-    if (direction != 0.0f) SetValue(b.slider, slider->value() + direction * b.speed * realDt);
+    if (direction != 0.0f) SetControlValue(*slider, slider->value() + direction * b.speed * realDt);
   }
 }
 

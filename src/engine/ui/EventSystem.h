@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <map>
@@ -13,6 +14,7 @@
 
 namespace engine {
 
+class Button;
 class Selectable;
 class Slider;
 
@@ -36,6 +38,9 @@ class EventSystem : public Behaviour {
   // act; the app reports the right mouse button as the other. One word each, as replays need.
   static constexpr const char* kMouseLeft = "MouseLeft";
   static constexpr const char* kMouseRight = "MouseRight";
+  // The mouse is one pointer; every finger on a touch screen is another, by its own id.
+  using PointerId = int64_t;
+  static constexpr PointerId kMouse = -1;
 
   // The live event system of the current scene, if any.
   static EventSystem* current();
@@ -60,10 +65,11 @@ class EventSystem : public Behaviour {
   // How far it moved in this frame's input.
   glm::vec2 pointerDelta() const { return pointerDelta_; }
 
-  // Live pointer input, in canvas pixels.
-  void PointerDown(glm::vec2 canvasPoint);
-  void PointerMove(glm::vec2 canvasPoint);
-  void PointerUp(glm::vec2 canvasPoint);
+  // Live pointer input, in canvas pixels. The control a pointer pressed keeps it until that
+  // pointer comes up; a control already held by another pointer or key ignores a new press.
+  void PointerDown(glm::vec2 canvasPoint, PointerId pointer = kMouse);
+  void PointerMove(glm::vec2 canvasPoint, PointerId pointer = kMouse);
+  void PointerUp(glm::vec2 canvasPoint, PointerId pointer = kMouse);
   // Live keys, by SDL key name ("Left", "Space", "Escape"), and the stick's x in -1..1.
   void KeyDown(const std::string& key);
   void KeyUp(const std::string& key);
@@ -84,6 +90,8 @@ class EventSystem : public Behaviour {
   // The topmost hittable control under a canvas point.
   Selectable* HitTest(glm::vec2 canvasPoint) const;
 
+  // Dropped without callbacks when an engine shuts down: it must not outlive that as current.
+  ~EventSystem() override;
   void Awake() override;
   void LateUpdate() override;
   void OnDestroy() override;
@@ -97,13 +105,25 @@ class EventSystem : public Behaviour {
   void Record(const std::string& line) const;
   template <class T>
   T* Control(const std::string& object) const;
+  // The same events for a control in hand, as live input delivers them.
+  void PressControl(Selectable& control);
+  void SetControlValue(Slider& slider, float value);
+  void ReleaseControl(Selectable& control);
+  void ClickControl(Button& button);
+  // False while a modal canvas (a video over the game) lies above the control's canvas.
+  bool ReachableByKeys(const Selectable& control) const;
   bool AnyHeld(const KeySlider& binding) const;
   float KeyDirection(const KeySlider& binding) const;
   bool AnyHeld(const NamedButton& button) const;
+  // Presses a key-steered slider while its keys are held and it can be pressed: also again
+  // after a pause or a death hid it and so ended its press.
+  void HoldKeySlider(const KeySlider& binding);
+  void LetGoKeySlider(const KeySlider& binding);
   void TrackPointer(glm::vec2 canvasPoint);
 
   static inline EventSystem* current_ = nullptr;
-  Ref<Selectable> captured_;
+  std::map<PointerId, Ref<Selectable>> captured_;
+  std::set<PointerId> worldPointers_;  // pointers down on no control: the MouseLeft key
   std::vector<KeySlider> keySliders_;
   std::vector<std::pair<std::string, std::vector<std::string>>> keyClicks_;
   std::set<std::string> keysDown_;
@@ -111,7 +131,7 @@ class EventSystem : public Behaviour {
   std::map<std::string, NamedButton> buttons_;
   std::optional<glm::vec2> pointer_;
   glm::vec2 pointerDelta_{0.0f};
-  std::set<std::string> keySlidersHeld_;
+  std::map<std::string, Ref<Slider>> keySlidersHeld_;  // by binding: the slider its keys press
   float stickX_ = 0.0f;
   std::function<void()> driver_;
 };

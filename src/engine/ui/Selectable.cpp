@@ -22,4 +22,8 @@ void Selectable::PointerUp() {
   UiHandler::FireAll(onPointerUp);
 }
 
+void Selectable::OnDisable() {
+  if (pressed_) PointerUp();
+}
+
 }  // namespace engine

@@ -23,8 +23,8 @@ class Selectable : public Behaviour {
   // The pointer (or a replayed event) went down or up on this control.
   virtual void PointerDown();
   virtual void PointerUp();
-  // The held pointer moved to a canvas point.
-  virtual void PointerDrag(glm::vec2 /*canvasPoint*/) {}
+  // A control hidden while held lets go at once: the release would never reach it.
+  void OnDisable() override;
 
  protected:
   bool pressed_ = false;

@@ -48,7 +48,18 @@ float Slider::ValueAt(float canvasX) const {
   return min_ + t * (max_ - min_);
 }
 
-void Slider::PointerDrag(glm::vec2 canvasPoint) { SetValue(ValueAt(canvasPoint.x)); }
+void Slider::BeginDrag(float canvasX) {
+  dragFromX_ = canvasX;
+  dragFromValue_ = value_;
+}
+
+float Slider::DragValue(float canvasX) const {
+  if (jumpsToPointer) return ValueAt(canvasX);
+  auto* rt = gameObject().GetComponent<RectTransform>();
+  float width = rt ? rt->Rect().w : 0.0f;
+  if (width <= 0.0f) return value_;
+  return dragFromValue_ + (canvasX - dragFromX_) / width * (max_ - min_);
+}
 
 void Slider::UpdateVisuals() {
   float t = normalizedValue();

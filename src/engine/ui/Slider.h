@@ -14,6 +14,9 @@ class Slider : public Selectable {
   std::vector<UiHandler> onValueChanged;
   Ref<Image> fillImage;
   Ref<RectTransform> handle;
+  // True: a press puts the value under the pointer. False: a press leaves the value as it is
+  // and a drag moves it by the pointer's travel since the press, so nothing jumps.
+  bool jumpsToPointer = true;
 
   float minValue() const { return min_; }
   float maxValue() const { return max_; }
@@ -30,9 +33,11 @@ class Slider : public Selectable {
     onValueChanged.push_back({target, method, {}, true, {}});
   }
 
-  void PointerDrag(glm::vec2 canvasPoint) override;
   // The value a pointer at this canvas x asks for.
   float ValueAt(float canvasX) const;
+  // A pointer went down at this canvas x; DragValue is what it asks for once it has moved.
+  void BeginDrag(float canvasX);
+  float DragValue(float canvasX) const;
 
   void Awake() override { UpdateVisuals(); }
 
@@ -42,6 +47,8 @@ class Slider : public Selectable {
   float min_ = 0.0f;
   float max_ = 1.0f;
   float value_ = 0.0f;
+  float dragFromX_ = 0.0f;
+  float dragFromValue_ = 0.0f;
 };
 
 }  // namespace engine

@@ -15,11 +15,18 @@ namespace game {
 
 namespace {
 
-using Handler = void (*)(engine::Behaviour& requester, engine::AdResult result);
+// The asker is null when it is gone (its scene was left while the video played): what a
+// finished video pays is paid all the same.
+using Handler = void (*)(engine::Behaviour* requester, engine::AdResult result);
 
-void ResumeRun(engine::Behaviour& requester, engine::AdResult result) {
-  auto* run = dynamic_cast<PlayUi*>(&requester);
-  if (!run) return;
+void AddKey() {
+  engine::SettingsStore& store = engine::Settings();
+  store.SetInt("TotalKeys", SaturatingAdd(store.GetInt("TotalKeys"), 1));
+}
+
+void ResumeRun(engine::Behaviour* requester, engine::AdResult result) {
+  auto* run = dynamic_cast<PlayUi*>(requester);
+  if (!run) return;  // no run left to go on with
   if (result == engine::AdResult::Finished) {
     GameManager::RewardedForAd = "Yes";
     run->AdRewardedOrNotCo("Rewarded");
@@ -29,8 +36,10 @@ void ResumeRun(engine::Behaviour& requester, engine::AdResult result) {
   }
 }
 
-void GrantKey(engine::Behaviour& requester, engine::AdResult result) {
-  auto* run = dynamic_cast<PlayUi*>(&requester);
+// One key for a finished video, in the run or in the menu.
+void GrantKey(engine::Behaviour* requester, engine::AdResult result) {
+  auto* run = dynamic_cast<PlayUi*>(requester);
+  if (result == engine::AdResult::Finished) AddKey();
   if (!run) return;
   if (result == engine::AdResult::Finished) {
     run->KeyRewarded();
@@ -39,33 +48,34 @@ void GrantKey(engine::Behaviour& requester, engine::AdResult result) {
   }
 }
 
-// One key for a finished video, as in the run.
-void GrantMenuKey(engine::Behaviour& requester, engine::AdResult result) {
-  auto* menu = dynamic_cast<MainUi*>(&requester);
-  if (!menu) return;
+void GrantMenuKey(engine::Behaviour* requester, engine::AdResult result) {
+  auto* menu = dynamic_cast<MainUi*>(requester);
   if (result != engine::AdResult::Finished) {
-    menu->NotRewardedForKey();
+    if (menu) menu->NotRewardedForKey();
     return;
   }
-  engine::SettingsStore& store = engine::Settings();
-  store.SetInt("TotalKeys", SaturatingAdd(store.GetInt("TotalKeys"), 1));
+  AddKey();
+  if (!menu) return;
   menu->keysUpdate();
-  menu->ShowKeyIcons(store.GetInt("TotalKeys"));
+  menu->ShowKeyIcons(engine::Settings().GetInt("TotalKeys"));
   menu->closeVideoPanel();
   menu->keyRewarded();
 }
 
-void PayCoins(engine::Behaviour& requester, engine::AdResult result) {
-  auto* menu = dynamic_cast<MainUi*>(&requester);
-  if (!menu) return;
-  menu->StartCoroutine(
-      menu::CoinsRewardedByAdOrNot,
-      std::string(result == engine::AdResult::Finished ? "Rewarded" : "NotRewarded"));
+void PayCoins(engine::Behaviour* requester, engine::AdResult result) {
+  const bool finished = result == engine::AdResult::Finished;
+  if (auto* menu = dynamic_cast<MainUi*>(requester)) {
+    menu->StartCoroutine(menu::CoinsRewardedByAdOrNot,
+                         std::string(finished ? "Rewarded" : "NotRewarded"));
+  } else if (finished) {
+    engine::SettingsStore& store = engine::Settings();
+    store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), GameManager::AdCoins));
+  }
 }
 
-// A finished video pays for one draw this launch.
-void FreeDraw(engine::Behaviour& requester, engine::AdResult result) {
-  auto* menu = dynamic_cast<MainUi*>(&requester);
+// A finished video pays for one draw this launch; the draw plays in the menu.
+void FreeDraw(engine::Behaviour* requester, engine::AdResult result) {
+  auto* menu = dynamic_cast<MainUi*>(requester);
   if (!menu) return;
   if (result == engine::AdResult::Finished) {
     GameManager::IsLuckyDrawAd = true;
@@ -89,12 +99,11 @@ const std::map<std::string, Handler>& Handlers() {
 void RewardedVideos::Show(const std::string& purpose, engine::Behaviour& requester) {
   GameManager::AdRequestFor = purpose;
   engine::Ref<engine::Behaviour> asker = &requester;
-  engine::Ads().Show(engine::AdService::kVideo, [asker](engine::AdResult result) {
-    if (engine::Behaviour* live = asker.get()) Route(*live, result);
-  });
+  engine::Ads().Show(engine::AdService::kVideo,
+                     [asker](engine::AdResult result) { Route(asker.get(), result); });
 }
 
-void RewardedVideos::Route(engine::Behaviour& requester, engine::AdResult result) {
+void RewardedVideos::Route(engine::Behaviour* requester, engine::AdResult result) {
   auto it = Handlers().find(GameManager::AdRequestFor);
   if (it == Handlers().end()) {
     engine::Log::Warn("no handler for a rewarded video for '" + GameManager::AdRequestFor + "'");

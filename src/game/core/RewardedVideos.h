@@ -9,7 +9,8 @@ namespace game {
 
 // Rewarded videos: records what a video is for in GameManager::AdRequestFor, asks the ad
 // service for it and hands the outcome to the handler of that purpose. An outcome that
-// arrives after the object that asked for it is gone (its scene was left) is dropped.
+// arrives after the object that asked for it is gone (its scene was left) still pays what a
+// finished video earns; only its panels are not shown.
 class RewardedVideos {
  public:
   static constexpr const char* kResume = "Resume";        // a continue on the game-over screen
@@ -22,7 +23,7 @@ class RewardedVideos {
 
  private:
   // By GameManager::AdRequestFor as it stands when the video ends.
-  static void Route(engine::Behaviour& requester, engine::AdResult result);
+  static void Route(engine::Behaviour* requester, engine::AdResult result);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/run/PlayUi.h"
@@ -11,7 +12,20 @@ namespace game {
 
 BossEnemy::BossEnemy() { Bind(method::FireAfter, &BossEnemy::FireAfter); }
 
-void BossEnemy::Start() {
+// Shown again, a boss fights afresh: full health for its level, and firing.
+void BossEnemy::OnEnable() {
+  if (fought_) BeginFight();
+}
+
+void BossEnemy::Start() { BeginFight(); }
+
+void BossEnemy::LateUpdate() {
+  if (beaten_) gameObject().SetActive(false);
+}
+
+void BossEnemy::BeginFight() {
+  fought_ = true;
+  beaten_ = false;
   PrepareFight();
   SetStrength();
   playui = engine::FindObjectOfType<PlayUi>();
@@ -48,6 +62,7 @@ int BossEnemy::DamageOf(const std::string& projectileTag, int drone) {
 }
 
 void BossEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (beaten_) return;
   engine::GameObject& projectile = other.gameObject();
   const bool regular = projectile.CompareTag(tag::RBullet);
   if (!regular && !projectile.CompareTag(tag::MBullet) && !projectile.CompareTag(tag::DBullet)) {
@@ -69,19 +84,16 @@ void BossEnemy::Die(bool byRegularBullet) {
   engine::SettingsStore& store = engine::Settings();
   store.SetString("IsBigEnemyDestroyed", "Yes");
   if (const Kind* k = kind()) {
-    store.SetInt(k->levelKey, store.GetInt(k->levelKey) + 1);
+    store.SetInt(k->levelKey, SaturatingAdd(store.GetInt(k->levelKey), 1));
     store.SetString("CurrentBigEnemy", k->next);
   }
   RainDrops(at);
   if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) {
+    traffic->CancelInvoke(method::ActiveBigEnemy);  // one fight a run: no boss after this one
     traffic->StartCoroutine(method::startinsvehicle);
   }
-  if (PlayUi* ui = playui.get()) {
-    ui->StopCountingDistance = false;
-    if (ui->DistanceCoverText) ui->DistanceCoverText->SetEnabled(true);
-    if (ui->PlayCoinImageObj) ui->PlayCoinImageObj->SetActive(true);
-  }
-  gameObject().SetActive(false);
+  if (PlayUi* ui = playui.get()) ui->BossFightHud(false);
+  beaten_ = true;
 }
 
 void BossEnemy::RainDrops(const glm::vec3& at) {

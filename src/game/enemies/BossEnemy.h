@@ -30,7 +30,9 @@ class BossEnemy : public engine::Behaviour {
   engine::Ref<engine::Slider> EnemyHealth;
   engine::Ref<PlayUi> playui;
 
+  void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   engine::Routine FireAfter(int InitialWaitTime);
   virtual void FireTankBullet() = 0;
@@ -46,9 +48,15 @@ class BossEnemy : public engine::Behaviour {
   virtual void PrepareFight() {}
 
  private:
+  void BeginFight();
   void SetStrength();
   void Die(bool byRegularBullet);
   void RainDrops(const glm::vec3& at);
+
+  bool fought_ = false;
+  // Beaten: it takes no more hits and goes once this frame's routines have run, so that a shot
+  // due in the frame of the killing hit still leaves.
+  bool beaten_ = false;
 };
 
 }  // namespace game

@@ -16,8 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr float kBoostSpeed = -30.0f;
-
 // Damage of a regular bullet and the health added, by "CurrentMainWeaponUpgrade".
 struct WeaponStep {
   float damage;

@@ -15,6 +15,9 @@ class PlayUi;
 // or a pickup and hands its lane back to the spawner.
 class EnemyVehicle : public engine::Behaviour {
  public:
+  // Every vehicle's speed while a boost is on.
+  static constexpr float kBoostSpeed = -30.0f;
+
   int KillScoreOfThis = 20;
   float DestroyMeAfterBullets = 10.0f;
   // The health bar over the vehicle and its fill, which shrinks from the right.

@@ -103,6 +103,8 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
 
   if (store.GetInt("Level") % 3 != 0) {
     store.SetString("IsBigEnemyDestroyed", "No");
+    // A boss left pending at a boss level stays there: bosses come only every third level.
+    if (store.GetString("IsEnemyActive") == "Yes") store.SetString("IsEnemyActive", "No");
   } else if (!IsBigEnemyActivated) {
     IsBigEnemyActivated = true;
     if (store.GetString("IsBigEnemyDestroyed") == "No" &&
@@ -123,11 +125,19 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
   } else if (GameManager::BoostIsOn) {
     InsVehicle(lanenumber);  // the boss waits until the boost is over
   } else {
-    PlayUi* ui = playui.get();
-    bool warned = ui && ui->IncomingDanger && ui->IncomingDanger->activeSelf();
     // While the boss is due, every lane empties as its occupant leaves.
-    if (store.GetString("IsEnemyActive") == "Yes" && !warned) AnnounceBoss();
+    if (store.GetString("IsEnemyActive") == "Yes" && !BossFightUnderWay()) AnnounceBoss();
   }
+}
+
+bool EnemyVehiclePooling::BossFightUnderWay() const {
+  PlayUi* ui = playui.get();
+  if (ui && ui->IncomingDanger && ui->IncomingDanger->activeSelf()) return true;
+  if (IsInvoking(method::ActiveBigEnemy)) return true;
+  for (const auto* boss : {&BigEnemyTank1, &BigEnemyTank2, &BigEnemyHeli, &BigEnemyVan}) {
+    if (*boss && (*boss)->activeSelf()) return true;
+  }
+  return false;
 }
 
 engine::GameObject* EnemyVehiclePooling::Boss(const std::string& name) const {
@@ -154,8 +164,7 @@ void EnemyVehiclePooling::AnnounceBoss() {
   const std::string current = store.GetString("CurrentBigEnemy");
   PlayUi* ui = playui.get();
   for (const Row& row : rows) {
-    engine::GameObject* boss = Boss(row.boss);
-    if (current != row.boss || (boss && boss->activeSelf())) continue;
+    if (current != row.boss) continue;
     OnBigEnemyImage(row.image);
     if (ui && ui->IncomingDangerEnemyLevelText) {
       ui->IncomingDangerEnemyLevelText->SetText(row.prefix +
@@ -163,10 +172,7 @@ void EnemyVehiclePooling::AnnounceBoss() {
     }
     if (ui && ui->IncomingDanger) ui->IncomingDanger->SetActive(true);
   }
-  if (!ui) return;
-  ui->StopCountingDistance = true;
-  if (ui->DistanceCoverText) ui->DistanceCoverText->SetEnabled(false);
-  if (ui->PlayCoinImageObj) ui->PlayCoinImageObj->SetActive(false);
+  if (ui) ui->BossFightHud(true);
 }
 
 void EnemyVehiclePooling::ActiveBigEnemy() {

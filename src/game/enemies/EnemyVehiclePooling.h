@@ -43,6 +43,8 @@ class EnemyVehiclePooling : public engine::Behaviour {
   float Distance() const;
   int EligibleCount() const;
   void PlaceHurdle(int lane);
+  // Announced, about to come or on the road: no second warning while it lasts.
+  bool BossFightUnderWay() const;
   void AnnounceBoss();
   // The boss object for a "CurrentBigEnemy" value, or null.
   engine::GameObject* Boss(const std::string& name) const;

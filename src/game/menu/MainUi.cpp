@@ -97,6 +97,8 @@ void MainUi::ApplySound(const char* key, float fallback, engine::Slider* slider)
 engine::Routine MainUi::ShowBannerWhenReady() { return Banner::ShowWhenReady(placementId); }
 
 void MainUi::OnPlayPressed() {
+  // A second press before the run loads (a key and a click in one frame) starts nothing more.
+  if (runRequested_) return;
   GameManager::Instance()->PlayBgMusic();
   engine::SettingsStore& store = engine::Settings();
   const int keys = store.GetInt("TotalKeys");
@@ -104,12 +106,26 @@ void MainUi::OnPlayPressed() {
     SetShown(keyBuysWhenPlayUnable, true);
     return;
   }
-  store.SetString("CarNumber" + std::to_string(CurrentCarShowing) + "Selected", "Yes");
-  store.SetInt("CurrentCar", CurrentCarShowing);
+  if (const int car = CarForTheRun(); car != 0) {
+    store.SetString("CarNumber" + std::to_string(car) + "Selected", "Yes");
+    store.SetInt("CurrentCar", car);
+  }
   // Takes effect after this frame, so the key is still spent here.
   engine::LoadScene(scene::Play);
+  runRequested_ = true;
   store.SetInt("TotalKeys", keys - 1);
   keysUpdate();
+}
+
+int MainUi::CarForTheRun() const {
+  engine::SettingsStore& store = engine::Settings();
+  const int shown = CurrentCarShowing;
+  // Car 1 comes free; any other car is driven only once it is bought.
+  if (shown == 1 || store.GetString("CarNumber" + std::to_string(shown) + "Selected") == "Yes") {
+    return shown;
+  }
+  // A car on show but not bought leaves the current one; with none chosen yet, the free one goes.
+  return store.GetInt("CurrentCar") == 0 ? 1 : 0;
 }
 
 void MainUi::CloseNoKeys() { SetShown(keyBuysWhenPlayUnable, false); }

@@ -297,6 +297,10 @@ class MainUi : public engine::Behaviour {
   // The side weapon won in the lucky draw: owned and shown as if bought.
   void AwardSideWeapon();
   engine::Routine ShowBannerWhenReady();
+  // The car to store as current when play is pressed, or 0 to keep the current one.
+  int CarForTheRun() const;
+
+  bool runRequested_ = false;
 };
 
 }  // namespace game

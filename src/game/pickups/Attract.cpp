@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Api.h"
+#include "engine/time/Time.h"
 #include "game/core/Names.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void Attract::Awake() { target = engine::FindWithTag(tag::Player); }
 
 void Attract::Update() {
   engine::GameObject* car = target.get();
-  if (!car) return;
+  if (!car || engine::Time::Stopped()) return;
   glm::vec3 at = transform().position();
   glm::vec2 to = glm::vec2(car->transform().position()) - glm::vec2(at);
   float distance = glm::length(to);

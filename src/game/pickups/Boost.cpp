@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/time/Time.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 
@@ -24,6 +25,7 @@ void Boost::Update() {
 }
 
 void Boost::FlyOff() {
+  if (engine::Time::Stopped()) return;
   // Per-frame easings: the shield swells and drifts away up the road.
   glm::vec3& scale = transform().localScale;
   scale.x += (1.8f - scale.x) * 0.1f;
@@ -36,6 +38,11 @@ void Boost::FlyOff() {
     OffCol = true;
     if (auto* box = gameObject().GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
   }
+}
+
+void Boost::OnDestroy() {
+  if (islerp) return;
+  if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) traffic->SpeedingNormal();
 }
 
 void Boost::Des() {

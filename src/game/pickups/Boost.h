@@ -17,6 +17,8 @@ class Boost : public engine::Behaviour {
   Boost();
   void Awake() override;
   void Update() override;
+  // Taken away before its end (the car blew up): the traffic still slows down again.
+  void OnDestroy() override;
   void Des();
 
  private:

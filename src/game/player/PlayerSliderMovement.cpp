@@ -188,10 +188,24 @@ void PlayerSliderMovement::DroneFiring() {
   Launch(*bullet, {from.x, from.y + 1.0f});
 }
 
-engine::Routine PlayerSliderMovement::BulletShootsCo() {
+engine::Routine PlayerSliderMovement::BulletShootsCo(float timeLeft) {
+  const double wait = timeLeft > 0.0f ? timeLeft : doublebulletstime;
   BulletShoots = 2;
-  co_await engine::WaitForSeconds{doublebulletstime};
+  doubleBulletsUntil_ = Time::time + wait;
+  co_await engine::WaitForSeconds{wait};
   BulletShoots = 1;
+}
+
+void PlayerSliderMovement::OnEnable() {
+  // A pause or a death hides the slider, which stops its routines: double bullets go on
+  // for the game time they had left.
+  if (BulletShoots != 2) return;
+  const double left = doubleBulletsUntil_ - Time::time;
+  if (left > 0.0) {
+    StartCoroutine(method::BulletShootsCo, float(left));
+  } else {
+    BulletShoots = 1;
+  }
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@ class PlayerSliderMovement : public engine::Behaviour {
 
   PlayerSliderMovement();
   void Start() override;
+  void OnEnable() override;
 
   void OnDown();
   void OnUp();
@@ -48,7 +49,8 @@ class PlayerSliderMovement : public engine::Behaviour {
   void MachineGunFiring();
   void DroneFiring();
   void ins(glm::vec2 pos, float rotation);
-  engine::Routine BulletShootsCo();
+  // Double bullets for doublebulletstime, or for what was left of them (timeLeft > 0).
+  engine::Routine BulletShootsCo(float timeLeft);
 
  private:
   // The main weapon's repeating call for this run's level, or none.
@@ -56,6 +58,8 @@ class PlayerSliderMovement : public engine::Behaviour {
   glm::vec2 CarPosition() const;
   // One main-weapon volley: the pattern's shots, then the side pair.
   void Volley(std::initializer_list<glm::vec3> shots);
+
+  double doubleBulletsUntil_ = 0.0;  // game time
 };
 
 }  // namespace game

@@ -182,6 +182,15 @@ void PlayUi::UpdateHealth(int decreaseorIncreasehealth) {
   Invoke(method::OnGameOver, 1.0f);
 }
 
+void PlayUi::BossFightHud(bool fighting) {
+  StopCountingDistance = fighting;
+  if (DistanceCoverText) DistanceCoverText->SetEnabled(!fighting);
+  SetShown(PlayCoinImageObj, !fighting);
+  // Their boxes go with them, not left showing a lone unit or a bare number.
+  SetShown(DistancePanel, !fighting);
+  SetShown(CoinPanel, !fighting);
+}
+
 engine::Routine PlayUi::PlayTutorial() {
   StopCountingDistance = true;
   SetShown(PlayTutorialPanel, true);
@@ -456,8 +465,6 @@ void PlayUi::OnPlayerCollision() { Protect(false); }
 void PlayUi::watchVideoForKeyinPlayUi() { RewardedVideos::Show(RewardedVideos::kKey, *this); }
 
 void PlayUi::KeyRewarded() {
-  engine::SettingsStore& store = engine::Settings();
-  store.SetInt("TotalKeys", SaturatingAdd(store.GetInt("TotalKeys"), 1));
   SetShown(watchVideoPanel, false);
   SetShown(keyrewardedPanel, true);
 }

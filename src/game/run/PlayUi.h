@@ -41,6 +41,7 @@ class PlayUi : public engine::Behaviour {
   TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText, IncomingDangerEnemyLevelText;
   engine::Ref<engine::Slider> HealthSlider, LevelSlider;
   ObjectRef PlayCoinImageObj, Damage;
+  ObjectRef DistancePanel, CoinPanel;  // the boxes of the distance and coin counters
   engine::Ref<engine::Animator> CoinsUpAnimator;
   engine::Ref<engine::AudioSource> CoinUpSfx;
   // Result screen.
@@ -81,6 +82,8 @@ class PlayUi : public engine::Behaviour {
   void UpdateKillScore(int score);
   void UpdateHealth(int decreaseorIncreasehealth);
   int GetHealth() const { return Health; }
+  // A boss fight stops the distance and takes its counters off the HUD until the boss dies.
+  void BossFightHud(bool fighting);
   engine::Routine PlayTutorial();
   engine::Routine TwoXCo();
 
@@ -116,6 +119,7 @@ class PlayUi : public engine::Behaviour {
   // A key for a video, from the no-keys panel.
   void watchVideoForKeyinPlayUi();
   void keyrewardedpanelClosed();
+  // A finished key video: the key is stored already; the panels say so.
   void KeyRewarded();
   void KeyVideoNotAvailable();
 

@@ -43,12 +43,14 @@ engine::Slider* SettingSlider(GameObject* parent, const std::string& name, float
 
 void BuildTopBar(GameObject* hud, PlayUi& ui) {
   engine::Image* distance = UI::Panel(hud, "DistancePanel", {30, 40, 330, 120}, UI::kPanel, 36);
+  ui.DistancePanel = &distance->gameObject();
   ui.DistanceCoverText = UI::Label(&distance->gameObject(), "DistanceCoverText", {20, 0, 230, 120},
                                    "00", 76, UI::kWhite, Text::HAlign::kRight);
   UI::Label(&distance->gameObject(), "DistanceUnit", {255, 20, 60, 100}, "m", 44, UI::kMuted,
             Text::HAlign::kLeft);
 
   engine::Image* coins = UI::Panel(hud, "CoinPanel", {390, 40, 300, 120}, UI::kPanel, 36);
+  ui.CoinPanel = &coins->gameObject();
   ui.PlayCoinImageObj = &UI::Picture(&coins->gameObject(), "PlayCoinImageObj", {16, 16, 88, 88},
                                      SpriteLibrary::Coin())
                              ->gameObject();
@@ -101,6 +103,8 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   auto* slider = track->gameObject().AddComponent<engine::Slider>();
   slider->SetMinValue(-5.2f);
   slider->SetMaxValue(5.2f);
+  // The car follows the finger's travel; a press away from the knob is no jump sideways.
+  slider->jumpsToPointer = false;
   // Learnt once held: the knob would cover it as the car moves.
   slider->onPointerDown.push_back({{}, "", {}, false, [hint] {
                                      if (hint) hint->SetActive(false);

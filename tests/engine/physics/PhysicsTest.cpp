@@ -209,6 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameObject& bullet) { bullet.GetComponent<Collider2D>()->SetEnabled(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A vehicle killed by the first of two bullets of one step comes back at once, as a pool
+// recycles it: the second bullet's hit belongs to the copy that was killed, not the new one.
+TEST_F(PhysicsTest, AnObjectHiddenAndShownAgainWithinTheDispatchHearsNoStaleHit) {
+  GameObject* vehicle = Box("Vehicle", {0.0f, 0.0f}, glm::vec2(1.0f));
+  auto* log = vehicle->AddComponent<TriggerLog>();
+  log->onHit = [&](Collider2D&) {
+    vehicle->SetActive(false);
+    vehicle->SetActive(true);
+  };
+  Ball("First", {-0.3f, 0.0f}, 0.2f);
+  Ball("Second", {0.3f, 0.0f}, 0.2f);
+  Step();
+  ASSERT_EQ(log->hits.size(), 1u);
+  log->onHit = {};
+  Step(2);
+  EXPECT_EQ(log->hits.size(), 3u) << "shown again, it is a new arrival for both bullets";
+}
+
 // Destroys its target in its first fixed update, before that step's physics.
 class Destroyer : public engine::Behaviour {
  public:

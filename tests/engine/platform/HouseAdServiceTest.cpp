@@ -106,7 +106,7 @@ TEST_F(HouseAdServiceTest, VideoCountsDownInRealTimeWhileTheGameIsPaused) {
   EXPECT_EQ(results.size(), 1u);
 }
 
-TEST_F(HouseAdServiceTest, SkipComesAfterTwoSecondsAndTheOverlayTakesEveryPointer) {
+TEST_F(HouseAdServiceTest, SkipComesAfterTwoSecondsAndTheOverlayTakesEveryPointerAndKey) {
   auto* events = world().CreateObject("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvas = world().CreateObject("GameCanvas");
   canvas->AddComponent<Canvas>()->sortingOrder = 10;
@@ -120,6 +120,9 @@ TEST_F(HouseAdServiceTest, SkipComesAfterTwoSecondsAndTheOverlayTakesEveryPointe
 
   events->PointerDown({540, 200});
   events->PointerUp({540, 200});
+  events->BindKeyClick("Return", {"GameButton"});
+  events->KeyDown("Return");
+  events->KeyUp("Return");
   EXPECT_FALSE(events->Click("AdSkip"));
   StepSeconds(2.0);
   SDL_FRect skip = Object("AdSkip")->GetComponent<RectTransform>()->Rect();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ class EventSystemTest : public testing_support::EngineFixture {
     s->AddValueListener(listener, "Changed");
     return s;
   }
-  engine::Button* MakeButton(const std::string& name, float x, float y, GameObject* parent = nullptr) {
+  engine::Button* MakeButton(const std::string& name, float x, float y,
+                             GameObject* parent = nullptr) {
     GameObject* o = engine::CreateObject(name, parent ? parent : canvas);
     o->AddComponent<engine::RectTransform>()->SetRect(x, y, 200, 100);
     auto* b = o->AddComponent<engine::Button>();
@@ -215,6 +217,121 @@ TEST_F(EventSystemTest, PointerIsFollowedWithoutAButtonAndItsMotionLastsAFrame) 
   Step();
   EXPECT_EQ(events->pointerDelta(), glm::vec2(0, 0));
   EXPECT_EQ(*events->pointerPosition(), glm::vec2(130, 90));
+}
+
+}  // namespace
+
+namespace {
+
+// However a press is made, hiding the control ends it there and then, and a key still held
+// presses it again once it is back.
+TEST_F(EventSystemTest, HidingAHeldControlEndsItsPressWhateverHeldIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> press, letGo;
+    bool pressedAgainWhenShown;
+  };
+  const Case cases[] = {
+      {"a key", [&] { events->KeyDown("Space"); }, [&] { events->KeyUp("Space"); }, true},
+      {"the stick", [&] { events->SetStickX(0.9f); }, [&] { events->SetStickX(0.0f); }, true},
+      {"the mouse",
+       [&] {
+         events->PointerDown({500, 1800});
+       },
+       [&] {
+         events->PointerUp({500, 1800});
+       },
+       false},
+      {"a finger",
+       [&] {
+         events->PointerDown({500, 1800}, 7);
+       },
+       [&] {
+         events->PointerUp({500, 1800}, 7);
+       },
+       false},
+  };
+  engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
+  events->BindKeySlider({"Steer", {"Left"}, {"Right"}, {"Space"}, 4.0f});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    listener->heard.clear();
+    c.press();
+    Step();
+    ASSERT_TRUE(s->pressed());
+    s->gameObject().SetActive(false);
+    EXPECT_FALSE(s->pressed());
+    Step();
+    s->gameObject().SetActive(true);
+    Step();
+    EXPECT_EQ(s->pressed(), c.pressedAgainWhenShown);
+    c.letGo();
+    Step();
+    EXPECT_FALSE(s->pressed());
+    int downs = int(std::count(listener->heard.begin(), listener->heard.end(), "down"));
+    int ups = int(std::count(listener->heard.begin(), listener->heard.end(), "up"));
+    EXPECT_EQ(downs, c.pressedAgainWhenShown ? 2 : 1);
+    EXPECT_EQ(ups, downs) << "every press ends";
+    // And the next press works.
+    c.press();
+    EXPECT_TRUE(s->pressed());
+    c.letGo();
+  }
+}
+
+TEST_F(EventSystemTest, EachFingerKeepsTheControlItPressed) {
+  engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
+  MakeButton("Play", 100, 100);
+  events->PointerDown({500, 1800}, 1);
+  events->PointerDown({150, 150}, 2);  // a second finger on a button
+  events->PointerMove({600, 1800}, 2);
+  events->PointerDown({900, 1800}, 3);  // and a third on the held slider: ignored
+  events->PointerMove({900, 1800}, 3);
+  EXPECT_FLOAT_EQ(s->value(), 0.0f) << "only the finger that pressed it moves it";
+  events->PointerUp({150, 150}, 2);
+  events->PointerUp({900, 1800}, 3);
+  EXPECT_TRUE(s->pressed()) << "other fingers' lifts leave it held";
+  events->PointerMove({700, 1800}, 1);
+  EXPECT_FLOAT_EQ(s->value(), 2.0f);
+  events->PointerUp({700, 1800}, 1);
+  EXPECT_FALSE(s->pressed());
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"down", "click Play", "value 20", "up"}));
+}
+
+TEST_F(EventSystemTest, ASliderThatDoesNotJumpFollowsThePointersTravel) {
+  engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
+  s->jumpsToPointer = false;
+  s->SetValue(1.0f);
+  listener->heard.clear();
+  events->PointerDown({900, 1800});  // far right of the knob
+  EXPECT_FLOAT_EQ(s->value(), 1.0f) << "a press is no jump";
+  events->PointerMove({800, 1800});  // 1/10 of the length back: -1
+  EXPECT_FLOAT_EQ(s->value(), 0.0f);
+  events->PointerUp({800, 1800});
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"down", "value 0", "up"}));
+}
+
+TEST_F(EventSystemTest, KeysReachNothingUnderAModalCanvas) {
+  engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
+  events->BindKeySlider({"Steer", {"Left"}, {"Right"}, {"Space"}, 4.0f});
+  MakeButton("OnPause", 300, 0);
+  GameObject* cover = engine::CreateObject("Video");
+  auto* coverCanvas = cover->AddComponent<engine::Canvas>();
+  coverCanvas->sortingOrder = 10;
+  coverCanvas->modal = true;
+  MakeButton("Skip", 0, 0, cover);
+  events->BindKeyClick("Escape", {"OnPause"});
+  events->BindKeyClick("Return", {"Skip"});
+  events->KeyDown("Escape");
+  events->KeyDown("Space");
+  Step();
+  EXPECT_FALSE(s->pressed());
+  events->KeyDown("Return");
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"click Skip"}))
+      << "the cover's own keys work";
+  cover->SetActive(false);
+  Step();
+  EXPECT_TRUE(s->pressed()) << "the held key takes the slider once the cover is gone";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <map>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/enemies/BigEnemy.h"
 #include "game/enemies/EnemyVehicle.h"
@@ -47,6 +51,33 @@ class BossTest : public testing_support::GameFixture {
   }
   void Hit(BossEnemy& boss, const char* projectileTag) {
     boss.OnTriggerEnter2D(*Tagged(projectileTag)->GetComponent<engine::BoxCollider2D>());
+  }
+  // A vehicle in the lane, shot off the road: the lane turns over as it does in play.
+  void Wreck(int lane) {
+    GameObject* vehicle = pool->LaneLists[lane - 1][0].get();
+    vehicle->SetActive(true);
+    pool->CurrentVehicle[lane - 1] = 1;
+    auto* traffic = vehicle->GetComponent<EnemyVehicle>();
+    traffic->ResetMe(Lanes::X(lane), 5.0f);
+    const int hits = int(std::ceil(traffic->bulletshits / 10.0f));
+    for (int i = 0; i < hits; ++i) {
+      traffic->OnTriggerEnter2D(*Tagged(tag::MBullet)->GetComponent<engine::BoxCollider2D>());
+    }
+  }
+  // The boss warning, as the first lane to turn over past 1000 m gives it.
+  void WarnPastAThousandMetres() {
+    pool->StopCoroutine(method::startinsvehicle);
+    ui->DistanceCover = 1001.0f;
+    Wreck(1);
+    ASSERT_TRUE(ui->IncomingDanger->activeSelf());
+  }
+  std::vector<GameObject*> ShownBosses() {
+    std::vector<GameObject*> shown;
+    for (const char* name :
+         {obj::BigEnemyTank1, obj::BigEnemyTank2, obj::BigEnemyHeli, obj::BigEnemyVan}) {
+      if (BossObject(name)->activeSelf()) shown.push_back(BossObject(name));
+    }
+    return shown;
   }
   int Count(const std::string& name) {
     int n = 0;
@@ -149,10 +180,10 @@ TEST_F(BossTest, DamageByProjectileIgnoresTheWeaponLevel) {
     int drone;
     int damage;
   };
-  for (const Case& c : {Case{tag::RBullet, 0, 1}, Case{tag::MBullet, 0, 10},
-                        Case{tag::DBullet, 1, 2}, Case{tag::DBullet, 4, 3},
-                        Case{tag::DBullet, 10, 6}, Case{tag::DBullet, 11, 0},
-                        Case{tag::BigBullet, 0, 0}}) {
+  for (const Case& c :
+       {Case{tag::RBullet, 0, 1}, Case{tag::MBullet, 0, 10}, Case{tag::DBullet, 1, 2},
+        Case{tag::DBullet, 4, 3}, Case{tag::DBullet, 10, 6}, Case{tag::DBullet, 11, 0},
+        Case{tag::BigBullet, 0, 0}}) {
     EXPECT_EQ(BossEnemy::DamageOf(c.projectile, c.drone), c.damage)
         << c.projectile << " drone " << c.drone;
   }
@@ -174,15 +205,23 @@ TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
     const char* current;
     const char* key;
     const char* next;
+    int level;
+    int levelAfter;
   };
-  for (const Case& c : {Case{obj::BigEnemyTank1, "Tank1", "Tank1Level", "Tank2"},
-                        Case{obj::BigEnemyTank2, "Tank2", "Tank2Level", "Helicopter"},
-                        Case{obj::BigEnemyHeli, "Helicopter", "HelicopterLevel", "Van"},
-                        Case{obj::BigEnemyVan, "Van", "VanLevel", "Tank1"}}) {
+  for (const Case& c :
+       {Case{obj::BigEnemyTank1, "Tank1", "Tank1Level", "Tank2", 3, 4},
+        Case{obj::BigEnemyTank2, "Tank2", "Tank2Level", "Helicopter", 3, 4},
+        Case{obj::BigEnemyHeli, "Helicopter", "HelicopterLevel", "Van", 3, 4},
+        Case{obj::BigEnemyVan, "Van", "VanLevel", "Tank1", 3, 4},
+        // A level at the int limit stays there.
+        Case{obj::BigEnemyTank1, "Tank1", "Tank1Level", "Tank2", INT_MAX, INT_MAX},
+        Case{obj::BigEnemyTank2, "Tank2", "Tank2Level", "Helicopter", INT_MAX, INT_MAX},
+        Case{obj::BigEnemyHeli, "Helicopter", "HelicopterLevel", "Van", INT_MAX, INT_MAX},
+        Case{obj::BigEnemyVan, "Van", "VanLevel", "Tank1", INT_MAX, INT_MAX}}) {
     StartRun([&](engine::SettingsStore& s) {
       s.SetString("CurrentBigEnemy", c.current);
       s.SetInt("Tank1Level", 2);
-      s.SetInt(c.key, 3);
+      s.SetInt(c.key, c.level);
       s.SetString("IsEnemyActive", "Yes");
     });
     // As the warning left it: no traffic, the distance stopped, its label and the coin icon
@@ -194,15 +233,16 @@ TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
     BossEnemy& boss = Show(c.boss);
     boss.EnemyHealth->SetValue(1.0f);
     Hit(boss, tag::RBullet);
+    Step();
 
     EXPECT_FALSE(BossObject(c.boss)->activeSelf()) << c.boss;
     EXPECT_EQ(store().GetString("IsBigEnemyDestroyed"), "Yes");
-    EXPECT_EQ(store().GetInt(c.key), 4) << c.boss;
+    EXPECT_EQ(store().GetInt(c.key), c.levelAfter) << c.boss;
     EXPECT_EQ(store().GetString("CurrentBigEnemy"), c.next) << c.boss;
     EXPECT_EQ(Count(tpl::ExplosionTank), 1);
     EXPECT_EQ(Count(tpl::ExplosionSfx), 1) << "a regular bullet's kill is heard";
     // Only the beaten boss's level moves: the first tank comes back as it was left.
-    EXPECT_EQ(store().GetInt("Tank1Level"), c.key == std::string("Tank1Level") ? 4 : 2);
+    EXPECT_EQ(store().GetInt("Tank1Level"), c.key == std::string("Tank1Level") ? c.levelAfter : 2);
     EXPECT_FALSE(ui->StopCountingDistance);
     EXPECT_TRUE(ui->DistanceCoverText->enabled());
     EXPECT_TRUE(ui->PlayCoinImageObj->activeSelf());
@@ -300,6 +340,143 @@ TEST_F(BossTest, ABossWithAnotherNameKeepsItsSceneValuesAndAdvancesNothing) {
   EXPECT_EQ(store().GetString("IsBigEnemyDestroyed"), "Yes");
   EXPECT_EQ(store().GetString("CurrentBigEnemy"), "Tank1");
   EXPECT_EQ(store().GetInt("Tank1Level"), 1);
+}
+
+// Lanes that turn over once the warning has hidden itself, during the fight, bring no second
+// warning and no second boss, not even one that would come after this one dies.
+TEST_F(BossTest, OneBossFightARunHoweverTheLanesTurnOver) {
+  StartRun();
+  WarnPastAThousandMetres();
+  StepSeconds(3.1);
+  ASSERT_EQ(ShownBosses(), std::vector<GameObject*>{pool->BigEnemyTank1.get()});
+  ASSERT_FALSE(ui->IncomingDanger->activeSelf()) << "the warning has hidden itself";
+  for (int lane : {2, 3, 4}) Wreck(lane);
+  EXPECT_FALSE(ui->IncomingDanger->activeSelf());
+
+  BossEnemy& tank = *pool->BigEnemyTank1->GetComponent<BossEnemy>();
+  tank.EnemyHealth->SetValue(1.0f);
+  Hit(tank, tag::RBullet);
+  StepSeconds(3.5);
+  EXPECT_TRUE(ShownBosses().empty()) << "the next boss waits for another run";
+  Wreck(5);
+  StepSeconds(3.5);
+  EXPECT_TRUE(ShownBosses().empty());
+  EXPECT_FALSE(ui->IncomingDanger->activeSelf());
+  EXPECT_EQ(store().GetString("CurrentBigEnemy"), "Tank2");
+  EXPECT_EQ(store().GetInt("Tank1Level"), 2);
+  EXPECT_FALSE(ui->StopCountingDistance);
+}
+
+// A level-up at level 3 before the boss was met leaves it pending in the store; the next level
+// has traffic only.
+TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
+  StartRun([](engine::SettingsStore& s) {
+    s.SetInt("CurrentLevelScore", PlayUi::LevelBarMax(3) - 1);
+    s.SetString("IsMainTutorial", "No");
+  });
+  pool->StopCoroutine(method::startinsvehicle);
+  Wreck(1);
+  ASSERT_EQ(store().GetString("IsEnemyActive"), "Yes") << "the boss is pending";
+  ui->UpdateHealth(int(ui->HealthSlider->maxValue()));
+  StepSeconds(1.05);
+  ui->OnAdTimeOver();  // no continue
+  ui->directResultShow();
+  for (int frame = 0; frame < 600 && !ui->GameOverRestartBtn->activeInHierarchy(); ++frame) Step();
+  ASSERT_EQ(store().GetInt("Level"), 4);
+  ASSERT_TRUE(engine::EventSystem::current()->Click("Restart"));
+  Step();
+  pool = EnemyVehiclePooling::instance.get();
+  ui = engine::FindObjectOfType<PlayUi>();
+  pool->StopCoroutine(method::startinsvehicle);
+
+  ui->DistanceCover = 1001.0f;
+  for (int lane = 1; lane <= 5; ++lane) Wreck(lane);
+  EXPECT_EQ(store().GetString("IsEnemyActive"), "No");
+  EXPECT_FALSE(ui->IncomingDanger->activeSelf());
+  EXPECT_FALSE(ui->StopCountingDistance);
+  StepSeconds(3.5);
+  EXPECT_TRUE(ShownBosses().empty());
+}
+
+TEST_F(BossTest, ABossShownAgainFightsAfreshAtItsNewLevel) {
+  StartRun();
+  auto& tank = static_cast<BigEnemy&>(Show(obj::BigEnemyTank1));
+  tank.EnemyHealth->SetValue(1.0f);
+  Hit(tank, tag::RBullet);
+  Step();
+  ASSERT_FALSE(tank.gameObject().activeSelf());
+  Show(obj::BigEnemyTank1);
+  EXPECT_EQ(tank.EnemyHealth->maxValue(), 600.0f) << "at level 2 now";
+  EXPECT_EQ(tank.EnemyHealth->value(), 600.0f);
+  StepUntilTime(shownAt + 5.02);  // 2 + 3 seconds at level 2
+  EXPECT_TRUE(tank.TankBullet->activeSelf()) << "and it fires";
+}
+
+// Hits a boss in the physics step of the next frame, as bullets arriving then would; like the
+// engine, it leaves a hidden boss alone.
+class Volley : public engine::Behaviour {
+ public:
+  BossEnemy* target = nullptr;
+  std::vector<GameObject*> bullets;
+  void FixedUpdate() override {
+    for (GameObject* bullet : bullets) {
+      if (target->gameObject().activeInHierarchy()) {
+        target->OnTriggerEnter2D(*bullet->GetComponent<engine::BoxCollider2D>());
+      }
+    }
+    bullets.clear();
+  }
+};
+
+TEST_F(BossTest, AShotDueInTheFrameOfTheKillingHitStillLeaves) {
+  // The frame of the first shot, counted from the show.
+  StartRun();
+  auto& probe = static_cast<BigEnemy&>(Show(obj::BigEnemyTank1));
+  int frames = 0;
+  for (; frames < 1000 && !probe.TankBullet->activeSelf(); ++frames) Step();
+  ASSERT_LT(frames, 1000);
+
+  StartRun();
+  auto& tank = static_cast<BigEnemy&>(Show(obj::BigEnemyTank1));
+  Step(frames - 1);
+  ASSERT_FALSE(tank.TankBullet->activeSelf());
+  tank.EnemyHealth->SetValue(1.0f);
+  auto* volley = engine::CreateObject("Volley")->AddComponent<Volley>();
+  volley->target = &tank;
+  GameObject* killing = Tagged(tag::RBullet);
+  GameObject* behind = Tagged(tag::RBullet);
+  volley->bullets = {killing, behind};
+  Step();
+  EXPECT_TRUE(tank.TankBullet->activeSelf()) << "the shot due in this frame leaves";
+  EXPECT_FALSE(tank.gameObject().activeSelf()) << "the boss is gone by the frame's end";
+  EXPECT_EQ(store().GetInt("Tank1Level"), 2) << "beaten once";
+  EXPECT_EQ(Count(tpl::ExplosionTank), 1);
+  EXPECT_FALSE(killing->activeSelf());
+  EXPECT_TRUE(behind->activeSelf()) << "the bullet behind the killing one flies on";
+}
+
+// What the HUD shows of the distance and the coins: each box with all its labels, or nothing.
+TEST_F(BossTest, TheFightTakesTheDistanceAndCoinBoxesOffTheHudUntilTheBossDies) {
+  StartRun();
+  GameObject& distanceBox = ui->DistanceCoverText->transform().parent()->gameObject();
+  GameObject& coinBox = ui->PlayCoinImageObj->transform().parent()->gameObject();
+  ASSERT_TRUE(distanceBox.activeInHierarchy());
+  ASSERT_TRUE(coinBox.activeInHierarchy());
+  WarnPastAThousandMetres();
+  StepSeconds(3.1);
+  EXPECT_FALSE(distanceBox.activeInHierarchy());
+  EXPECT_FALSE(coinBox.activeInHierarchy());
+  EXPECT_FALSE(ui->PlayCoinsText->gameObject().activeInHierarchy());
+
+  BossEnemy& tank = *pool->BigEnemyTank1->GetComponent<BossEnemy>();
+  tank.EnemyHealth->SetValue(1.0f);
+  Hit(tank, tag::RBullet);
+  Step();
+  EXPECT_TRUE(distanceBox.activeInHierarchy());
+  EXPECT_TRUE(coinBox.activeInHierarchy());
+  EXPECT_TRUE(ui->DistanceCoverText->enabled());
+  EXPECT_TRUE(ui->PlayCoinImageObj->activeInHierarchy());
+  EXPECT_TRUE(ui->PlayCoinsText->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -125,17 +125,60 @@ TEST_F(MainUiTest, PlayWithoutKeysOnlyShowsTheNoKeysPanel) {
   EXPECT_FALSE(Shown(menu.keyBuysWhenPlayUnable));
 }
 
-TEST_F(MainUiTest, PlayMakesTheShownCarOwnedAndCurrent) {
+// Browsing the garage to a car and pressing play drives that car only if it is owned; car 1
+// always is.
+TEST_F(MainUiTest, PlayDrivesTheCarOnShowOnlyIfItIsOwned) {
+  struct Case {
+    int current;   // stored before the menu opens
+    int owned;     // a car bought besides car 1, or 0
+    int browseTo;  // the car on show when play is pressed
+    int driven;
+  };
+  for (const Case& c :
+       {Case{2, 2, 4, 2}, Case{0, 0, 4, 1}, Case{1, 3, 3, 3}, Case{5, 5, 1, 1}, Case{5, 5, 5, 5}}) {
+    store().SetInt("TotalKeys", 3);
+    store().SetInt("TotalDiamonds", 1000);
+    store().SetInt("CurrentCar", c.current);
+    for (int car = 2; car <= MainUi::kCarCount; ++car) {
+      store().SetString("CarNumber" + std::to_string(car) + "Selected",
+                        car == c.owned ? "Yes" : "No");
+    }
+    store().SetString("CarNumber1Selected", "No");  // the free car needs no mark
+    OpenMenu();
+    ASSERT_TRUE(Events().Click(game::menu::OnUpgradeCarPressed));
+    const int from = c.current == 0 ? 1 : c.current;
+    for (int car = from; car != c.browseTo; car += c.browseTo > car ? 1 : -1) {
+      ASSERT_TRUE(Events().Click(c.browseTo > car ? "DownCarButton" : "UpCarButton"));
+    }
+    ASSERT_TRUE(Events().Click(game::menu::DoneUpgrade));
+    ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+    Step();
+    const std::string shown = "car " + std::to_string(c.browseTo) + " on show";
+    EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play) << shown;
+    EXPECT_EQ(store().GetInt("CurrentCar"), c.driven) << shown;
+    EXPECT_EQ(store().GetString("CarNumber" + std::to_string(c.driven) + "Selected"), "Yes")
+        << shown;
+    if (c.browseTo != c.driven) {
+      EXPECT_EQ(store().GetString("CarNumber" + std::to_string(c.browseTo) + "Selected"), "No")
+          << shown << " is not given away";
+    }
+    EXPECT_EQ(store().GetInt("TotalDiamonds"), 1000) << shown;
+    EXPECT_EQ(store().GetInt("TotalKeys"), 2) << shown;
+  }
+}
+
+// Return and a click on play in the same frame start one run for one key.
+TEST_F(MainUiTest, TwoPressesInOneFrameSpendOneKey) {
   store().SetInt("TotalKeys", 3);
+  store().SetString("IsMainTutorial", "No");
+  GameManager::WelcomeBack = "No";  // nothing over the main panel to take the key
   MainUi& menu = OpenMenu();
-  ASSERT_EQ(store().GetString("CarNumber4Selected"), "No");
-  menu.CurrentCarShowing = 4;
+  Events().KeyDown("Return");
   ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
   EXPECT_EQ(menu.mainTotalKeys->text(), "2");
   Step();
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
-  EXPECT_EQ(store().GetInt("CurrentCar"), 4);
-  EXPECT_EQ(store().GetString("CarNumber4Selected"), "Yes");
+  EXPECT_EQ(store().GetInt("TotalKeys"), 2);
 }
 
 TEST_F(MainUiTest, EachRunSpendsOneKeyUntilNoneAreLeft) {

@@ -144,3 +144,30 @@ TEST_F(StoreTest, AKeyVideoFromTheNoKeysPanelGrantsOneKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu that asked may be gone by the end of the video (the scene was left meanwhile):
+// what the video earned is stored all the same.
+TEST_F(StoreTest, AFinishedVideoPaysAlsoWhenItsMenuIsGone) {
+  struct Case {
+    const char* ask;
+    const char* total;
+    int paid;
+  };
+  for (const Case& c : {Case{"EarnCoinsVideo", "TotalCoins", 100},
+                        Case{game::menu::watchVideoForKey, "TotalKeys", 1}}) {
+    SCOPED_TRACE(c.ask);
+    MainUi& ui = OpenMenu(0, 0, 100);
+    ui.OpenEarnCoinPanel();
+    ui.OnPlayPressed();  // no keys: the no-keys panel offers the key video
+    ui.keysNotBuy();
+    const int before = store().GetInt(c.total);
+    ASSERT_TRUE(Events().Click(c.ask));
+    LoadScene(game::scene::Main);
+    ads().Resolve(engine::AdResult::Finished);
+    EXPECT_EQ(store().GetInt(c.total), before + c.paid);
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
 #include "game/player/BulletPooling.h"
@@ -84,6 +85,19 @@ TEST_F(PlayerTest, CarFollowsTheDragRelativelyAndOnlyWhileHeld) {
   events->SetValue(kSteer, 2.5f);
   EXPECT_FLOAT_EQ(CarX(), 0.5f);
   events->Release(kSteer);
+}
+
+// Through the live pointer path: a press at the strip's far end is no jump into traffic.
+TEST_F(PlayerTest, APressAwayFromTheKnobLeavesTheCarAndTheDragMovesItByItsTravel) {
+  StartRun();
+  SDL_FRect strip = steering->gameObject().GetComponent<engine::RectTransform>()->Rect();
+  const float y = strip.y + strip.h / 2;
+  events->PointerDown({strip.x + strip.w * 0.95f, y});
+  EXPECT_FLOAT_EQ(CarX(), 0.0f);
+  EXPECT_FLOAT_EQ(steering->PlayerMovementSlider->value(), 0.0f);
+  events->PointerMove({strip.x + strip.w * 0.85f, y});  // a tenth of the length back
+  EXPECT_NEAR(CarX(), -1.04f, 1e-4);                    // a tenth of 2 × 5.2
+  events->PointerUp({strip.x + strip.w * 0.85f, y});
 }
 
 struct ClampCase {
