@@ -117,15 +117,16 @@ GameObject* HouseAdViews::BuildBanner(GameObject* root) {
   GameObject* s = &strip->gameObject();
   OnClick(s, handlers_.install);
   Panel(s, "AdBannerEdge", {0, 0, kWidth, 4}, kAccent);
-  Icon(s, {24, 22, 110, 110});
-  Image* tag = Panel(s, "AdBannerTag", {152, 26, 58, 34}, kAccent, 8);
-  Label(&tag->gameObject(), "AdBannerTagText", {0, 0, 58, 34}, "AD", 22, kInk);
-  Label(s, "AdBannerTitle", {224, 16, 540, 54}, promo_.title, 40, kWhite, true,
+  // Every line at 40 canvas pixels, the smallest the game's own labels use.
+  Icon(s, {20, 25, 100, 100});
+  Image* tag = Panel(s, "AdBannerTag", {136, 20, 76, 48}, kAccent, 10);
+  Label(&tag->gameObject(), "AdBannerTagText", {0, 0, 76, 48}, "AD", 40, kInk);
+  Label(s, "AdBannerTitle", {226, 14, 560, 58}, promo_.title, 40, kWhite, true,
         Text::HAlign::kLeft);
-  Label(s, "AdBannerPitch", {152, 76, 620, 52}, promo_.pitch, 28, kMuted, false,
+  Label(s, "AdBannerPitch", {136, 78, 660, 54}, promo_.pitch, 40, kMuted, false,
         Text::HAlign::kLeft);
-  Image* cta = Panel(s, "AdBannerCta", {794, 35, 262, 82}, kAccent, 41);
-  Label(&cta->gameObject(), "AdBannerCtaText", {0, 0, 262, 82}, promo_.callToAction, 32, kInk);
+  Image* cta = Panel(s, "AdBannerCta", {800, 35, 264, 82}, kAccent, 41);
+  Label(&cta->gameObject(), "AdBannerCtaText", {0, 0, 264, 82}, promo_.callToAction, 40, kInk);
   return canvas;
 }
 
@@ -135,7 +136,7 @@ GameObject* HouseAdViews::BuildVideo(GameObject* root) {
   // Takes every pointer hit, so nothing of the game below can be pressed.
   Image* blocker = Panel(canvas, "AdBlocker", Canvas::FullRect(), Rgba::Hex(0x05070d, 232));
   blocker->gameObject().AddComponent<Selectable>();
-  Label(canvas, "AdSponsored", {60, 70, 700, 90}, "SPONSORED", 34, kMuted, true,
+  Label(canvas, "AdSponsored", {60, 70, 700, 90}, "SPONSORED", 40, kMuted, true,
         Text::HAlign::kLeft);
   BuildTimer(canvas);
   BuildCard(canvas);
@@ -144,7 +145,7 @@ GameObject* HouseAdViews::BuildVideo(GameObject* root) {
   Image* face = Panel(&skip->gameObject(), "AdSkipFace", {5, 5, 320, 106}, kPanel, 53);
   Label(&face->gameObject(), "AdSkipText", {0, 0, 320, 106}, "SKIP  \u00bb", 44, kWhite);
   skip_ = &skip->gameObject();
-  skipWait_ = Label(canvas, "AdSkipWait", {690, 1590, 330, 116}, "", 36, kMuted);
+  skipWait_ = Label(canvas, "AdSkipWait", {690, 1590, 330, 116}, "", 40, kMuted);
   return canvas;
 }
 
@@ -158,7 +159,7 @@ void HouseAdViews::BuildCard(GameObject* parent) {
   Image* edge = Panel(parent, "AdCardEdge", {86, 336, 908, 1188}, kAccent.WithAlpha(0.45f), 44);
   GameObject* card =
       &Panel(&edge->gameObject(), "AdCard", {4, 4, 900, 1180}, kPanel, 40)->gameObject();
-  Label(card, "AdCardCaption", {0, 50, 900, 44}, "MORE FROM OUR GARAGE", 30, kAccent);
+  Label(card, "AdCardCaption", {0, 44, 900, 56}, "MORE FROM OUR GARAGE", 40, kAccent);
   Icon(card, {240, 130, 420, 420});
   Label(card, "AdCardTitle", {30, 590, 840, 100}, promo_.title, 78, kWhite);
   Label(card, "AdCardPitch", {90, 700, 720, 120}, promo_.pitch, 42, kMuted, false);

@@ -11,7 +11,10 @@ namespace game {
 class ScorePopup : public engine::Behaviour {
  public:
   static constexpr float kLife = 0.8f;
+  static constexpr float kRiseSpeed = 1.5f;  // world units a second
   engine::Ref<engine::RectTransform> label;
+  // Canvas y of the top of the open road: the popup stays below it, clear of the HUD.
+  float openRoadTop = 0.0f;
 
   void Awake() override { Place(); }
   void Start() override;

@@ -49,6 +49,8 @@ engine::Routine HandleAds::LoadAd() {
   SetShown(RefreshPanel, true);
   co_await engine::WaitForSeconds{2.0};
   SetShown(RefreshPanel, false);
+  // Nothing opens over a video that is still playing.
+  while (engine::Ads().IsShowing()) co_await engine::NextFrame{};
   if (ii.empty()) {
     ShowInstructions();
     co_return;

@@ -86,7 +86,7 @@ void MainUi::LuckyDrawByCoins() {
   engine::SettingsStore& store = engine::Settings();
   const int coins = store.GetInt("TotalCoins");
   if (coins < kLuckyDrawPrice) {
-    SetShown(NotEnoughCoinsPanel, true);
+    NotEnoughCash();
     PlayPurchaseSound(false);
     return;
   }
@@ -101,6 +101,7 @@ void MainUi::LukyDrawByAd() { RewardedVideos::Show(RewardedVideos::kLuckyDraw, *
 void MainUi::LuckyDrawTapToContinue() {
   SetShown(LuckyDrawPanel, true);
   SetShown(LuckyDrawTapToContinueBtn, false);
+  ShowDrawButtons();
 }
 
 int MainUi::PrizeFor(float r) {
@@ -170,13 +171,13 @@ engine::Routine MainUi::ProcessLuckyDraw() {
   SetShown(LuckyDrawTapToContinueBtn, true);
   Tint(LuckyDrawItems[won], kPlain);
   SetShown(LuckyDrawIsAwarded[won], true);
-  ShowDrawButtons();
+  // The draw left waits behind the tap to continue, which takes its place on the card.
+  if (GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins) SetShown(DiceBtn, false);
 }
 
 void MainUi::ShowDrawButtons() {
   SetShown(LuckyDrawByAdBtn, !GameManager::IsLuckyDrawAd);
   SetShown(LuckyDrawByCoinsBtn, !GameManager::IsLuckyDrawCoins);
-  if (GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins) SetShown(DiceBtn, false);
 }
 
 // The same report as a coin video that did not play.

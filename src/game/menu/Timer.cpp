@@ -31,6 +31,8 @@ void Timer::Start() {
   mui = engine::FindObjectOfType<MainUi>();
   StampStart();
   if (engine::Settings().GetInt("TotalKeys") < kMaxKeys) {
+    // Blank until the first tick, as after a grant: the scene's "Max Keys" is for full keys.
+    ShowText("");
     StartCoroutine(method::startTimer);
     count = false;
   } else {

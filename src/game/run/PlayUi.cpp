@@ -362,6 +362,8 @@ void PlayUi::LevelUp(int level) {
   store.SetInt("Level", SaturatingAdd(level, 1));
   store.SetInt("CurrentLevelScore", 0);
   SetShown(LevelCompleted, true);
+  SetShown(GameOverTitle, false);
+  SetShown(LevelUpTitle, true);
   store.SetInt("TotalDiamonds", ClampedProduct(SaturatingAdd(level, 1), 5));
   // The menu's key icons follow the stored count when the menu opens again.
   store.SetInt("TotalKeys", 5);

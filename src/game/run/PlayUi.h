@@ -48,6 +48,8 @@ class PlayUi : public engine::Behaviour {
   TextRef ResultDistanceCoverText, ResultKillScoreText, ResultCoinsText, ResultTotalScoreText,
       ResultHighScoreText, ResultLevelCompleteBonusText;
   ObjectRef GameOverHomeBtn, GameOverRestartBtn;
+  // The result card's heading: the wreck, or a level-up in its place.
+  ObjectRef GameOverTitle, LevelUpTitle;
   // Continue offer.
   ObjectRef GameOverAdBtn, GameOverCoinBtn, GameOverTimer;
   TextRef RewardedOrNotResultText;

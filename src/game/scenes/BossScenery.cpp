@@ -46,7 +46,7 @@ engine::Slider* HealthBar(GameObject* boss, const char* title) {
   GameObject* canvas = boss->world().CreateObject("BossHealth", boss);
   canvas->AddComponent<engine::Canvas>()->sortingOrder = -1;  // under the HUD's panels
   engine::Image* plate = UI::Panel(canvas, "BossHealthPlate", {30, 345, 1020, 70}, UI::kPanel, 35);
-  UI::Label(&plate->gameObject(), "BossName", {28, 0, 360, 70}, title, 36, UI::kDanger,
+  UI::Label(&plate->gameObject(), "BossName", {28, 0, 360, 70}, title, 40, UI::kDanger,
             engine::Text::HAlign::kLeft);
   return UI::Bar(&plate->gameObject(), "EnemyHealth", {380, 17, 610, 36}, UI::kDanger);
 }

@@ -130,7 +130,7 @@ void BuildMarquee(GameObject* canvas) {
   title->shadowColor = Rgba::Hex(0x2fb8ff, 150);
   title->shadowOffset = {0, 8};
   FlatLabel(canvas, "EffectsSubtitle", {0, 226, 1080, 56},
-            "B E A M   \xC2\xB7   S H O T   \xC2\xB7   L I G H T", 36, UI::kAccent);
+            "B E A M   \xC2\xB7   S H O T   \xC2\xB7   L I G H T", 40, UI::kAccent);
   auto* chaser = canvas->world().CreateObject("LightChaser", canvas);
   auto* lights = chaser->AddComponent<lightOnOff>();
   for (int i = 0; i < static_cast<int>(lights->L.size()); ++i) {
@@ -176,7 +176,7 @@ void Readout(engine::Slider* slider, GameObject* row, const Control& c, float y)
 
 void BuildControls(GameObject* canvas, GetUI& ui, JumpScene& jump) {
   GameObject* card =
-      &UI::Panel(canvas, "BeamControls", {40, 1392, 1000, 500}, Rgba::Hex(0x0b1020), 40)
+      &UI::Panel(canvas, "BeamControls", {40, 1384, 1000, 516}, Rgba::Hex(0x0b1020), 40)
            ->gameObject();
   FlatLabel(card, "BeamControlsTitle", {40, 22, 400, 70}, "BEAM", 48, UI::kAccent,
             Text::HAlign::kLeft);
@@ -201,11 +201,10 @@ void BuildControls(GameObject* canvas, GetUI& ui, JumpScene& jump) {
       slider->fillImage->color = Rgba{};
     }
     Readout(slider, card, c, y);
-    y += 84;
+    y += 76;
   }
-  FlatLabel(card, "BeamControlsHint", {20, 442, 960, 44},
-            "CLICK: SHOT   \xC2\xB7   HOLD RIGHT / SPACE: BEAM   \xC2\xB7   F: PHOTO", 28,
-            UI::kMuted);
+  FlatLabel(card, "BeamControlsHint", {20, y - 2, 960, 94},
+            "CLICK: SHOT   \xC2\xB7   F: PHOTO\nHOLD RIGHT / SPACE: BEAM", 40, UI::kMuted);
 }
 
 void BuildUi(engine::World& world, GameObject* turret) {
@@ -216,7 +215,7 @@ void BuildUi(engine::World& world, GameObject* turret) {
   BuildMarquee(canvas);
   BuildControls(canvas, *ui, *jump);
   Text* caption = UI::Label(canvas, "ShowcaseCaption", {0, 420, 1080, 52},
-                            "DEMO  \xC2\xB7  MOVE THE POINTER TO TAKE OVER", 30, UI::kMuted);
+                            "DEMO  \xC2\xB7  MOVE THE POINTER TO TAKE OVER", 40, UI::kMuted);
   auto* show = world.CreateObject("Showcase")->AddComponent<EffectsShowcase>();
   show->Gun = turret;
   show->Caption = &caption->gameObject();

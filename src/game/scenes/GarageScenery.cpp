@@ -128,7 +128,7 @@ GameObject* StageItem(GameObject* container, const std::string& name, const std:
                       SDL_FRect pictureRect) {
   GameObject* item = UI::Node(container, name, {40, 0, 1000, 760});
   UI::Label(item, name + "Name", {0, 30, 1000, 90}, title, 56, UI::kWhite);
-  UI::Label(item, name + "Line", {0, 650, 1000, 70}, line, 38, UI::kMuted);
+  UI::Label(item, name + "Line", {0, 650, 1000, 70}, line, 40, UI::kMuted);
   UI::Picture(item, name + "Picture", pictureRect, std::move(picture));
   return item;
 }
@@ -187,28 +187,31 @@ void BuildPaintShop(GameObject* container, MainUi& ui) {
   GameObject* shop =
       &UI::Panel(container, "SubMenuPaint", {40, 950, 1000, 480}, kStage, 40)->gameObject();
   const int car = std::max(1, engine::Settings().GetInt("CurrentCar"));
-  ui.CarImage = UI::Picture(shop, "CarImage", {40, 40, 200, 390}, nullptr);
+  ui.CarImage = UI::Picture(shop, "CarImage", {30, 50, 170, 330}, nullptr);
+  // Swatches wide enough for their names at a size that reads.
+  constexpr float kSwatch = 180;
   for (int paint = 1; paint <= 4; ++paint) {
     ui.PaintSprites[paint - 1] = SpriteLibrary::PlayerCar(car, paint);
     const std::string name = "Paint" + std::to_string(paint);
-    const float x = 280.0f + 170 * (paint - 1);
-    engine::Image* swatch = UI::Panel(shop, name, {x, 40, 150, 300}, kTabOff, 24);
+    const float x = 215.0f + 192 * (paint - 1);
+    engine::Image* swatch = UI::Panel(shop, name, {x, 40, kSwatch, 300}, kTabOff, 24);
     GameObject* s = &swatch->gameObject();
-    UI::Picture(s, name + "Car", {25, 20, 100, 190}, ui.PaintSprites[paint - 1]);
-    UI::Label(s, name + "Name", {0, 215, 150, 40}, kPaintNames[paint - 1], 28, UI::kMuted);
-    engine::Image* tick =
-        UI::Picture(s, obj::Tick, {95, 5, 50, 50}, SpriteLibrary::Icon(PropArt::Icon::kCheck));
+    UI::Picture(s, name + "Car", {(kSwatch - 100) / 2, 16, 100, 190}, ui.PaintSprites[paint - 1]);
+    UI::Label(s, name + "Name", {0, 208, kSwatch, 44}, kPaintNames[paint - 1], 40, UI::kMuted)
+        ->bold = false;
+    engine::Image* tick = UI::Picture(s, obj::Tick, {kSwatch - 55, 5, 50, 50},
+                                      SpriteLibrary::Icon(PropArt::Icon::kCheck));
     tick->SetEnabled(false);
     s->AddComponent<engine::Button>()->AddListener(&ui, menu::UpgradeOrSelectPaint, name);
     ui.Paints[paint - 1] = s;
     if (paint >= 2) {
       ui.PaintTexts[paint - 2] =
-          &UI::Label(s, name + "Price", {0, 250, 150, 46},
-                     std::to_string(MainUi::kPaintPrices[paint - 1]), 34, UI::kAccent)
+          &UI::Label(s, name + "Price", {0, 252, kSwatch, 44},
+                     std::to_string(MainUi::kPaintPrices[paint - 1]), 40, UI::kAccent)
                ->gameObject();
     }
   }
-  UI::TextButton(shop, menu::BackFromSubMenu, {380, 360, 400, 90}, "BACK", UI::kWhite, ui, 44,
+  UI::TextButton(shop, menu::BackFromSubMenu, {393, 360, 400, 90}, "BACK", UI::kWhite, ui, 44,
                  std::string("SubMenuPaint"));
   shop->SetActive(false);
   ui.SubMenuPaint = shop;

@@ -48,7 +48,7 @@ const char* const kPrizeLabels[9] = {"BOOST +1",  "500",   "MAGNET +1", "225",  
                                      "SIDE GUNS", "2X +1", "250",       "DRONE"};
 
 SDL_FRect TileRect(int tile) {
-  return {90.0f + 270 * (tile % 3), 240.0f + 300 * (tile / 3), 240, 270};
+  return {82.0f + 270 * (tile % 3), 240.0f + 300 * (tile / 3), 256, 270};
 }
 
 void BuildTiles(GameObject* card, MainUi& ui) {
@@ -70,12 +70,15 @@ void BuildTiles(GameObject* card, MainUi& ui) {
     const SDL_FRect rect = TileRect(tile);
     const std::string name = "LuckyDrawItem" + std::to_string(tile + 1);
     GameObject* item =
-        &UI::Picture(card, name, {rect.x + 50, rect.y + 30, 140, 140}, PrizeArt(tile + 1))
+        &UI::Picture(card, name, {rect.x + (rect.w - 140) / 2, rect.y + 30, 140, 140},
+                     PrizeArt(tile + 1))
              ->gameObject();
     UI::PivotAtCentre(item);
     ui.LuckyDrawItems[size_t(tile)] = item;
-    UI::Label(card, name + "Label", {rect.x, rect.y + 185, rect.w, 60}, kPrizeLabels[tile], 32,
-              UI::kWhite);
+    // Plain weight: the longest prize fits its tile at a size that reads.
+    UI::Label(card, name + "Label", {rect.x, rect.y + 185, rect.w, 60}, kPrizeLabels[tile], 40,
+              UI::kWhite)
+        ->bold = false;
     GameObject* won =
         &UI::Picture(card, name + "Awarded", {rect.x + rect.w - 70, rect.y + 12, 56, 56},
                      SpriteLibrary::Icon(PropArt::Icon::kCheck))
@@ -99,7 +102,7 @@ void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
   UI::Picture(&pill->gameObject(), "LuckyDrawCoinsIcon", {14, 10, 76, 76}, SpriteLibrary::Coin());
   ui.LuckyDrawTotalCoins = UI::Label(&pill->gameObject(), "LuckyDrawTotalCoins", {100, 0, 170, 96},
                                      "0", 46, UI::kWhite, Text::HAlign::kLeft);
-  UI::Label(card, "LuckyDrawHint", {50, 150, 860, 70}, "One draw for coins, one for a video.", 38,
+  UI::Label(card, "LuckyDrawHint", {50, 150, 860, 70}, "One draw for coins, one for a video.", 40,
             UI::kMuted);
   BuildTiles(card, ui);
 

@@ -193,13 +193,14 @@ void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
 // The sibling game's poster, and the short wait while the menu looks for one to show.
 void BuildPromotion(GameObject* canvas, HandleAds& ads) {
   GameObject* refresh = UI::Overlay(canvas, "RefreshPanel");
-  UI::Label(refresh, "RefreshText", {0, 900, 1080, 120}, "Loading\xE2\x80\xA6", 64, UI::kMuted);
+  // Below the welcome card that opens at the same time, not over its message.
+  UI::Label(refresh, "RefreshText", {0, 1520, 1080, 120}, "Loading\xE2\x80\xA6", 64, UI::kMuted);
   ads.RefreshPanel = refresh;
 
   const engine::HouseAdService::Promo promo = GameConfig::Current().HouseAds().promo;
   GameObject* poster = UI::Overlay(canvas, "TamberlynAd");
   GameObject* card = UI::Card(poster, "TamberlynAdCard", {110, 420, 860, 1080});
-  UI::Label(card, "TamberlynAdBadge", {0, 40, 860, 70}, "FROM THE MAKERS OF VARROWDECK", 34,
+  UI::Label(card, "TamberlynAdBadge", {0, 40, 860, 70}, "FROM THE MAKERS OF VARROWDECK", 40,
             UI::kMuted);
   UI::Picture(card, "TamberlynAdIcon", {250, 130, 360, 360}, engine::HouseAdArt::Icon());
   UI::Label(card, "TamberlynAdTitle", {0, 520, 860, 120}, promo.title, 80, UI::kAccent)

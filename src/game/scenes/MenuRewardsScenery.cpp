@@ -38,7 +38,7 @@ void BuildDays(GameObject* card, DailyRewardHandler& handler) {
     *markers[i] = marker;
     GameObject* tile =
         &UI::Panel(card, "DayTile" + day, {x, 400, 160, 260}, kTile, 28)->gameObject();
-    UI::Label(tile, "DayTileName" + day, {0, 18, 160, 50}, "DAY " + day, 34, UI::kMuted);
+    UI::Label(tile, "DayTileName" + day, {0, 18, 160, 50}, "DAY " + day, 40, UI::kMuted);
     UI::Picture(tile, "DayTileCoin" + day, {30, 76, 100, 100}, SpriteLibrary::Coin());
     UI::Label(tile, "DayTileCoins" + day, {0, 184, 160, 56},
               std::to_string(DailyRewardHandler::kCoins[i]), 44);

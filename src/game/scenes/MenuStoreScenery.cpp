@@ -31,7 +31,7 @@ constexpr Rgba kTile = Rgba::Hex(0x1c2438, 255);
 void StoreEntry(const MainUi::TextRef& total, const char* handler, MainUi& ui) {
   GameObject* pill = &total->transform().parent()->gameObject();
   pill->AddComponent<engine::Button>()->AddListener(&ui, handler);
-  UI::TextButton(pill, handler, {54, 58, 42, 42}, "+", UI::kAccent, ui, 34);
+  UI::TextButton(pill, handler, {54, 58, 42, 42}, "+", UI::kAccent, ui, 40);
 }
 
 void BuildEntries(MainUi& ui) {
@@ -39,8 +39,8 @@ void BuildEntries(MainUi& ui) {
   StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, ui);
   GameObject* panel = ui.MainPanel.get();
   GameObject* earn =
-      UI::OfferButton(panel, "MainEarnCoins", menu::OpenEarnCoinPanel, {30, 172, 330, 90},
-                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS", UI::kGo, ui, 34);
+      UI::OfferButton(panel, "MainEarnCoins", menu::OpenEarnCoinPanel, {30, 172, 360, 90},
+                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS", UI::kGo, ui, 40);
   earn->SetActive(false);
   ui.MainEarnCoins = earn;
 }

@@ -23,13 +23,19 @@ using engine::GameObject;
 
 constexpr int kMissileOrder = 30;
 
+// The marker stands at the top of the view, under the HUD's top bar: its sign is drawn this far
+// lower, on the open road.
+constexpr float kSignBelowMarker = 1.4f;
+
 GameObject* Warning(engine::World& world) {
-  GameObject* sign = world.CreateObject(tpl::MissileWarning);
-  sign->AddComponent<engine::SpriteRenderer>(SpriteLibrary::WarningSign(), kMissileOrder + 1);
-  auto* beep = sign->AddComponent<engine::AudioSource>();
+  GameObject* marker = world.CreateObject(tpl::MissileWarning);
+  auto* beep = marker->AddComponent<engine::AudioSource>();
   beep->clip = SoundLibrary::MissileWarning();
   beep->loop = true;
   beep->playOnAwake = true;
+  GameObject* sign = world.CreateObject("MissileWarningSign", marker);
+  sign->transform().localPosition = {0.0f, -kSignBelowMarker, 0.0f};
+  sign->AddComponent<engine::SpriteRenderer>(SpriteLibrary::WarningSign(), kMissileOrder + 1);
   // A pulse that catches the eye.
   auto* pulse = sign->AddComponent<engine::Animator>();
   engine::Animator::Clip beat;
@@ -40,7 +46,7 @@ GameObject* Warning(engine::World& world) {
   };
   pulse->AddClip("Beat", beat);
   pulse->playOnEnable = "Beat";
-  return sign;
+  return marker;
 }
 
 GameObject* Line(engine::World& world) {

@@ -91,7 +91,7 @@ void InfoBadge(GameObject* row, const PickupLook& look, MainUi& ui) {
   }
   GameObject* chip =
       &UI::Panel(badge, name + "InfoChip", {130, 0, 52, 52}, UI::kWhite, 26)->gameObject();
-  UI::Label(chip, name + "InfoMark", {0, 0, 52, 52}, "?", 36, UI::kInk)->shadowColor = Rgba{};
+  UI::Label(chip, name + "InfoMark", {0, 0, 52, 52}, "?", 40, UI::kInk)->shadowColor = Rgba{};
   badge->AddComponent<engine::Button>()->AddListener(&ui, menu::ShowPickupsDecriptionPanel, name);
 }
 

@@ -84,18 +84,33 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   ui.HealthSlider = UI::Bar(hud, "HealthSlider", {115, 283, 500, 44}, kArmour);
 }
 
+// The hint's halves either side of the knob's place at the start.
+GameObject* SteerHint(GameObject* track) {
+  GameObject* hint = UI::Node(track, "SteerHint", {0, 0, 1000, 80});
+  const Rgba faint = Rgba::Hex(0xffffff, 150);
+  UI::Label(hint, "SteerHintLeft", {40, 0, 400, 80}, "\xE2\x97\x80  HOLD", 40, faint,
+            Text::HAlign::kRight);
+  UI::Label(hint, "SteerHintRight", {560, 0, 400, 80}, "SLIDE  \xE2\x96\xB6", 40, faint,
+            Text::HAlign::kLeft);
+  return hint;
+}
+
 void BuildSteering(GameObject* hud, PlayUi& ui) {
-  engine::Image* track = UI::Panel(hud, "PlayerMovementSliderObj", {40, 1600, 1000, 160},
-                                   Rgba::Hex(0x0b0f1a, 110), 80);
-  UI::Label(&track->gameObject(), "SteerHint", {0, 0, 1000, 160},
-            "\xE2\x97\x80   HOLD & SLIDE   \xE2\x96\xB6", 44, Rgba::Hex(0xffffff, 150));
+  // Low enough that the knob stays clear of the car's rear, above the banner's strip.
+  engine::Image* track =
+      UI::Panel(hud, "PlayerMovementSliderObj", {40, 1690, 1000, 80}, Rgba::Hex(0x0b0f1a, 110), 40);
+  engine::Ref<GameObject> hint = SteerHint(&track->gameObject());
   auto* slider = track->gameObject().AddComponent<engine::Slider>();
   slider->SetMinValue(-5.2f);
   slider->SetMaxValue(5.2f);
   // The car follows the finger's travel; a press away from the knob is no jump sideways.
   slider->jumpsToPointer = false;
+  // Learnt once held: the knob would cover it as the car moves.
+  slider->onPointerDown.push_back({{}, "", {}, false, [hint] {
+                                     if (hint) hint->SetActive(false);
+                                   }});
   engine::Image* knob =
-      UI::Panel(&track->gameObject(), "SteerKnob", {0, 0, 140, 140}, Rgba::Hex(0xffffff, 235), 70);
+      UI::Panel(&track->gameObject(), "SteerKnob", {0, 0, 80, 80}, Rgba::Hex(0xffffff, 235), 40);
   auto* knobRect = knob->gameObject().GetComponent<engine::RectTransform>();
   knobRect->anchorMin = knobRect->anchorMax = {0.5f, 0.5f};
   knobRect->pivot = {0.5f, 0.5f};
@@ -138,11 +153,11 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
   ui.PlayerControlSensitivitySlider =
       SettingSlider(c, "PlayerControlSensitivitySlider", 460, "STEERING", 2.0f, 8.0f,
                     "PlayerControlSensitivity", ui);
-  UI::Label(c, "SteeringNote", {60, 560, 780, 60}, "Steering changes apply from the next run", 34,
+  UI::Label(c, "SteeringNote", {60, 552, 780, 100}, "Steering changes apply from the next run", 40,
             UI::kMuted);
-  UI::TextButton(c, "OnResume", {150, 660, 600, 120}, "RESUME", UI::kAccent, ui);
-  UI::TextButton(c, "Home", {150, 800, 280, 110}, "HOME", UI::kWhite, ui);
-  UI::TextButton(c, "RateUs", {470, 800, 280, 110}, "RATE US", UI::kWhite, ui);
+  UI::TextButton(c, "OnResume", {150, 680, 600, 120}, "RESUME", UI::kAccent, ui);
+  UI::TextButton(c, "Home", {150, 820, 280, 110}, "HOME", UI::kWhite, ui);
+  UI::TextButton(c, "RateUs", {470, 820, 280, 110}, "RATE US", UI::kWhite, ui);
   ui.PausePanel = pause;
 }
 
@@ -184,12 +199,13 @@ engine::Text* ResultRow(GameObject* card, const std::string& name, float y,
 }
 
 void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
-  GameObject* row = &UI::Panel(card, "HighScoreRow", {230, 915, 440, 90}, kRow, 45)->gameObject();
+  // The row and the badge beside it, centred together on the card.
+  GameObject* row = &UI::Panel(card, "HighScoreRow", {90, 915, 440, 90}, kRow, 45)->gameObject();
   UI::Label(row, "HighScoreCaption", {36, 0, 160, 90}, "BEST", 40, UI::kMuted, Text::HAlign::kLeft);
   ui.ResultHighScoreText = UI::Label(row, "ResultHighScoreText", {180, 0, 224, 90}, "0", 52,
                                      UI::kWhite, Text::HAlign::kRight);
-  engine::Image* badge = UI::Panel(row, "NewBestBadge", {290, -34, 200, 64}, UI::kDanger, 32);
-  UI::Label(&badge->gameObject(), "NewBestLabel", {0, 0, 200, 64}, "NEW BEST", 34, UI::kWhite);
+  engine::Image* badge = UI::Panel(row, "NewBestBadge", {460, 13, 260, 64}, UI::kDanger, 32);
+  UI::Label(&badge->gameObject(), "NewBestLabel", {0, 0, 260, 64}, "NEW BEST", 40, UI::kWhite);
   badge->gameObject().SetActive(false);
   auto* effect = row->AddComponent<engine::Animator>();
   effect->unscaledTime = true;
@@ -208,12 +224,20 @@ void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
   effect->BindFlag(PlayUi::kNewHighScore, "NewBest", "");
 }
 
+GameObject* ResultTitle(GameObject* card, const std::string& name, const std::string& title,
+                        Rgba color) {
+  engine::Text* label = UI::Label(card, name, {0, 40, 900, 150}, title, 110, color);
+  label->outlineColor = Rgba::Hex(0x000000, 200);
+  return &label->gameObject();
+}
+
 void BuildResultCard(GameObject* panel, PlayUi& ui) {
   GameObject* inner = UI::Node(panel, "GameOverPanelInner", {90, 380, 900, 1160});
   GameObject* card =
       &UI::Panel(inner, "ResultCard", {0, 0, 900, 1160}, UI::kPanel, 48)->gameObject();
-  UI::Label(card, "GameOverTitle", {0, 40, 900, 150}, "WRECKED", 110, UI::kDanger)->outlineColor =
-      Rgba::Hex(0x000000, 200);
+  ui.GameOverTitle = ResultTitle(card, "GameOverTitle", "WRECKED", UI::kDanger);
+  ui.LevelUpTitle = ResultTitle(card, "LevelUpTitle", "GREAT RUN!", UI::kAccent);
+  ui.LevelUpTitle->SetActive(false);
   UI::Label(card, "ResultSubtitle", {0, 180, 900, 60}, "RUN RESULTS", 40, UI::kMuted);
   ui.ResultDistanceCoverText = ResultRow(card, "ResultDistanceCoverText", 270, "DISTANCE", "0 m");
   ui.ResultKillScoreText = ResultRow(card, "ResultKillScoreText", 390, "KILLS", "0");
@@ -277,14 +301,14 @@ void BuildOffer(GameObject* panel, PlayUi& ui) {
   UI::Panel(offer, "OfferCard", {0, 0, 900, 880}, UI::kPanel, 48);
   UI::Label(offer, "OfferTitle", {0, 50, 900, 140}, "CONTINUE?", 110, UI::kAccent)->outlineColor =
       Rgba::Hex(0x000000, 200);
-  UI::Label(offer, "OfferHint", {60, 190, 780, 60}, "Keep your distance, kills and coins", 38,
+  UI::Label(offer, "OfferHint", {30, 190, 840, 60}, "Keep your distance, kills and coins", 40,
             UI::kMuted);
   BuildCountdown(offer, ui);
   ui.GameOverCoinBtn = UI::OfferButton(offer, "GameOverCoinBtn", "OnCoinsClick",
-                                       {80, 680, 350, 150}, SpriteLibrary::Coin(),
+                                       {70, 680, 360, 150}, SpriteLibrary::Coin(),
                                        std::to_string(PlayUi::kContinuePrice), UI::kAccent, ui);
   ui.GameOverAdBtn =
-      UI::OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 350, 150},
+      UI::OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 360, 150},
                       SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo, ui);
   ui.GameOverCoinBtn->SetActive(false);
   ui.GameOverAdBtn->SetActive(false);

@@ -13,6 +13,9 @@ class PlayUi;
 // screen, wired to the run controller.
 class PlayHud {
  public:
+  // Canvas y of the bottom of the HUD's top bar: the road below it is open.
+  static constexpr float kTopBarBottom = 340.0f;
+
   static void Build(engine::World& world, PlayUi& ui);
 };
 

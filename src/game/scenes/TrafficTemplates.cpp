@@ -24,6 +24,7 @@
 #include "game/pickups/CoinMoveTowards.h"
 #include "game/pickups/Magnet.h"
 #include "game/run/TileMovement.h"
+#include "game/scenes/PlayHud.h"
 #include "game/scenes/PlayerScenery.h"
 #include "game/scenes/RoadScenery.h"
 
@@ -100,7 +101,9 @@ GameObject* BuildScorePopup(engine::World& world) {
   auto* text = label->AddComponent<engine::Text>("", 56);
   text->bold = true;
   text->outlineColor = engine::Rgba::Hex(0x000000, 200);
-  popup->AddComponent<ScorePopup>()->label = rect;
+  auto* score = popup->AddComponent<ScorePopup>();
+  score->label = rect;
+  score->openRoadTop = PlayHud::kTopBarBottom;
   return popup;
 }
 

@@ -108,9 +108,10 @@ EntryParts Entry(GameObject* list, const char* handler, SDL_FRect rect, const ch
   const std::string name = handler;
   GameObject* tile = &UI::Panel(list, name, rect, kTile, 32)->gameObject();
   UI::Panel(tile, name + "Well", {14, 14, rect.h - 28, rect.h - 28}, kWell, 26);
-  Text* label = UI::Label(tile, name + "Label", {rect.h, 24, rect.w - rect.h - 16, 66}, title, 36,
+  Text* label = UI::Label(tile, name + "Label", {rect.h, 24, rect.w - rect.h - 16, 66}, title, 40,
                           UI::kWhite, Text::HAlign::kLeft);
   label->wrap = false;
+  label->bold = false;  // so that the longest name fits beside the well at a size that reads
   tile->AddComponent<engine::Button>()->AddListener(&ui, handler);
   return {tile, UI::FillBar(tile, fillName, {rect.h, rect.h - 66, rect.w - rect.h - 24, 40},
                             UI::kAccent, segments)};
@@ -158,7 +159,7 @@ SubMenuParts SubMenu(GameObject* container, const char* name, const char* backAr
   GameObject* frame = &UI::Panel(menu, n + "Frame", {30, 30, 300, 420}, kTile, 28)->gameObject();
   UI::Label(menu, n + "Title", {370, 30, 600, 80}, title, 56, UI::kAccent, Text::HAlign::kLeft);
   if (caption) {
-    UI::Label(menu, n + "Caption", {370, 110, 600, 100}, caption, 36, UI::kWhite,
+    UI::Label(menu, n + "Caption", {370, 110, 600, 100}, caption, 40, UI::kWhite,
               Text::HAlign::kLeft);
   }
   engine::Image* fill = UI::FillBar(menu, fillName, {370, 228, 600, 46}, UI::kAccent, segments);
@@ -189,7 +190,7 @@ GameObject* StepPicture(GameObject* menu, int element) {
   UI::Label(step, name + "Caption", {370, 110, 600, 100},
             "LEVEL " + std::to_string(level - 1) + " \xE2\x86\x92 " + std::to_string(level) + "\n" +
                 volley[VolleySize(level) - 1] + " SHOT",
-            36, UI::kWhite, Text::HAlign::kLeft);
+            40, UI::kWhite, Text::HAlign::kLeft);
   step->SetActive(false);
   return step;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
@@ -152,6 +153,29 @@ TEST_F(TrafficTest, TwoXShowsADoubledRedScore) {
   auto* label = engine::Find(tpl::ScoreCanvas)->GetComponentInChildren<engine::Text>();
   EXPECT_EQ(label->text(), "2X\n40");
   EXPECT_EQ(ui->KillScore, 40);
+}
+
+TEST_F(TrafficTest, AKillUnderTheHudShowsItsScoreOnTheOpenRoad) {
+  StartRun();
+  float hudBottom = 0.0f;
+  for (const char* part : {"DistancePanel", "CoinPanel", "OnPause", "LevelBadge", "LevelSlider",
+                           "ArmourIcon", "HealthSlider"}) {
+    const SDL_FRect rect = Object(part)->GetComponent<engine::RectTransform>()->Rect();
+    hudBottom = std::max(hudBottom, rect.y + rect.h);
+  }
+  EnemyVehicle& v = Vehicle(3);
+  v.ResetMe(Lanes::X(3), 9.0f);  // just into the view, under the top bar
+  v.bulletshits = 0.5f;
+  HitWith(v, tag::RBullet, 1);
+  engine::Ref<GameObject> popup = engine::Find(tpl::ScoreCanvas);
+  ASSERT_TRUE(popup);
+  engine::Ref<engine::RectTransform> label = popup->GetComponentInChildren<engine::RectTransform>();
+  int frames = 0;
+  for (; label && frames < 120; ++frames) {
+    EXPECT_GE(label->Rect().y, hudBottom) << "frame " << frames;
+    Step();
+  }
+  EXPECT_GT(frames, 40) << "followed for its whole life";
 }
 
 TEST_F(TrafficTest, BossIsAnnouncedPastAThousandMetresAtEveryThirdLevel) {

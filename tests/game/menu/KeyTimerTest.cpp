@@ -32,6 +32,7 @@ TEST_F(KeyTimerTest, ThreeKeysGetTheFourthAfterTwoMinutesAndCountAgain) {
   store().SetInt("TotalKeys", 3);
   Timer& timer = OpenMenu();
   EXPECT_EQ(store().GetString("Timeee"), "2026/12/23 12:00:00");
+  EXPECT_EQ(Text(timer), "") << "keys are missing: no Max Keys before the first tick";
   StepSeconds(1.0);
   EXPECT_EQ(Text(timer), "Get Key in 1 : 59");
   StepSeconds(59.0);

@@ -56,21 +56,45 @@ TEST_F(LuckyDrawTest, TwoHundredCoinsBuyADrawThatPlaysToItsMark) {
   EXPECT_TRUE(GameManager::IsLuckyDrawCoins);
   EXPECT_TRUE(Shown(ui.LuckyDrawIsAwarded[3]));
   EXPECT_TRUE(Shown(ui.LuckyDrawTapToContinueBtn));
-  EXPECT_FALSE(Shown(ui.LuckyDrawByCoinsBtn)) << "one coin draw per launch";
-  EXPECT_TRUE(Shown(ui.LuckyDrawByAdBtn));
   EXPECT_FALSE(Shown(ui.LuckDrawHighLightedImagesHolder));
   EXPECT_EQ(ui.LuckyDrawItems[3]->transform().localScale.x, 1.0f);
   EXPECT_EQ(ui.LuckyDrawItems[3]->GetComponent<engine::Image>()->color,
             (engine::Rgba{255, 255, 255, 255}));
-  ui.LuckyDrawTapToContinue();
+  ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LuckyDrawTapToContinue));
   EXPECT_FALSE(Shown(ui.LuckyDrawTapToContinueBtn));
   EXPECT_TRUE(Shown(ui.LuckyDrawPanel));
+  EXPECT_FALSE(Shown(ui.LuckyDrawByCoinsBtn)) << "one coin draw per launch";
+  EXPECT_TRUE(Shown(ui.LuckyDrawByAdBtn));
+}
+
+// The tap to continue takes the draw buttons' place on the card: the draw left comes back
+// only once it is tapped.
+TEST_F(LuckyDrawTest, TheDrawLeftWaitsBehindTapToContinue) {
+  for (const bool byVideo : {false, true}) {
+    MainUi& ui = OpenDraw();
+    random().Script({0.5f});
+    if (byVideo) {
+      ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LukyDrawByAd));
+      ads().Resolve(engine::AdResult::Finished);
+    } else {
+      ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LuckyDrawByCoins));
+    }
+    StepSeconds(4.0);
+    EXPECT_TRUE(Shown(ui.LuckyDrawTapToContinueBtn)) << byVideo;
+    EXPECT_FALSE(Shown(ui.LuckyDrawByCoinsBtn)) << byVideo;
+    EXPECT_FALSE(Shown(ui.LuckyDrawByAdBtn)) << byVideo;
+    ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LuckyDrawTapToContinue));
+    EXPECT_EQ(Shown(ui.LuckyDrawByCoinsBtn), byVideo) << byVideo;
+    EXPECT_EQ(Shown(ui.LuckyDrawByAdBtn), !byVideo) << byVideo;
+  }
 }
 
 TEST_F(LuckyDrawTest, TooFewCoinsOnlyRefuse) {
   MainUi& ui = OpenDraw(199);
-  ui.LuckyDrawByCoins();
+  ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LuckyDrawByCoins));
   EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_EQ(ui.NotEnoughCoinsDesText->text(), "play more or watch video\nto get coins")
+      << "the panel says why, even before any other refused purchase";
   EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
   EXPECT_EQ(store().GetInt("TotalCoins"), 199);
   EXPECT_FALSE(GameManager::IsLuckyDrawCoins);
@@ -144,6 +168,7 @@ TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
   EXPECT_TRUE(GameManager::IsLuckyDrawAd);
   EXPECT_FALSE(Shown(ui.LuckyDrawByAdBtn));
   EXPECT_TRUE(ui.DiceBtn->activeSelf());
+  ui.LuckyDrawTapToContinue();
   Draw(0.1f);
   EXPECT_FALSE(ui.DiceBtn->activeSelf()) << "both draws used";
 

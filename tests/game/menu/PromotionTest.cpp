@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/StorePage.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
@@ -48,6 +49,18 @@ TEST_F(PromotionTest, AtTheFirstLoadTheRefreshPanelLeadsToThePromotionOverTheWel
   HandleAds& again = OpenMenu();
   StepSeconds(2.1);
   EXPECT_TRUE(Shown(again.AdsToShowList[0]));
+}
+
+TEST_F(PromotionTest, ThePromotionWaitsForAVideoStillPlaying) {
+  HandleAds& promotion = OpenMenu();
+  ASSERT_TRUE(engine::EventSystem::current()->Click("MainEarnCoins"));
+  ASSERT_TRUE(engine::EventSystem::current()->Click("EarnCoinsVideo"));
+  StepSeconds(3.0);
+  EXPECT_FALSE(Shown(promotion.RefreshPanel));
+  EXPECT_FALSE(Shown(promotion.AdsToShowList[0])) << "not over the video";
+  ads().Resolve(engine::AdResult::Finished);
+  Step();
+  EXPECT_TRUE(Shown(promotion.AdsToShowList[0]));
 }
 
 TEST_F(PromotionTest, AFollowedPromotionIsNeverShownAgain) {

@@ -112,6 +112,8 @@ TEST_P(ResultsBySkip, ScoreIsWholeMetresPlusKillsPlusCoinsAndIsStoredOnce) {
   EXPECT_EQ(store().GetInt("HighScore"), 1391);
   EXPECT_EQ(run.LevelSlider->value(), 1491.0f);
   EXPECT_FALSE(Shown(run.LevelCompleted));
+  EXPECT_TRUE(Shown("GameOverTitle"));
+  EXPECT_FALSE(Shown("LevelUpTitle"));
   EXPECT_TRUE(Shown(run.GameOverRestartBtn));
   EXPECT_FALSE(run.st);
   ASSERT_FALSE(ads().videos.empty());
@@ -176,6 +178,8 @@ TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
   EXPECT_EQ(GameManager::ShowUpgradePanel, "True");
   EXPECT_EQ(store().GetString("IsEnemyActive"), "No");
   EXPECT_TRUE(Shown(run.LevelCompleted));
+  EXPECT_FALSE(Shown("GameOverTitle")) << "the card's heading fits the level-up";
+  EXPECT_TRUE(Shown("LevelUpTitle"));
 }
 
 struct BestCase {
