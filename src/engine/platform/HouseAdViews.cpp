@@ -135,7 +135,7 @@ GameObject* HouseAdViews::BuildVideo(GameObject* root) {
   canvas->GetComponent<Canvas>()->modal = true;
   // Takes every pointer hit, so nothing of the game below can be pressed.
   Image* blocker = Panel(canvas, "AdBlocker", Canvas::FullRect(), Rgba::Hex(0x05070d, 232));
-  blocker->gameObject().AddComponent<Selectable>();
+  blocker->gameObject().AddComponent<Selectable>()->focusable = false;
   Label(canvas, "AdSponsored", {60, 70, 700, 90}, "SPONSORED", 40, kMuted, true,
         Text::HAlign::kLeft);
   BuildTimer(canvas);

@@ -37,7 +37,9 @@ std::vector<Selectable*> Controls(const FocusScope& scope) {
     if (&object != &scope.gameObject() && object.GetComponent<FocusScope>()) return;
     for (const auto& component : object.components()) {
       auto* s = dynamic_cast<Selectable*>(component.get());
-      if (s && s->IsHittable() && s->gameObject().GetComponent<RectTransform>()) out.push_back(s);
+      if (s && s->focusable && s->IsHittable() && s->gameObject().GetComponent<RectTransform>()) {
+        out.push_back(s);
+      }
     }
     for (Transform* child : object.transform().children()) self(self, child->gameObject());
   };

@@ -13,6 +13,8 @@ namespace engine {
 class Selectable : public Behaviour {
  public:
   bool interactable = true;
+  // False for what only stops the pointer (a shade under a pop-up): keys never focus it.
+  bool focusable = true;
   std::vector<UiHandler> onPointerDown;
   std::vector<UiHandler> onPointerUp;
 

@@ -213,6 +213,7 @@ void BuildPaintShop(GameObject* container, MainUi& ui) {
   }
   UI::TextButton(shop, menu::BackFromSubMenu, {393, 360, 400, 90}, "BACK", UI::kWhite, ui, 44,
                  std::string("SubMenuPaint"));
+  UI::Focus(shop, menu::BackFromSubMenu, menu::BackFromSubMenu);
   shop->SetActive(false);
   ui.SubMenuPaint = shop;
 }
@@ -234,6 +235,7 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   UpgradeScenery::Build(panel, ui);
   BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
   BuildDrones(panel, ui);
+  UI::Focus(panel, "", menu::DoneUpgrade);
   UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {150, 1305, 380, 120}, "GARAGE",
                  UI::kWhite, ui, 56);
   panel->SetActive(false);

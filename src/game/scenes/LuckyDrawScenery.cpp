@@ -117,6 +117,7 @@ void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
                      UI::kAccent, ui, 48);
   ui.LuckyDrawTapToContinueBtn->SetActive(false);
   UI::TextButton(card, menu::LuckyDrawClose, {280, 1360, 400, 110}, "CLOSE", UI::kWhite, ui);
+  UI::Focus(panel, menu::LuckyDrawByCoins, menu::LuckyDrawClose);
   auto* tick = card->AddComponent<engine::AudioSource>();
   tick->clip = SoundLibrary::Click();
   tick->group = mixer::Sfx;

@@ -100,6 +100,7 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui) {
   BuildKeyIcons(panel, ui);
   UI::Label(panel, "Hint", {60, 1664, 960, 70}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
             UI::kMuted);
+  UI::Focus(panel, menu::OnPlayPressed);
   ui.MainPanel = panel;
 }
 
@@ -130,6 +131,7 @@ void BuildSettings(GameObject* canvas, MainUi& ui) {
       SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
                  "STEERING", 2.0f, 8.0f, "PlayerControlSensitivity", ui);
   UI::TextButton(card, menu::DoneSettings, {250, 680, 400, 120}, "DONE", UI::kAccent, ui);
+  UI::Focus(panel, menu::DoneSettings, menu::DoneSettings);
   panel->SetActive(false);
   ui.SettingsPanel = panel;
 }
@@ -161,6 +163,7 @@ void BuildUpgradePopUp(GameObject* canvas, MainUi& ui) {
   UI::Label(card, "UpgradePopUpHint", {60, 440, 740, 160},
             "New upgrades are waiting for you in the garage.", 42, UI::kWhite);
   UI::TextButton(card, menu::DoneUpgradePopUpPanel, {230, 640, 400, 120}, "OK", UI::kAccent, ui);
+  UI::Focus(panel, menu::DoneUpgradePopUpPanel, menu::DoneUpgradePopUpPanel);
   ui.UpgradePopUpPanel = panel;
 }
 
@@ -175,6 +178,7 @@ void BuildNoKeys(GameObject* canvas, MainUi& ui) {
   UI::OfferButton(card, "NoKeysBuyKeys", menu::openBuyKeysPanel, {440, 430, 360, 120},
                   SpriteLibrary::Diamond(), "BUY", UI::kAccent, ui, 52);
   UI::TextButton(card, menu::CloseNoKeys, {230, 600, 400, 110}, "LATER", UI::kWhite, ui);
+  UI::Focus(panel, menu::keysNotBuy, menu::CloseNoKeys);
   ui.keyBuysWhenPlayUnable = panel;
 }
 
@@ -185,6 +189,7 @@ void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
   ui.InstructionsDesText =
       UI::Label(card, "InstructionsDesText", {40, 330, 780, 470}, "", 56, UI::kWhite);
   UI::TextButton(card, menu::LetsGo, {230, 830, 400, 120}, "LET'S GO", UI::kAccent, welcome);
+  UI::Focus(panel, menu::LetsGo, menu::LetsGo);
   ui.InstructionsPanel = panel;
   welcome.InstructionsPanel = panel;
   welcome.InstructionsDesText = ui.InstructionsDesText;
@@ -210,29 +215,17 @@ void BuildPromotion(GameObject* canvas, HandleAds& ads) {
                  56);
   UI::TextButton(card, menu::CloseAd, {280, 940, 300, 90}, "NOT NOW", UI::kWhite, ads, 40,
                  std::string(menu::Tamberlyn));
+  // A key press to get past the poster never opens a store page.
+  UI::Focus(poster, menu::CloseAd, menu::CloseAd);
   UI::PopOnShow(card, 0.85f);
   ads.AdsToShowList = {poster};
 }
 
 void BuildMenu(engine::World& world) {
   world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
-  auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-  // Each key acts on the topmost panel only: its buttons come first, and every panel that can
-  // stand over the main panel has one in the list, so that Return never starts a run from
-  // under a pop-up.
-  events->BindKeyClick(
-      "Return",
-      {menu::CloseAd, menu::LetsGo, menu::keyRewardedDone, menu::notRewardedDone,
-       menu::CloseNotEnoughCoinsPanel, menu::DoneEarnCoinsPanel, menu::closeVideoPanel,
-       menu::closeBuyKeyPanel, menu::closeBuycoinsPanel, menu::CollectDailyReward, menu::BackToMain,
-       menu::LuckyDrawTapToContinue, menu::LuckyDrawClose, menu::CloseNoKeys,
-       menu::DoneUpgradePopUpPanel, menu::DoneSettings, menu::OnPlayPressed});
-  events->BindKeyClick(
-      "Escape",
-      {menu::CloseAd, menu::keyRewardedDone, menu::notRewardedDone, menu::CloseNotEnoughCoinsPanel,
-       menu::DoneEarnCoinsPanel, menu::closeVideoPanel, menu::closeBuyKeyPanel,
-       menu::closeBuycoinsPanel, menu::BackToMain, menu::LuckyDrawClose, menu::CloseNoKeys,
-       menu::DoneUpgradePopUpPanel, menu::DoneSettings, menu::DoneUpgrade});
+  world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+  // Keys and the pad act on the topmost panel only, through its focus: every pop-up takes
+  // them, so that Return never starts a run from under one.
   GameObject* canvas = UI::Canvas(world, "MainCanvas");
   auto* ui = canvas->AddComponent<MainUi>();
   auto* welcome = world.CreateObject("HandleAds")->AddComponent<HandleAds>();

@@ -75,6 +75,7 @@ void BuildDailyPanel(GameObject* canvas, DailyRewardHandler& handler) {
       card, menu::CollectDailyReward, {230, 830, 500, 130}, "COLLECT", UI::kAccent, handler, 60);
   BuildConfirmation(card, handler);
   UI::TextButton(card, menu::BackToMain, {280, 1010, 400, 120}, "BACK", UI::kMuted, handler);
+  UI::Focus(panel, menu::CollectDailyReward, menu::BackToMain);
   panel->SetActive(false);
   handler.DailyRewardPanel = panel;
 }

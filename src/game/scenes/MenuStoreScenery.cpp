@@ -75,6 +75,7 @@ GameObject* Store(GameObject* canvas, const char* name, const char* title, const
                     std::to_string(bundle.diamonds), UI::kAccent, ui, 44);
   }
   UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite, ui);
+  UI::Focus(panel, bundles[0].handler, close);
   UI::PopOnShow(card, 0.85f);
   return panel;
 }
@@ -115,17 +116,20 @@ void BuildKeyVideo(GameObject* canvas, MainUi& ui) {
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "WATCH", UI::kGo, ui);
   UI::TextButton(offer.card, menu::closeVideoPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
                  ui, 40);
+  UI::Focus(offer.panel, menu::watchVideoForKey, menu::closeVideoPanel);
 
   Notice rewarded = MakeNotice(canvas, "keyRewardedPanel", SpriteLibrary::Key(), "+1 KEY",
                                "Ready for another run.");
   ui.keyRewardedPanel = rewarded.panel;
   UI::TextButton(rewarded.card, menu::keyRewardedDone, {230, 500, 400, 110}, "GREAT", UI::kAccent,
                  ui);
+  UI::Focus(rewarded.panel, menu::keyRewardedDone, menu::keyRewardedDone);
 
   Notice none = MakeNotice(canvas, "notRewardedForKeyPanel", SpriteLibrary::Key(), "NO VIDEO",
                            "No video is available\nright now. Try again later.");
   ui.notRewardedForKeyPanel = none.panel;
   UI::TextButton(none.card, menu::notRewardedDone, {230, 500, 400, 110}, "OK", UI::kWhite, ui);
+  UI::Focus(none.panel, menu::notRewardedDone, menu::notRewardedDone);
 }
 
 void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
@@ -135,6 +139,7 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
   CoinVideoButton(earn.card, "EarnCoinsVideo", ui);
   UI::TextButton(earn.card, menu::DoneEarnCoinsPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
                  ui, 40);
+  UI::Focus(earn.panel, "EarnCoinsVideo", menu::DoneEarnCoinsPanel);
 
   Notice lacking =
       MakeNotice(canvas, "NotEnoughCoinsPanel", SpriteLibrary::Coin(), "NOT ENOUGH COINS", "");
@@ -143,6 +148,7 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
   ui.RewardedAdVideoBtn = CoinVideoButton(lacking.card, "RewardedAdVideoBtn", ui);
   UI::TextButton(lacking.card, menu::CloseNotEnoughCoinsPanel, {230, 610, 400, 90}, "OK",
                  UI::kWhite, ui, 40);
+  UI::Focus(lacking.panel, menu::CloseNotEnoughCoinsPanel, menu::CloseNotEnoughCoinsPanel);
 
   GameObject* outcome = UI::Overlay(canvas, "RewardedByAdOrNotPanel");
   GameObject* note = UI::Card(outcome, "RewardedByAdOrNotCard", {140, 800, 800, 320});

@@ -149,6 +149,7 @@ void DescriptionPanel(GameObject* container, const PickupLook& look, MainUi& ui)
   UI::Label(card, name + "DecriptionText", {70, 360, 720, 280}, look.description, 42, UI::kWhite);
   UI::TextButton(card, menu::ClosePickupsDecriptionPanel, {230, 680, 400, 120}, "OK", UI::kAccent,
                  ui, 52, name);
+  UI::Focus(panel, menu::ClosePickupsDecriptionPanel, menu::ClosePickupsDecriptionPanel);
   UI::PopOnShow(card, 0.85f);
   ui.*look.panel = panel;
 }

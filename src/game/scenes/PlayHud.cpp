@@ -7,6 +7,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -158,6 +159,7 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
   UI::TextButton(c, "OnResume", {150, 680, 600, 120}, "RESUME", UI::kAccent, ui);
   UI::TextButton(c, "Home", {150, 820, 280, 110}, "HOME", UI::kWhite, ui);
   UI::TextButton(c, "RateUs", {470, 820, 280, 110}, "RATE US", UI::kWhite, ui);
+  UI::Focus(pause, "OnResume", "OnResume");
   ui.PausePanel = pause;
 }
 
@@ -261,6 +263,7 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
       UI::TextButton(card, "Restart", {470, 1020, 320, 110}, "AGAIN", UI::kAccent, ui);
   ui.GameOverHomeBtn->SetActive(false);
   ui.GameOverRestartBtn->SetActive(false);
+  UI::Focus(inner, "Restart", "Home");
   inner->SetActive(false);
   ui.GameOverPanelInner = inner;
 }
@@ -312,6 +315,7 @@ void BuildOffer(GameObject* panel, PlayUi& ui) {
                       SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo, ui);
   ui.GameOverCoinBtn->SetActive(false);
   ui.GameOverAdBtn->SetActive(false);
+  UI::Focus(offer, "GameOverCoinBtn");
   offer->SetActive(false);
   ui.GameOverAdpanel = offer;
 }
@@ -352,6 +356,7 @@ void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
       Rgba::Hex(0x000000, 200);
   UI::Label(c, "KeyRewardedHint", {40, 390, 720, 70}, "Ready for another run", 40, UI::kWhite);
   UI::TextButton(c, "keyrewardedpanelClosed", {200, 490, 400, 110}, "GREAT", UI::kAccent, ui);
+  UI::Focus(panel, "keyrewardedpanelClosed", "keyrewardedpanelClosed");
   UI::PopOnShow(c, 0.8f);
   ui.keyrewardedPanel = panel;
 }
@@ -388,6 +393,7 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
   UI::OfferButton(c, "watchVideoForKeyinPlayUi", "watchVideoForKeyinPlayUi", {130, 500, 600, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", UI::kGo, ui);
   UI::TextButton(c, "close", {230, 640, 400, 110}, "OK", UI::kWhite, ui);
+  UI::Focus(panel, "watchVideoForKeyinPlayUi", "close");
   ui.watchVideoPanel = panel;
 }
 
@@ -437,9 +443,12 @@ void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
 
 void PlayHud::Build(engine::World& world, PlayUi& ui) {
   auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-  events->BindKeySlider(
-      {"PlayerMovementSliderObj", {"Left", "A"}, {"Right", "D"}, {"Space"}, 12.0f});
-  events->BindKeyClick("Escape", {"OnResume", "OnPause"});
+  events->BindKeySlider({"PlayerMovementSliderObj",
+                         {"Left", "A", "PadLeft"},
+                         {"Right", "D", "PadRight"},
+                         {"Space", "PadA", "PadRightTrigger"},
+                         12.0f});
+  // Escape, Backspace and pad B and Start are the panels' back (the HUD's is pause).
   events->BindKeyClick("P", {"OnResume", "OnPause"});
 
   GameObject* canvas = UI::Canvas(world, "PlayCanvas");
@@ -447,6 +456,8 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   ui.PlayPanel = hud;
   BuildTopBar(hud, ui);
   BuildSteering(hud, ui);
+  // The run plays by keys: the HUD takes no focus, and its back is pause.
+  UI::Focus(hud, "", "OnPause")->navigable = false;
   BuildDamageFlash(canvas, ui);
   BuildIncomingDanger(canvas, ui);
   BuildTutorial(canvas, ui);

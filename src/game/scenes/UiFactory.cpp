@@ -1,11 +1,13 @@
 #include "game/scenes/UiFactory.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -121,9 +123,38 @@ engine::Slider* UiFactory::DragSlider(engine::GameObject* parent, const std::str
 engine::GameObject* UiFactory::Overlay(engine::GameObject* parent, const std::string& name) {
   engine::Image* shade = Panel(parent, name, {0, 0, 1080, 1920}, engine::Rgba::Hex(0x05070d, 200));
   // A button without handlers: a click on the shade goes nowhere.
-  shade->gameObject().AddComponent<engine::Button>();
+  shade->gameObject().AddComponent<engine::Button>()->focusable = false;
+  // Nor do keys: while it shows, nothing under it is reached.
+  shade->gameObject().AddComponent<engine::FocusScope>();
   shade->gameObject().SetActive(false);
   return &shade->gameObject();
+}
+
+namespace {
+
+engine::GameObject* Descendant(engine::GameObject* root, const std::string& name) {
+  for (engine::Transform* child : root->transform().children()) {
+    engine::GameObject& c = child->gameObject();
+    if (c.name == name) return &c;
+    if (engine::GameObject* found = Descendant(&c, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::FocusScope* UiFactory::Focus(engine::GameObject* panel, const std::string& primary,
+                                     const std::string& back) {
+  auto* scope = panel->GetComponent<engine::FocusScope>();
+  if (!scope) scope = panel->AddComponent<engine::FocusScope>();
+  if (engine::GameObject* p = primary.empty() ? nullptr : Descendant(panel, primary)) {
+    scope->primary = p->GetComponent<engine::Selectable>();
+  }
+  if (engine::GameObject* b = back.empty() ? nullptr : Descendant(panel, back)) {
+    scope->back = b->GetComponent<engine::Button>();
+  }
+  assert((primary.empty() || scope->primary) && (back.empty() || scope->back));
+  return scope;
 }
 
 engine::GameObject* UiFactory::Card(engine::GameObject* parent, const std::string& name,

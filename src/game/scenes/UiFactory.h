@@ -13,6 +13,7 @@
 
 namespace engine {
 class Behaviour;
+class FocusScope;
 class Image;
 class Slider;
 }  // namespace engine
@@ -67,6 +68,10 @@ class UiFactory {
   // A full-screen shade for a panel shown over the others; it takes the clicks meant for the
   // controls under it.
   static engine::GameObject* Overlay(engine::GameObject* parent, const std::string& name);
+  // Makes a panel one for keys and the pad: it opens on the control named primary, and Escape
+  // or pad B press the one named back (both found among its descendants; "" for none).
+  static engine::FocusScope* Focus(engine::GameObject* panel, const std::string& primary,
+                                   const std::string& back = "");
   // The opaque card of a pop-up panel.
   static engine::GameObject* Card(engine::GameObject* parent, const std::string& name,
                                   SDL_FRect rect);

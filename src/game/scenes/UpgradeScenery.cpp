@@ -171,6 +171,7 @@ SubMenuParts SubMenu(GameObject* container, const char* name, const char* backAr
   price->shadowColor = Rgba{};
   UI::TextButton(menu, menu::BackFromSubMenu, {730, 310, 240, 130}, "BACK", UI::kWhite, ui, 44,
                  std::string(backArg));
+  UI::Focus(menu, buy, menu::BackFromSubMenu);
   menu->SetActive(false);
   return {menu, frame, fill, price};
 }
