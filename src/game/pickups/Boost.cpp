@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/core/Names.h"
+#include "game/core/StoredInt.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 
 namespace game {
@@ -12,7 +13,7 @@ Boost::Boost() { Bind(method::Des, &Boost::Des); }
 void Boost::Awake() {
   if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) traffic->SpeedingUp();
   target = engine::FindWithTag(tag::Player);
-  Invoke(method::Des, float(engine::Settings().GetInt("CurrentBoostPickupUpgrade")));
+  Invoke(method::Des, float(TrackCounter("CurrentBoostPickupUpgrade")));
 }
 
 void Boost::Update() {
