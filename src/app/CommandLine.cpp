@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace app {
@@ -17,6 +19,23 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   width = w;
   height = h;
   return true;
+}
+
+// A count or a length above 0, checked here because CLI11's own range check prints the whole
+// range of a double.
+template <typename T>
+CLI::Validator Positive(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string {
+        T value{};
+        const char* end = text.data() + text.size();
+        auto [ptr, error] = std::from_chars(text.data(), end, value);
+        if (error == std::errc() && ptr == end && value > 0 && std::isfinite(double(value))) {
+          return "";
+        }
+        return "takes " + what + " above 0, not '" + text + "'";
+      },
+      "POSITIVE");
 }
 
 }  // namespace
@@ -36,9 +55,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_option("--window", window, "Window size, WIDTHxHEIGHT");
   cli.add_flag("--headless", options.app.headless, "No window, fixed 1/60 s frames, simulated clock");
   auto* seconds = cli.add_option("--seconds", options.app.seconds, "Stop after S seconds")
-                      ->check(CLI::PositiveNumber);
+                      ->check(Positive<double>("a number of seconds"));
   auto* frames = cli.add_option("--frames", options.app.frames, "Stop after N frames")
-                     ->check(CLI::PositiveNumber);
+                     ->check(Positive<int64_t>("a whole number of frames"));
   seconds->excludes(frames);
   cli.add_option("--screenshot", options.app.screenshot, "Save the last frame as a PNG");
   cli.add_option("--record", options.app.recordPath, "Write the input events by frame to FILE");

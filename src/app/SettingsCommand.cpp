@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "game/core/SavedStateDefaults.h"
+
 namespace app {
 
 namespace {
@@ -58,8 +60,18 @@ int Get(const engine::SettingsStore& store, const std::string& key, std::ostream
 int Set(engine::SettingsStore& store, const std::vector<std::string>& args, std::ostream& err) {
   const std::string& key = args[1];
   const std::string& type = args[2];
+  // `list` prints one key a line, its fields split by tabs.
+  if (key.find_first_of("\t\n\r") != std::string::npos) {
+    err << "settings: a key cannot hold a tab or a line break\n";
+    return 2;
+  }
   if (type != "int" && type != "float" && type != "string") {
     err << "settings: unknown type '" << type << "' (use int, float or string)\n";
+    return 2;
+  }
+  // The game reads each of its keys with one type; another would read as empty.
+  if (const char* known = game::SavedStateDefaults::TypeOf(key); known && type != known) {
+    err << "settings: '" << key << "' takes " << known << " values, not " << type << '\n';
     return 2;
   }
   auto value = ParseValue(type, args[3]);

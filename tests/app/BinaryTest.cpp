@@ -122,14 +122,18 @@ TEST_F(BinaryTest, EffectsScreenshotKeySavesNumberedPictures) {
   EXPECT_EQ(Game("settings get ImageName").out, "int\t2\n");
 }
 
-TEST_F(BinaryTest, BadArgumentsGiveOneLineAndStatusTwo) {
-  for (const char* args : {"--frames zero --headless", "--window 12x", "--scene Nowhere --headless",
-                           "--seconds 1 --frames 2 --headless", "--bogus",
-                           "settings set Level int notanumber", "settings fly"}) {
+TEST_F(BinaryTest, BadArgumentsGiveOneShortLineAndStatusTwo) {
+  for (const char* args :
+       {"--frames zero --headless", "--window 12x", "--scene Nowhere --headless",
+        "--seconds 1 --frames 2 --headless", "--bogus", "settings set Level int notanumber",
+        "settings fly", "--seconds -1 --headless", "--seconds 0 --headless",
+        "--frames 0 --headless", "--frames 1.5 --headless", "settings set Level float 3.5"}) {
     auto run = Game(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_EQ(CountLines(run.err), 1) << args << ": " << run.err;
+    EXPECT_LE(run.err.size(), 100u) << args << ": " << run.err;
   }
+  EXPECT_EQ(Game("settings get Level").status, 1) << "nothing was stored";
 }
 
 TEST_F(BinaryTest, UnusableDataDirectoryIsAClearError) {
@@ -144,13 +148,25 @@ TEST_F(BinaryTest, DamagedSaveIsMovedAsideAndTheGameStarts) {
   std::ofstream(dir / "settings.db") << "this is not a database, just some bytes of junk";
   auto run = Game("--headless --frames 2");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("settings.db.corrupt-"), std::string::npos) << run.err;
+  auto told = [](const std::string& err) {
+    int times = 0;
+    for (size_t at = err.find("corrupt-"); at != std::string::npos;
+         at = err.find("corrupt-", at + 1))
+      ++times;
+    return times;
+  };
+  EXPECT_EQ(told(run.err), 1) << "said once: " << run.err;
   int kept = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
     kept += entry.path().filename().string().starts_with("settings.db.corrupt-");
   }
   EXPECT_EQ(kept, 1);
   EXPECT_NE(List().find("TotalCoins\tint\t100\n"), std::string::npos);
+
+  std::ofstream(dir / "settings.db") << "damaged again";
+  auto listed = Game("settings list");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(told(listed.err), 1) << "said once: " << listed.err;
 }
 
 }  // namespace

@@ -95,6 +95,44 @@ TEST_F(SettingsCommandTest, SetRefusesBadTypesAndValuesAndWritesNothing) {
   }
 }
 
+// The game reads each of its keys with one type, and `list` prints a key a line split by tabs.
+TEST_F(SettingsCommandTest, SetRefusesAnotherTypeThanTheGamesAndKeysThatWouldBreakTheList) {
+  struct Case {
+    std::string key, type, text, refusal;
+  };
+  const std::vector<Case> cases = {
+      {"Level", "float", "3.5", "int"},
+      {"Level", "string", "3", "int"},
+      {"Music", "int", "-20", "float"},
+      {"CurrentPaint", "int", "2", "string"},
+      {"Day", "float", "2", "int"},
+      {"ImageName", "string", "4", "int"},
+      {"PlayDate", "int", "1", "string"},
+      {"Timeee", "float", "1", "string"},
+      {"Ad1Shown", "int", "1", "string"},
+      {"Ad12Shown", "int", "1", "string"},
+      {"Le\tvel", "int", "3", "tab"},
+      {"Level\n", "int", "3", "line break"},
+      {"two\nlines", "string", "x", "line break"},
+      {"cr\r", "string", "x", "line break"},
+  };
+  store_.SetInt("Level", 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + " " + c.type);
+    EXPECT_EQ(Run({"set", c.key, c.type, c.text}), 2);
+    ExpectOneLineError();
+    EXPECT_NE(err_.str().find(c.refusal), std::string::npos) << err_.str();
+    EXPECT_EQ(store_.All(), (Values{{"Level", 7}}));
+  }
+  // Their own types, and keys the game does not know, take any type.
+  for (const Case& c : {Case{"Level", "int", "8", ""}, Case{"Music", "float", "-20", ""},
+                        Case{"Ad01Shown", "int", "1", ""}, Case{"Mine", "float", "2.5", ""}}) {
+    EXPECT_EQ(Run({"set", c.key, c.type, c.text}), 0) << c.key << ": " << err_.str();
+  }
+  EXPECT_EQ(store_.All(),
+            (Values{{"Level", 8}, {"Music", -20.0f}, {"Ad01Shown", 1}, {"Mine", 2.5f}}));
+}
+
 TEST_F(SettingsCommandTest, WrongVerbOrArgumentCountPrintsUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {},

@@ -287,7 +287,6 @@ void SqliteSettingsStore::MoveDamagedFileAside(const std::string& reason) {
   }
   recoveryNotice_ = "The settings file could not be read (" + reason + "); it was moved to " +
                     target.string() + " and fresh settings were started.";
-  spdlog::warn("settings: {}", *recoveryNotice_);
 }
 
 SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) {

@@ -25,7 +25,8 @@ class SqliteSettingsStore : public SettingsStore {
 
   const std::filesystem::path& FilePath() const { return path_; }
 
-  // One line for the player when a damaged file was moved aside at open.
+  // One line for the player when a damaged file was moved aside at open; the store does not
+  // print it itself, so the player reads it once.
   const std::optional<std::string>& RecoveryNotice() const { return recoveryNotice_; }
 
  protected:

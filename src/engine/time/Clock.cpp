@@ -1,7 +1,8 @@
 #include "engine/time/Clock.h"
 
+#include <cctype>
 #include <cstdio>
-#include <ctime>
+#include <string_view>
 
 namespace engine {
 
@@ -19,19 +20,20 @@ std::string Clock::Format(LocalTime time) {
 }
 
 std::optional<LocalTime> Clock::Parse(const std::string& text) {
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  char sep1 = 0, sep2 = 0, mid = 0;
-  int used = 0;
-  int fields = std::sscanf(text.c_str(), "%d%c%d%c%d%n", &y, &sep1, &mo, &sep2, &d, &used);
-  if (fields < 5 || sep1 != sep2 || (sep1 != '/' && sep1 != '-')) return std::nullopt;
-  const char* rest = text.c_str() + used;
-  if (*rest != '\0') {
-    int more = 0;
-    if (std::sscanf(rest, "%c%d:%d:%d%n", &mid, &h, &mi, &s, &more) != 4) return std::nullopt;
-    if ((mid != ' ' && mid != 'T') || rest[more] != '\0') return std::nullopt;
+  // Digits where the pattern has letters, the pattern's own characters everywhere else.
+  static constexpr std::string_view kPattern = "yyyy/MM/dd HH:mm:ss";
+  if (text.size() != kPattern.size()) return std::nullopt;
+  for (size_t i = 0; i < kPattern.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (std::isalpha(static_cast<unsigned char>(kPattern[i])) ? !digit : text[i] != kPattern[i]) {
+      return std::nullopt;
+    }
   }
-  year_month_day date{year(y), month(unsigned(mo)), day(unsigned(d))};
-  if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
+  auto field = [&](size_t at, size_t width) { return std::stoi(text.substr(at, width)); };
+  const year_month_day date{year(field(0, 4)), month(unsigned(field(5, 2))),
+                            day(unsigned(field(8, 2)))};
+  const int h = field(11, 2), mi = field(14, 2), s = field(17, 2);
+  if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
   return LocalTime(local_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s));
 }
 

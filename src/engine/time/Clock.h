@@ -16,8 +16,8 @@ class Clock {
 
   // "yyyy/MM/dd HH:mm:ss"
   static std::string Format(LocalTime time);
-  // Reads "yyyy/MM/dd HH:mm:ss" (also "-" as date separator, "T" between date and time, and a
-  // date alone); anything else, or an impossible date, gives nothing.
+  // Reads exactly "yyyy/MM/dd HH:mm:ss" with every field in its range; anything else, or an
+  // impossible date, gives nothing.
   static std::optional<LocalTime> Parse(const std::string& text);
 };
 

@@ -1,5 +1,8 @@
 #include "game/core/SavedStateDefaults.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace game {
 
 namespace {
@@ -16,7 +19,8 @@ int Price(int base, int i) { return base * i - base; }
 
 void AddPickupTrack(Entries& e, const std::string& name) {
   e.push_back({"Current" + name + "PickupUpgrade", 2});
-  for (int i = 1; i <= 10; ++i) e.push_back({Family(name + "Pickup", i, "UpgradeAmount"), Price(200, i)});
+  for (int i = 1; i <= 10; ++i)
+    e.push_back({Family(name + "Pickup", i, "UpgradeAmount"), Price(200, i)});
 }
 
 Entries Build() {
@@ -100,6 +104,29 @@ Entries Build() {
 const std::vector<SavedStateDefaults::Entry>& SavedStateDefaults::Ordered() {
   static const Entries entries = Build();
   return entries;
+}
+
+const char* SavedStateDefaults::TypeOf(const std::string& key) {
+  for (const auto& [name, value] : Ordered()) {
+    if (name == key) return engine::SettingTypeName(value);
+  }
+  // The keys their owners create on first use.
+  static const std::pair<const char*, const char*> owned[] = {
+      {"Timeee", "string"}, {"PlayDate", "string"}, {"Day", "int"}, {"ImageName", "int"}};
+  for (const auto& [name, type] : owned) {
+    if (key == name) return type;
+  }
+  // "Ad" + i + "Shown", i written in decimal from 1.
+  const std::string_view prefix = "Ad", suffix = "Shown";
+  if (key.size() > prefix.size() + suffix.size() && key.starts_with(prefix) &&
+      key.ends_with(suffix)) {
+    const std::string_view index(key.data() + prefix.size(),
+                                 key.size() - prefix.size() - suffix.size());
+    const bool decimal =
+        std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (decimal && index.front() != '0') return "string";
+  }
+  return nullptr;
 }
 
 int SavedStateDefaults::WriteMissing(engine::SettingsStore& store) {

@@ -14,6 +14,9 @@ class SavedStateDefaults {
   using Entry = std::pair<std::string, engine::SettingValue>;
 
   static const std::vector<Entry>& Ordered();
+  // The type ("int", "float" or "string") a key of the game is stored with, whether it has a
+  // default or its owner creates it; nothing for a key the game does not know.
+  static const char* TypeOf(const std::string& key);
   // Writes each default whose key is absent, all in one transaction; stored progress is never
   // overwritten. Returns how many keys it wrote.
   static int WriteMissing(engine::SettingsStore& store);

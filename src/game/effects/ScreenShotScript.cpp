@@ -6,6 +6,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/core/StoredInt.h"
 
 namespace game {
 
@@ -13,12 +15,12 @@ namespace {
 constexpr const char* kStoredNumber = "ImageName";
 }  // namespace
 
-void ScreenShotScript::Start() { imageName = engine::Settings().GetInt(kStoredNumber); }
+void ScreenShotScript::Start() { imageName = StoredInt(kStoredNumber, 0); }
 
 void ScreenShotScript::Update() {
   const engine::EventSystem* events = engine::EventSystem::current();
   if (!events || !events->GetKeyDown(kKey)) return;
-  ++imageName;
+  imageName = SaturatingAdd(imageName, 1);
   engine::Settings().SetInt(kStoredNumber, imageName);
   const std::string file = "Image" + std::to_string(imageName) + ".png";
   engine::Log::Debug("ScreenShot:" + file);

@@ -28,12 +28,13 @@ void Show(const DailyRewardHandler::TextRef& label, const std::string& text) {
 
 bool IsDue(engine::LocalTime since) { return SecondsSince(since) >= days(1); }
 
-// Counts down from 23 : 59 : 60 to the end of the day; a whole minute shows 60 seconds left.
+// The time until a day has passed since the last collection. A stored time ahead of the clock
+// (a clock set back) leaves more than a day to wait, and the hours show it.
 std::string TimeLeftText(engine::LocalTime since) {
-  const hh_mm_ss<seconds> passed(SecondsSince(since) % days(1));
-  return "time left " + std::to_string(23 - passed.hours().count()) + " : " +
-         std::to_string(59 - passed.minutes().count()) + " : " +
-         std::to_string(60 - passed.seconds().count());
+  const seconds passed = floor<seconds>(LocalNow() - since);
+  const hh_mm_ss<seconds> left(std::max(seconds(days(1)) - passed, seconds(0)));
+  return "time left " + std::to_string(left.hours().count()) + " : " +
+         std::to_string(left.minutes().count()) + " : " + std::to_string(left.seconds().count());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/Names.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/RoadTheme.h"
+#include "game/core/StoredInt.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void MainUi::Start() {
   diamondsUpdate();
   ShowKeyIcons(store.GetInt("TotalKeys"));
   PreparePaints();
-  GameManager::CurrentRoad = RoadTheme::MenuMusicFor(store.GetInt("Level"));
+  GameManager::CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
   if (GameManager::ShowUpgradePanel == "True") {
     SetShown(UpgradePopUpPanel, true);
     GameManager::ShowUpgradePanel = "False";

@@ -267,8 +267,8 @@ class MainUi : public engine::Behaviour {
   bool CanPay(int price);
   // Takes the coins of a purchase, inside its batch of writes.
   static void Charge(int price);
-  // Pays for the step at the counter under counterKey and hands counter and price to adjust.
-  void BuyStep(const std::string& counterKey, const std::string& pricePrefix, const char* logLine,
+  // Pays for the step at counter and hands counter and price to adjust.
+  void BuyStep(int counter, const std::string& pricePrefix, const char* logLine,
                void (MainUi::*adjust)(int counter, int price));
   void BuyStep(const UpgradeTrack& track, const char* logLine,
                void (MainUi::*adjust)(int counter, int price));

@@ -1,4 +1,6 @@
 // The menu's garage: cars, drones and paints.
+#include <algorithm>
+
 #include "engine/core/Api.h"
 #include "engine/platform/Log.h"
 #include "game/core/Names.h"
@@ -51,6 +53,11 @@ struct MainUi::Showcase {
   ObjectRef& priceText;
   ObjectRef& selectText;
   ButtonRef& button;
+
+  // The price of the item on show; a negative stored price counts as free.
+  int Price() const {
+    return std::max(0, engine::Settings().GetInt(Key(pricePrefix, index, priceSuffix)));
+  }
 };
 
 void MainUi::BindGarage() {
@@ -70,9 +77,14 @@ void MainUi::BindGarage() {
 void MainUi::PrepareGarage() {
   engine::SettingsStore& store = engine::Settings();
   OnUpgradeCarClick();
-  if (int drone = store.GetInt("CurrentDrone"); drone != 0) CurrentDroneShowing = drone;
+  // A stored choice that is none of the garage's items leaves the first one on show.
+  auto chosen = [&](const char* key, int count) {
+    const int item = store.GetInt(key);
+    return item >= 1 && item <= count ? item : 1;
+  };
+  CurrentDroneShowing = chosen("CurrentDrone", kDroneCount);
   DroneUpDown(0);
-  if (int car = store.GetInt("CurrentCar"); car != 0) CurrentCarShowing = car;
+  CurrentCarShowing = chosen("CurrentCar", kCarCount);
   CarUpDown(0);
 }
 
@@ -171,8 +183,7 @@ void MainUi::MoveShowcase(const Showcase& showcase, int step) {
   if (owned) {
     ShowOn(showcase.selectText, "Select");
   } else {
-    ShowOn(showcase.priceText,
-           std::to_string(store.GetInt(Key(showcase.pricePrefix, index, showcase.priceSuffix))));
+    ShowOn(showcase.priceText, std::to_string(showcase.Price()));
   }
   const bool current = index == store.GetInt(showcase.currentKey);
   if (current) ShowOn(showcase.selectText, "Selected");
@@ -191,7 +202,7 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
   if (store.GetString(ownedKey) == "Yes") {
     store.SetInt(showcase.currentKey, item);
   } else {
-    const int price = store.GetInt(Key(showcase.pricePrefix, item, showcase.priceSuffix));
+    const int price = showcase.Price();
     const int funds = store.GetInt(currencyKey);
     if (funds < price) {
       PlayPurchaseSound(false);

@@ -5,12 +5,20 @@
 #include "engine/core/Api.h"
 #include "engine/platform/Log.h"
 #include "game/core/Names.h"
+#include "game/core/StoredInt.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
 
 using namespace menu_view;
+
+namespace {
+
+// Double coins is bought once: 2 before, 3 after.
+int DoubleCoinsCounter() { return StoredInt("CurrentDoubleCoinsPickupUpgrade", 2, 3); }
+
+}  // namespace
 
 // A pickup upgraded in nine steps, counter 2 to 11. Its keys are built from its name.
 struct MainUi::PickupTrack {
@@ -21,6 +29,7 @@ struct MainUi::PickupTrack {
   ImageRef& fill;
 
   std::string CounterKey() const { return "Current" + std::string(name) + "PickupUpgrade"; }
+  int Counter() const { return TrackCounter(CounterKey()); }
   std::string PricePrefix() const { return std::string(name) + "Pickup"; }
 };
 
@@ -59,15 +68,14 @@ void MainUi::OnUpgradePickupClick() {
 // [SECTION] Stepped pickups
 
 void MainUi::PreparePickups() {
-  engine::SettingsStore& store = engine::Settings();
   for (const PickupTrack& track : PickupTracks()) {
-    const int counter = store.GetInt(track.CounterKey());
+    const int counter = track.Counter();
     const bool more = counter < 11;
     SetShown(track.button, more);
     if (more) Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter)));
     ShowPickupLevel(track, counter);
   }
-  const int doubleCoins = store.GetInt("CurrentDoubleCoinsPickupUpgrade");
+  const int doubleCoins = DoubleCoinsCounter();
   SetShown(DoubleCoinsPickupUpgradeBtn, doubleCoins <= 2);
   if (doubleCoins > 2) SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeBtnText,
@@ -90,7 +98,7 @@ void MainUi::UpgradeTwoXPickup() { UpgradePickup(kTwoX); }
 
 void MainUi::UpgradePickup(PickupIndex pickup) {
   const PickupTrack track = PickupTracks()[pickup];
-  const int counter = engine::Settings().GetInt(track.CounterKey());
+  const int counter = track.Counter();
   const int price = StepPrice(track.PricePrefix(), counter);
   if (!CanPay(price)) return;
   // The same line for every pickup.
@@ -111,13 +119,13 @@ void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int pric
     Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter + 1)));
   }
   if (counter == 10) SetShown(track.button, false);
-  ShowPickupLevel(track, store.GetInt(counterKey));
+  ShowPickupLevel(track, track.Counter());
 }
 
 // [SECTION] Double coins
 
 void MainUi::UpgradeDoubleCoinsPickup() {
-  BuyStep("CurrentDoubleCoinsPickupUpgrade", "DoubleCoinsPickup", nullptr,
+  BuyStep(DoubleCoinsCounter(), "DoubleCoinsPickup", nullptr,
           &MainUi::AdjustDoubleCoinsPickupUpgrade);
 }
 
@@ -160,7 +168,7 @@ void MainUi::RaisePickupLevel(PickupIndex pickup) {
   engine::SettingsStore& store = engine::Settings();
   const PickupTrack track = PickupTracks()[pickup];
   const std::string key = track.CounterKey();
-  int level = store.GetInt(key);
+  int level = track.Counter();
   if (level < 10) {
     store.SetInt(key, ++level);
     Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), level)));

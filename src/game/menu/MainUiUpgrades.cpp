@@ -78,9 +78,8 @@ void MainUi::Charge(int price) {
   store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), -price));
 }
 
-void MainUi::BuyStep(const std::string& counterKey, const std::string& pricePrefix,
-                     const char* logLine, void (MainUi::*adjust)(int counter, int price)) {
-  const int counter = engine::Settings().GetInt(counterKey);
+void MainUi::BuyStep(int counter, const std::string& pricePrefix, const char* logLine,
+                     void (MainUi::*adjust)(int counter, int price)) {
   const int price = StepPrice(pricePrefix, counter);
   if (!CanPay(price)) return;
   if (logLine) engine::Log::Debug(logLine);
@@ -148,7 +147,7 @@ void MainUi::UpgradeArmor() {
 
 void MainUi::BuyStep(const UpgradeTrack& track, const char* logLine,
                      void (MainUi::*adjust)(int counter, int price)) {
-  BuyStep(track.counterKey, track.pricePrefix, logLine, adjust);
+  BuyStep(engine::Settings().GetInt(track.counterKey), track.pricePrefix, logLine, adjust);
 }
 
 void MainUi::AdjustTrack(const UpgradeTrack& track, int counter, int price,

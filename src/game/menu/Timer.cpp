@@ -1,5 +1,7 @@
 #include "game/menu/Timer.h"
 
+#include <algorithm>
+
 #include "engine/core/Api.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
@@ -14,10 +16,13 @@ using namespace std::chrono;
 
 constexpr const char* kTimeee = "Timeee";
 
-// Two minutes counted down as "1 : 60" .. "0 : 1"; the grant comes at "-1 : 60".
-std::string TimeLeftText(const hh_mm_ss<seconds>& passed) {
-  return "Get Key in " + std::to_string(1 - passed.minutes().count()) + " : " +
-         std::to_string(60 - passed.seconds().count());
+constexpr minutes kRefill(2);
+
+// Two minutes counted down as "1 : 59" .. "0 : 1".
+std::string TimeLeftText(seconds passed) {
+  const hh_mm_ss<seconds> left(std::max(seconds(kRefill) - passed, seconds(0)));
+  return "Get Key in " + std::to_string(left.minutes().count()) + " : " +
+         std::to_string(left.seconds().count());
 }
 
 }  // namespace
@@ -50,10 +55,10 @@ void Timer::StampStart() {
 engine::Routine Timer::startTimer() {
   co_await engine::WaitForSecondsRealtime{1.0};
   while (!count) {
-    const hh_mm_ss<seconds> passed(SecondsSince(preDate));
+    const seconds passed = SecondsSince(preDate);
     ShowText(TimeLeftText(passed));
     // Only the third minute grants: a tick missed through all of it waits for the next hour's.
-    if (passed.minutes().count() == 2) {
+    if (hh_mm_ss<seconds>(passed).minutes() == kRefill) {
       GrantKey();
       co_return;
     }

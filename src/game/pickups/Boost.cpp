@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "game/core/Names.h"
+#include "game/core/StoredInt.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 
 namespace game {
@@ -13,7 +14,7 @@ Boost::Boost() { Bind(method::Des, &Boost::Des); }
 void Boost::Awake() {
   if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) traffic->SpeedingUp();
   target = engine::FindWithTag(tag::Player);
-  Invoke(method::Des, float(engine::Settings().GetInt("CurrentBoostPickupUpgrade")));
+  Invoke(method::Des, float(TrackCounter("CurrentBoostPickupUpgrade")));
 }
 
 void Boost::Update() {

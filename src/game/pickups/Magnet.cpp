@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/physics/ParticleSystem.h"
 #include "game/core/Names.h"
+#include "game/core/StoredInt.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ Magnet::Magnet() { Bind(method::Des, &Magnet::Des); }
 
 void Magnet::Awake() {
   target = engine::FindWithTag(tag::Player);
-  Invoke(method::Des, float(engine::Settings().GetInt("CurrentMagnetPickupUpgrade") + 2));
+  Invoke(method::Des, float(TrackCounter("CurrentMagnetPickupUpgrade") + 2));
 }
 
 void Magnet::Update() {

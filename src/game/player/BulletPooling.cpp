@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void BulletPooling::Fill(List& list, const std::string& templateName, int amount
 void BulletPooling::Start() {
   engine::SettingsStore& store = engine::Settings();
   int level = store.GetInt("CurrentMainWeaponUpgrade");
-  CurrentBullet = level - 1;
+  CurrentBullet = SaturatingAdd(level, -1);
   if (level >= 2 && level <= 11) {
     BulletsAmount *= 2;
     Fill(RegulerBulletToPooledsList, tpl::RegularBullet, BulletsAmount,

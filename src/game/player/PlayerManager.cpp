@@ -5,6 +5,8 @@
 #include "engine/platform/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/core/StoredInt.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerSliderMovement.h"
@@ -37,7 +39,7 @@ void PlayerManager::Start() {
 
 glm::vec3 PlayerManager::Position() const { return transform().position(); }
 
-int PlayerManager::FullArmour() const { return engine::Settings().GetInt("PlayerMaxArmor"); }
+int PlayerManager::FullArmour() { return StoredInt("PlayerMaxArmor", 1); }
 
 void PlayerManager::PlayerPosition(float position) {
   engine::Rigidbody2D* body = rb2d.get();
@@ -91,7 +93,7 @@ bool PlayerManager::Collect(engine::GameObject& pickup) {
     engine::Log::Debug("Add One Diamond");
     // A diamond goes straight into the player's balance.
     engine::SettingsStore& store = engine::Settings();
-    store.SetInt("TotalDiamonds", store.GetInt("TotalDiamonds") + 1);
+    store.SetInt("TotalDiamonds", SaturatingAdd(store.GetInt("TotalDiamonds"), 1));
   } else if (pickup.CompareTag(tag::DoubleBulletP)) {
     if (auto* steering = engine::FindObjectOfType<PlayerSliderMovement>()) {
       steering->StopCoroutine(method::BulletShootsCo);
@@ -117,7 +119,7 @@ bool PlayerManager::Collect(engine::GameObject& pickup) {
 void PlayerManager::MagnetRule() {
   if (auto* magnet = engine::FindObjectOfType<Magnet>()) {
     magnet->CancelInvoke(method::Des);
-    magnet->Invoke(method::Des, float(engine::Settings().GetInt("CurrentMagnetPickupUpgrade")));
+    magnet->Invoke(method::Des, float(TrackCounter("CurrentMagnetPickupUpgrade")));
     return;
   }
   engine::Instantiate(tpl::Magnet, Position());

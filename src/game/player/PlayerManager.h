@@ -36,11 +36,12 @@ class PlayerManager : public engine::Behaviour {
 
   void PlayerPosition(float position);
   void OnGameOverPlayer();
+  // The car's armour, at least 1 whatever is stored.
+  static int FullArmour();
 
  private:
   // The effect of a collectable; true when the tag was one.
   bool Collect(engine::GameObject& pickup);
-  int FullArmour() const;
   static void Remove(engine::GameObject& pickup);
   void MagnetRule();
   void BoostRule();

@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/core/Names.h"
+#include "game/core/SaturatingAdd.h"
+#include "game/core/StoredInt.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/PlayerManager.h"
 
@@ -56,10 +58,10 @@ void PlayerSliderMovement::Start() {
     dronefordronebulletposition = engine::FindWithTag(tag::Drone);
     IsDrone = true;
   }
-  CurrentWeapon = store.GetInt("CurrentMainWeaponUpgrade") - 1;
+  CurrentWeapon = SaturatingAdd(store.GetInt("CurrentMainWeaponUpgrade"), -1);
   if (store.GetString("IsSideWeaponUpgraded") == "Yes") IsSideWeaponUnlocked = true;
   if (store.GetString("IsTopGunUpgraded") == "Yes") IsTopGunUnLocked = true;
-  doublebulletstime = float(store.GetInt("CurrentDoubleBulletsPickupUpgrade") + 2);
+  doublebulletstime = float(TrackCounter("CurrentDoubleBulletsPickupUpgrade") + 2);
 }
 
 const char* PlayerSliderMovement::MainWeaponCall() const {

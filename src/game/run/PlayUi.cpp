@@ -20,6 +20,7 @@
 #include "game/core/RewardedVideos.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/core/StoredInt.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/player/PlayerManager.h"
@@ -87,6 +88,8 @@ int PlayUi::LevelThreshold(int level) {
   return 2500;
 }
 
+int PlayUi::LevelBarMax(int level) { return ClampedProduct(LevelThreshold(level), level); }
+
 void PlayUi::ShowOnly(const std::vector<ObjectRef>& objects, int chosen) {
   if (chosen >= 1 && chosen <= int(objects.size())) SetShown(objects[chosen - 1], true);
 }
@@ -94,7 +97,7 @@ void PlayUi::ShowOnly(const std::vector<ObjectRef>& objects, int chosen) {
 void PlayUi::Awake() {
   engine::SettingsStore& store = engine::Settings();
   GameManager::BoostIsOn = false;
-  GameManager::CurrentRoad = RoadTheme::ForLevel(store.GetInt("Level"));
+  GameManager::CurrentRoad = RoadTheme::ForLevel(StoredLevel());
   ShowOnly(Drones, store.GetInt("CurrentDrone"));
   ShowOnly(Cars, store.GetInt("CurrentCar"));
   StartCoroutine("ShowBanner");
@@ -111,18 +114,18 @@ void PlayUi::ApplySound(const char* key, engine::Slider* slider) {
 
 void PlayUi::Start() {
   engine::SettingsStore& store = engine::Settings();
-  CoinsToAdAmount = store.GetInt("CurrentDoubleCoinsPickupUpgrade") - 1;
+  CoinsToAdAmount = StoredInt("CurrentDoubleCoinsPickupUpgrade", 2, 3) - 1;
   ApplySound(mixer::Sfx, SFXSlider.get());
   ApplySound(mixer::Music, MusicSlider.get());
   Time::timeScale = 1.0f;
   Show(PlayCoinsText, std::to_string(PlayCoins));
 
-  int armour = store.GetInt("PlayerMaxArmor");
+  const int armour = PlayerManager::FullArmour();
   if (auto* bar = HealthSlider.get()) {
     bar->SetMaxValue(float(armour));
     bar->SetValue(float(armour));
   }
-  int level = store.GetInt("Level");
+  const int level = StoredLevel();
   if (auto* bar = LevelSlider.get()) {
     bar->SetMinValue(0.0f);
     bar->SetMaxValue(float(LevelBarMax(level)));
@@ -344,7 +347,7 @@ void PlayUi::StoreResults(int earned) {
   const int levelScore = SaturatingAdd(store.GetInt("CurrentLevelScore"), earned);
   store.SetInt("CurrentLevelScore", levelScore);
   store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), PlayCoins));
-  const int level = store.GetInt("Level");
+  const int level = StoredLevel();
   const float barMax = LevelSlider ? LevelSlider->maxValue() : float(LevelBarMax(level));
   if (barMax <= float(levelScore)) LevelUp(level);
   if (store.GetString("IsBigEnemyDestroyed") == "Yes") store.SetString("IsEnemyActive", "No");

@@ -68,9 +68,9 @@ class PlayUi : public engine::Behaviour {
 
   PlayUi();
 
-  // The road and level bar of a level.
+  // The road and level bar of a level; a bar beyond the int range ends at its limit.
   static int LevelThreshold(int level);
-  static int LevelBarMax(int level) { return LevelThreshold(level) * level; }
+  static int LevelBarMax(int level);
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <tuple>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -94,6 +96,28 @@ TEST_F(HarnessTest, FSavesTheNextNumberedScreenshotAndRemembersTheNumber) {
   EXPECT_EQ(store().GetInt("ImageName"), 5);
   Step();
   EXPECT_FALSE(engine::ScreenCapture::Pending()) << "held, it is one press";
+}
+
+// The numbering goes on from what is stored, from 1 when that is no count of pictures, and stops
+// at the largest number rather than wrapping.
+TEST_F(HarnessTest, ScreenshotNumbersStayPositiveWhateverIsStored) {
+  for (auto [stored, file, next] : {std::tuple{INT_MAX, "Image2147483647.png", INT_MAX},
+                                    {-7, "Image1.png", 1},
+                                    {INT_MIN, "Image1.png", 1}}) {
+    store().SetInt("ImageName", stored);
+    GameObject* shooter = engine::CreateObject("ScreenShot");
+    shooter->AddComponent<game::ScreenShotScript>();
+    Step();
+    events->KeyDown("F");
+    Step();
+    auto request = engine::ScreenCapture::Pending();
+    ASSERT_TRUE(request) << stored;
+    EXPECT_EQ(request->path, file);
+    EXPECT_EQ(store().GetInt("ImageName"), next);
+    events->KeyUp("F");
+    engine::Destroy(shooter);
+    Step();
+  }
 }
 
 TEST_F(HarnessTest, WalkingIntoASceneChangerGoesToItsScene) {

@@ -58,7 +58,7 @@ TEST_F(DailyRewardTest, FirstLaunchCountsADayFromNow) {
   StepSeconds(1.0);
   EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 59");
   StepSeconds(59.0);
-  EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 58 : 60") << "a whole minute";
+  EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 0") << "never 60 seconds";
   ASSERT_TRUE(Events().Click(game::menu::BackToMain));
   EXPECT_TRUE(Shown(handler.MainPanel));
   EXPECT_FALSE(Shown(handler.DailyRewardPanel));
@@ -147,17 +147,22 @@ TEST_F(DailyRewardTest, DayOutsideTheCyclePaysNothingButRestartsTheWait) {
   }
 }
 
+// Text that is not exactly a date with every field in range, as an edited store may hold.
 TEST_F(DailyRewardTest, UnreadableDateWaitsADayFromNowAndKeepsTheRest) {
-  store().SetString("PlayDate", "last tuesday");
-  store().SetInt("Day", 3);
-  store().SetInt("TotalCoins", 555);
-  DailyRewardHandler& handler = OpenPanel();
-  EXPECT_EQ(store().GetString("PlayDate"), kLaunch);
-  EXPECT_EQ(store().GetInt("Day"), 3);
-  EXPECT_EQ(store().GetInt("TotalCoins"), 555);
-  EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
-  StepSeconds(1.0);
-  EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 59");
+  for (const char* text : {"last tuesday", "70000/01/01 00:00:00", "2024/257/05 00:00:00",
+                           "2026/+1/ 2 10:00:00", "2025/02/29 10:00:00", "2026-12-01 10:00:00"}) {
+    store().SetString("PlayDate", text);
+    store().SetInt("Day", 3);
+    store().SetInt("TotalCoins", 555);
+    const std::string now = engine::Clock::Format(clock().Now());
+    DailyRewardHandler& handler = OpenPanel();
+    EXPECT_EQ(store().GetString("PlayDate"), now) << text;
+    EXPECT_EQ(store().GetInt("Day"), 3);
+    EXPECT_EQ(store().GetInt("TotalCoins"), 555);
+    EXPECT_FALSE(Shown(handler.CollectDailyRewardObj)) << text;
+    StepSeconds(1.0);
+    EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 59") << text;
+  }
 }
 
 // A clock set back: the reward waits until the stored time has passed by a day.
@@ -166,6 +171,9 @@ TEST_F(DailyRewardTest, DateInTheFutureWaitsUntilItHasPassedByADay) {
   DailyRewardHandler& handler = OpenPanel();
   StepSeconds(1.0);
   EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
+  EXPECT_EQ(handler.RewardInNext->text(), "time left 47 : 59 : 59") << "two days to wait";
+  StepSeconds(1.0);
+  EXPECT_EQ(handler.RewardInNext->text(), "time left 47 : 59 : 58") << "and counting";
   clock().Advance(kDay + 3600.0);
   StepSeconds(1.0);
   EXPECT_FALSE(Shown(handler.CollectDailyRewardObj)) << "only an hour past the stored time";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <utility>
 
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
@@ -102,6 +104,31 @@ TEST_F(GarageTest, TheMenuOpensOnTheStoredCarAndDrone) {
   EXPECT_FALSE(ui.DownDroneBtn->activeSelf());
   EXPECT_TRUE(ui.DroneUpgrades[9]->activeSelf());
   EXPECT_EQ(TextOf(ui.DroneUpgradeBtnSelectTextObj), "Selected");
+}
+
+// An edited save: a chosen car or drone the garage does not have, and negative prices.
+TEST_F(GarageTest, StoredValuesOutsideTheGarageOpenOnTheFirstItemAndSellForNothingLess) {
+  for (auto [car, drone] : {std::pair{9, 11}, {-1, -1}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}}) {
+    MainUi& ui = OpenGarage([&](engine::SettingsStore& s) {
+      s.SetInt("CurrentCar", car);
+      s.SetInt("CurrentDrone", drone);
+    });
+    EXPECT_EQ(ui.CurrentCarShowing, 1) << car;
+    EXPECT_TRUE(Shown(ui.Cars[0]));
+    EXPECT_FALSE(Shown(ui.UpCarButton));
+    EXPECT_EQ(ui.CurrentDroneShowing, 1);
+    EXPECT_TRUE(ui.DroneUpgrades[0]->activeSelf());
+    EXPECT_FALSE(ui.UpDroneBtn->activeSelf());
+  }
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
+    s.SetInt("Car2UpgradedAmount", INT_MIN);
+    s.SetInt("TotalDiamonds", 5);
+  });
+  ASSERT_TRUE(Events().Click("DownCarButton"));
+  EXPECT_EQ(TextOf(ui.CarCoinTextObj), "0");
+  ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
+  EXPECT_EQ(store().GetString("CarNumber2Selected"), "Yes");
+  EXPECT_EQ(store().GetInt("TotalDiamonds"), 5) << "a negative price pays nothing back";
 }
 
 TEST_F(GarageTest, ADroneCostsExactlyItsPriceInCoins) {

@@ -36,7 +36,7 @@ TEST_F(KeyTimerTest, ThreeKeysGetTheFourthAfterTwoMinutesAndCountAgain) {
   StepSeconds(1.0);
   EXPECT_EQ(Text(timer), "Get Key in 1 : 59");
   StepSeconds(59.0);
-  EXPECT_EQ(Text(timer), "Get Key in 0 : 60");
+  EXPECT_EQ(Text(timer), "Get Key in 1 : 0") << "a whole minute left, never 60 seconds";
   StepSeconds(59.0);
   EXPECT_EQ(Text(timer), "Get Key in 0 : 1");
   EXPECT_EQ(store().GetInt("TotalKeys"), 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
@@ -108,8 +110,11 @@ TEST_F(LuckyDrawTest, ALevelPrizeStopsAtTheTopLevel) {
     const char* label;
     float fill;
   };
-  for (const Case& c : {Case{9, 10, true, "Level 9", 0.9f}, Case{10, 11, false, "Level 10", 1.0f},
-                        Case{11, 11, true, "Level 10", 1.0f}}) {
+  // A stored level outside the track counts as its nearer end.
+  for (const Case& c :
+       {Case{9, 10, true, "Level 9", 0.9f}, Case{10, 11, false, "Level 10", 1.0f},
+        Case{11, 11, true, "Level 10", 1.0f}, Case{INT_MAX, INT_MAX, true, "Level 10", 1.0f},
+        Case{-1, 3, true, "Level 2", 0.2f}, Case{INT_MIN, 3, true, "Level 2", 0.2f}}) {
     MainUi& ui = OpenDraw();
     store().SetInt("CurrentMagnetPickupUpgrade", c.before);
     ui.MagnetPickupUpgradeBtn = Stand("MagnetButton");

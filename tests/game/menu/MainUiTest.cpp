@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
@@ -104,7 +106,9 @@ TEST_F(MainUiTest, MusicRoadFollowsTheLevel) {
     int level;
     int road;
   };
-  for (const Case& c : {Case{1, 1}, Case{2, 3}, Case{3, 2}, Case{4, 1}}) {
+  // A stored level below 1 plays as level 1.
+  for (const Case& c : {Case{1, 1}, Case{2, 3}, Case{3, 2}, Case{4, 1}, Case{0, 1}, Case{-1, 1},
+                        Case{INT_MIN, 1}}) {
     store().SetInt("Level", c.level);
     OpenMenu();
     EXPECT_EQ(GameManager::CurrentRoad, c.road) << "level " << c.level;

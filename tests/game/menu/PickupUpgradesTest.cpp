@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "engine/ui/EventSystem.h"
@@ -101,6 +102,41 @@ TEST_F(PickupUpgradesTest, TheMenuStartShowsEachStoredLevel) {
   EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), "Level 1");
   EXPECT_TRUE(Shown(ui.DoubleCoinsPickupUpgradeBtn));
   EXPECT_FALSE(Shown(ui.DoubleCoinsFillSecondImage));
+}
+
+// A counter outside its track, as an edited save may hold, shows and sells as the track's nearer
+// end; the store keeps it until a purchase moves it on.
+TEST_F(PickupUpgradesTest, CountersOutsideTheTrackActAsItsNearerEnd) {
+  for (int stored : {INT_MIN, -1, 0, 1, 12, INT_MAX}) {
+    const bool full = stored > 11;
+    for (const Pickup& pickup : kPickups) {
+      SCOPED_TRACE(pickup.Counter() + " at " + std::to_string(stored));
+      MainUi& ui = OpenPickups([&](engine::SettingsStore& s) {
+        s.SetInt(pickup.Counter(), stored);
+        s.SetInt("TotalCoins", 200);
+      });
+      EXPECT_EQ((ui.*pickup.level)->text(), full ? "Level 10" : "Level 1");
+      EXPECT_NEAR((ui.*pickup.fill)->fillAmount, full ? 1.0f : 0.1f, 1e-5f);
+      EXPECT_EQ(store().GetInt(pickup.Counter()), stored);
+      ASSERT_EQ(Shown(ui.*pickup.button), !full);
+      if (full) continue;
+      EXPECT_EQ((ui.*pickup.price)->text(), "200");
+      ASSERT_TRUE(Events().Click(pickup.buy));
+      EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+      EXPECT_EQ(store().GetInt(pickup.Counter()), 3);
+      EXPECT_EQ((ui.*pickup.level)->text(), "Level 2");
+    }
+    MainUi& ui = OpenPickups(
+        [&](engine::SettingsStore& s) { s.SetInt("CurrentDoubleCoinsPickupUpgrade", stored); });
+    EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), full ? "Level 2" : "Level 1");
+    EXPECT_EQ(Shown(ui.DoubleCoinsPickupUpgradeBtn), !full);
+    EXPECT_EQ(Shown(ui.DoubleCoinsFillSecondImage), full);
+    if (!full) {
+      EXPECT_EQ(ui.DoubleCoinsPickupUpgradeBtnText->text(), "5000");
+      ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
+      EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel)) << "never free";
+    }
+  }
 }
 
 TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {

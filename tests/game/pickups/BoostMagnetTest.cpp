@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
@@ -7,6 +10,7 @@
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerSliderMovement.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -73,6 +77,43 @@ TEST_F(BoostMagnetTest, MagnetAloneLastsFourSecondsAndRidesWithTheCar) {
   EXPECT_NE(engine::FindObjectOfType<Magnet>(), nullptr);
   StepUntil(4.1);
   EXPECT_EQ(engine::FindObjectOfType<Magnet>(), nullptr);
+}
+
+// A stored level outside the track lasts as the track's nearer end: 2 and 11 for the boost,
+// plus 2 seconds for the magnet and double bullets.
+TEST_F(BoostMagnetTest, EffectsOfLevelsOutsideTheTrackLastAsItsNearerEnd) {
+  struct Case {
+    const char* key;
+    int stored;
+    const char* pickup;
+    double lasts;
+    bool (*on)();
+  };
+  auto magnet = [] { return engine::FindObjectOfType<Magnet>() != nullptr; };
+  auto boost = [] { return GameManager::BoostIsOn; };
+  auto doubled = [] { return engine::FindObjectOfType<PlayerSliderMovement>()->BulletShoots == 2; };
+  for (const Case& c :
+       {Case{"CurrentMagnetPickupUpgrade", INT_MIN, tag::MagnetP, 4.0, magnet},
+        Case{"CurrentMagnetPickupUpgrade", INT_MAX, tag::MagnetP, 13.0, magnet},
+        Case{"CurrentBoostPickupUpgrade", INT_MIN, tag::BoostP, 2.0, boost},
+        Case{"CurrentBoostPickupUpgrade", INT_MAX, tag::BoostP, 11.0, boost},
+        Case{"CurrentDoubleBulletsPickupUpgrade", INT_MIN, tag::DoubleBulletP, 4.0, doubled},
+        Case{"CurrentDoubleBulletsPickupUpgrade", INT_MAX, tag::DoubleBulletP, 13.0, doubled}}) {
+    SCOPED_TRACE(std::string(c.key) + " at " + std::to_string(c.stored));
+    StartRunPastTutorial([&](engine::SettingsStore& s) {
+      s.SetInt("PlayerMaxArmor", 1000);
+      s.SetInt(c.key, c.stored);
+    });
+    car = engine::FindObjectOfType<PlayerManager>();
+    start = Time::time;
+    Collect(c.pickup);
+    // Untouchable, as after a continue: no hurdle or missile ends the run before the effect.
+    car->gameObject().GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    StepUntil(c.lasts - 0.1);
+    EXPECT_TRUE(c.on());
+    StepUntil(c.lasts + 0.1);
+    EXPECT_FALSE(c.on());
+  }
 }
 
 }  // namespace

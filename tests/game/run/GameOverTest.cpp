@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 
 #include "engine/core/Api.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -181,6 +182,49 @@ TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
   EXPECT_FALSE(Shown("GameOverTitle")) << "the card's heading fits the level-up";
   EXPECT_TRUE(Shown("LevelUpTitle"));
 }
+
+// A stored level below 1 plays as level 1; a level whose bar would pass the int range has its
+// bar end at the limit, so no run fills it.
+struct StoredLevelCase {
+  int stored;
+  int shown;
+  int road;
+  float barMax;
+  int after;  // "Level" after a run that takes the score from 200 to 1100
+  int bonus;  // 0: no level-up
+};
+
+void PrintTo(const StoredLevelCase& c, std::ostream* out) { *out << "Level " << c.stored; }
+
+class StoredLevel : public GameOverTest, public testing::WithParamInterface<StoredLevelCase> {};
+
+TEST_P(StoredLevel, BarAndRewardsComeFromALevelInItsRange) {
+  const StoredLevelCase& c = GetParam();
+  PlayUi& run = StartRun([&](engine::SettingsStore& s) {
+    s.SetInt("Level", c.stored);
+    s.SetInt("CurrentLevelScore", 200);
+    s.SetInt("TotalCoins", 30);
+    s.SetInt("TotalDiamonds", 400);
+  });
+  EXPECT_EQ(run.CurrentLevelText->text(), std::to_string(c.shown));
+  EXPECT_EQ(GameManager::CurrentRoad, c.road);
+  EXPECT_EQ(run.LevelSlider->maxValue(), c.barMax);
+  Die({700.5f, 150, 50});  // worth 900
+  CountResults(true);
+  EXPECT_EQ(store().GetInt("Level"), c.after);
+  EXPECT_EQ(store().GetInt("TotalCoins"), 30 + 50 + c.bonus);
+  EXPECT_EQ(store().GetInt("TotalDiamonds"), c.bonus ? 5 * c.after : 400);
+  EXPECT_EQ(Shown(run.LevelCompleted), c.bonus != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, StoredLevel,
+    testing::Values(StoredLevelCase{0, 1, 3, 1000.0f, 2, 10},
+                    StoredLevelCase{-1, 1, 3, 1000.0f, 2, 10},
+                    StoredLevelCase{INT_MIN, 1, 3, 1000.0f, 2, 10},
+                    StoredLevelCase{858993, 858993, 1, 2147482500.0f, 858993, 0},
+                    StoredLevelCase{858994, 858994, 3, float(INT_MAX), 858994, 0},
+                    StoredLevelCase{INT_MAX, INT_MAX, 3, float(INT_MAX), INT_MAX, 0}));
 
 struct BestCase {
   int stored;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/player/PlayerManager.h"
 #include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
@@ -83,6 +88,23 @@ TEST_F(PlayUiTest, HealingFillsTheBarButNeverBeyondIt) {
   EXPECT_EQ(run.HealthSlider->value(), 3.0f);
   StepSeconds(1.0);
   EXPECT_FALSE(Shown(run.Damage)) << "the flash hides itself";
+}
+
+// An edited save may hold no armour at all: the car still starts with one, and heals to it.
+TEST_F(PlayUiTest, StoredArmourBelowOneIsOne) {
+  for (int stored : {0, -4, INT_MIN}) {
+    PlayUi& run = StartRun([&](engine::SettingsStore& s) {
+      s.SetInt("PlayerMaxArmor", stored);
+      s.SetInt("CurrentCar", 1);
+    });
+    EXPECT_EQ(run.HealthSlider->maxValue(), 1.0f) << stored;
+    EXPECT_EQ(run.HealthSlider->value(), 1.0f) << stored;
+    auto* car = engine::FindObjectOfType<game::PlayerManager>();
+    ASSERT_NE(car, nullptr);
+    car->OnTriggerEnter2D(*Tagged(game::tag::HealthP)->GetComponent<engine::BoxCollider2D>());
+    EXPECT_EQ(run.HealthSlider->value(), 1.0f) << stored;
+    EXPECT_EQ(store().GetInt("PlayerMaxArmor"), stored);
+  }
 }
 
 TEST_F(PlayUiTest, LastArmourEndsTheRunAfterOneSecond) {
@@ -179,6 +201,13 @@ TEST_F(PlayUiTest, CoinsCountByTheDoubleCoinsUpgrade) {
   doubled.UpdatePlayCoins();
   EXPECT_EQ(doubled.PlayCoins, 4);
   EXPECT_EQ(doubled.PlayCoinsText->text(), "4");
+  // A stored counter beyond "bought" or below "not bought" counts as the nearer of the two.
+  for (auto [stored, coins] : {std::pair{INT_MAX, 2}, {4, 2}, {1, 1}, {INT_MIN, 1}}) {
+    PlayUi& run = StartRun(
+        [&](engine::SettingsStore& s) { s.SetInt("CurrentDoubleCoinsPickupUpgrade", stored); });
+    run.UpdatePlayCoins();
+    EXPECT_EQ(run.PlayCoinsText->text(), std::to_string(coins)) << stored;
+  }
 }
 
 TEST_F(PlayUiTest, KillScoreDoublesWhileTwoXRuns) {
