@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/core/StoredInt.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/run/PlayUi.h"
 
@@ -71,7 +72,7 @@ engine::Routine EnemyVehiclePooling::startinsvehicle() {
 }
 
 int EnemyVehiclePooling::EligibleCount() const {
-  int level = engine::Settings().GetInt("Level");
+  int level = StoredLevel();
   bool far = Distance() > 1000.0f;
   if (level >= 1 && level <= 3) return far ? 2 : 1;
   if (level >= 4 && level <= 6) return far ? 3 : 2;
@@ -101,7 +102,7 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
     if (k >= 1 && k <= int(list.size()) && list[k - 1]) list[k - 1]->SetActive(false);
   }
 
-  if (store.GetInt("Level") % 3 != 0) {
+  if (StoredLevel() % 3 != 0) {
     store.SetString("IsBigEnemyDestroyed", "No");
     // A boss left pending at a boss level stays there: bosses come only every third level.
     if (store.GetString("IsEnemyActive") == "Yes") store.SetString("IsEnemyActive", "No");

@@ -52,7 +52,9 @@ TEST_F(TrafficTest, EligibleKindsGrowWithLevelAndDistance) {
     int kinds;
   };
   for (const Case& c : {Case{1, 0, 1}, Case{3, 1001, 2}, Case{4, 0, 2}, Case{6, 1500, 3},
-                        Case{9, 0, 3}, Case{8, 2000, 4}, Case{10, 0, 4}, Case{12, 5000, 4}}) {
+                        Case{9, 0, 3}, Case{8, 2000, 4}, Case{10, 0, 4}, Case{12, 5000, 4},
+                        // An edited save below level 1 drives as level 1.
+                        Case{0, 0, 1}, Case{-3, 1001, 2}}) {
     StartRun([&](engine::SettingsStore& s) { s.SetInt("Level", c.level); });
     ui->DistanceCover = c.distance;
     random().Script({9.0f});  // the largest draw picks the last eligible kind
@@ -176,6 +178,14 @@ TEST_F(TrafficTest, AKillUnderTheHudShowsItsScoreOnTheOpenRoad) {
     Step();
   }
   EXPECT_GT(frames, 40) << "followed for its whole life";
+}
+
+TEST_F(TrafficTest, ALevelBelowOneIsNoBossLevel) {
+  for (int level : {0, -3}) {
+    StartRun([&](engine::SettingsStore& s) { s.SetInt("Level", level); });
+    pool->DestroyVehicle(1);
+    EXPECT_EQ(store().GetString("IsEnemyActive"), "No") << level;
+  }
 }
 
 TEST_F(TrafficTest, BossIsAnnouncedPastAThousandMetresAtEveryThirdLevel) {
