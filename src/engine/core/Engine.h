@@ -64,10 +64,14 @@ class Engine {
 
   // One frame of realDt seconds, in the order of the engine contract (rendering aside).
   void Frame(double realDt);
+  // The game asks to end; the app ends after this frame. Every store write is already made.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
  private:
   static inline Engine* current_ = nullptr;
+  bool quitRequested_ = false;
 
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<Clock> clock_;

@@ -263,7 +263,7 @@ int App::Run() {
   if (!options_.firstScene.empty()) engine_->scenes().LoadNow(options_.firstScene);
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!quit_ && !LimitReached()) {
+  while (!quit_ && !engine_->quitRequested() && !LimitReached()) {
     double dt = kFrameSeconds;
     if (window_) {
       Uint64 now = SDL_GetPerformanceCounter();

@@ -329,13 +329,16 @@ Selectable* EventSystem::Focus() {
   if (scope != focusScope_.get()) {
     focusScope_ = scope;
     focus_ = {};
+    focusPicked_ = false;
   }
   if (!scope) return nullptr;
   const auto controls = focus_search::Controls(*scope);
   auto shown = [&](Selectable* s) {
     return s && std::find(controls.begin(), controls.end(), s) != controls.end();
   };
-  if (!shown(focus_.get())) {
+  // Until the player moves it, the focus goes to the primary action as soon as it shows.
+  if (!shown(focus_.get()) || !focusPicked_) {
+    focusPicked_ = false;
     Selectable* primary = scope->primary.get();
     focus_ = shown(primary) ? primary : controls.empty() ? nullptr : controls.front();
   }
@@ -374,7 +377,7 @@ bool EventSystem::Navigate(const std::string& key) {
   if (!from) return false;
   const bool back = GetKey("Left Shift") || GetKey("Right Shift");
   focus_ = focus_search::Following(focus_search::Controls(*scope), *from, back ? -1 : 1);
-  focusShown_ = true;
+  focusShown_ = focusPicked_ = true;
   return true;
 }
 
@@ -389,7 +392,10 @@ bool EventSystem::MoveFocus(glm::vec2 direction) {
     return true;
   }
   auto controls = focus_search::Controls(*focusScope_);
-  if (Selectable* next = focus_search::Nearest(controls, *from, direction)) focus_ = next;
+  if (Selectable* next = focus_search::Nearest(controls, *from, direction)) {
+    focus_ = next;
+    focusPicked_ = true;
+  }
   return true;
 }
 

@@ -147,6 +147,7 @@ class EventSystem : public Behaviour {
   Ref<FocusScope> focusScope_;
   Ref<Selectable> focus_;
   bool focusShown_ = false;
+  bool focusPicked_ = false;  // moved by the player, not chosen for them
   std::function<void()> driver_;
 };
 

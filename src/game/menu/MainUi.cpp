@@ -24,6 +24,9 @@ MainUi::MainUi() {
   Bind(menu::CloseNoKeys, &MainUi::CloseNoKeys);
   Bind(menu::OnSettingsPressed, &MainUi::OnSettingsPressed);
   Bind(menu::DoneSettings, &MainUi::DoneSettings);
+  Bind(menu::OnQuitPressed, &MainUi::OnQuitPressed);
+  Bind(menu::QuitGame, &MainUi::QuitGame);
+  Bind(menu::StayInGame, &MainUi::StayInGame);
   Bind(menu::DoneUpgradePopUpPanel, &MainUi::DoneUpgradePopUpPanel);
   Bind("BackFromSubMenu", &MainUi::BackFromSubMenu);
   Bind("Sfx", &MainUi::Sfx);
@@ -140,6 +143,12 @@ void MainUi::DoneSettings() {
   SetShown(MainPanel, true);
   SetShown(SettingsPanel, false);
 }
+
+void MainUi::OnQuitPressed() { SetShown(QuitPanel, true); }
+
+void MainUi::QuitGame() { engine::Engine::Get().RequestQuit(); }
+
+void MainUi::StayInGame() { SetShown(QuitPanel, false); }
 
 void MainUi::DoneUpgradePopUpPanel() { SetShown(UpgradePopUpPanel, false); }
 

@@ -36,6 +36,7 @@ class MainUi : public engine::Behaviour {
 
   // Panels.
   ObjectRef MainPanel, SettingsPanel, UpgradePopUpPanel, InstructionsPanel, keyBuysWhenPlayUnable;
+  ObjectRef QuitPanel;
   TextRef InstructionsDesText;
   // The garage's upgrade list and its sub-menus.
   ObjectRef Upgrades, SubMenuMainWeaponUpgrade, SubMenuPaint, SubMenuArmorUpgrade,
@@ -106,6 +107,10 @@ class MainUi : public engine::Behaviour {
   void CloseNoKeys();
   void OnSettingsPressed();
   void DoneSettings();
+  // Leaving the game from the menu asks first; every purchase and result is stored already.
+  void OnQuitPressed();
+  void QuitGame();
+  void StayInGame();
   void DoneUpgradePopUpPanel();
   // Leaves the garage sub-menu named by `from` for the upgrade list.
   void BackFromSubMenu(std::string from);

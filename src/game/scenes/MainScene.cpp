@@ -100,7 +100,9 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui) {
   BuildKeyIcons(panel, ui);
   UI::Label(panel, "Hint", {60, 1664, 960, 70}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
             UI::kMuted);
-  UI::Focus(panel, menu::OnPlayPressed);
+  UI::TextButton(panel, menu::OnQuitPressed, {40, 1480, 130, 90}, "QUIT", UI::kWhite, ui, 40);
+  // Escape or pad B on the menu asks whether to quit.
+  UI::Focus(panel, menu::OnPlayPressed, menu::OnQuitPressed);
   ui.MainPanel = panel;
 }
 
@@ -165,6 +167,18 @@ void BuildUpgradePopUp(GameObject* canvas, MainUi& ui) {
   UI::TextButton(card, menu::DoneUpgradePopUpPanel, {230, 640, 400, 120}, "OK", UI::kAccent, ui);
   UI::Focus(panel, menu::DoneUpgradePopUpPanel, menu::DoneUpgradePopUpPanel);
   ui.UpgradePopUpPanel = panel;
+}
+
+void BuildQuit(GameObject* canvas, MainUi& ui) {
+  GameObject* panel = UI::Overlay(canvas, "QuitPanel");
+  GameObject* card = UI::Card(panel, "QuitCard", {140, 700, 800, 500});
+  UI::Label(card, "QuitTitle", {0, 60, 800, 130}, "Quit?", 96, UI::kAccent)->outlineColor =
+      Rgba::Hex(0x000000, 200);
+  UI::Label(card, "QuitHint", {40, 190, 720, 70}, "Your progress is saved.", 40, UI::kMuted);
+  UI::TextButton(card, menu::QuitGame, {60, 320, 320, 120}, "QUIT", UI::kAccent, ui);
+  UI::TextButton(card, menu::StayInGame, {420, 320, 320, 120}, "STAY", UI::kWhite, ui);
+  UI::Focus(panel, menu::QuitGame, menu::StayInGame);
+  ui.QuitPanel = panel;
 }
 
 void BuildNoKeys(GameObject* canvas, MainUi& ui) {
@@ -236,6 +250,7 @@ void BuildMenu(engine::World& world) {
   BuildSettings(canvas, *ui);
   BuildUpgradePopUp(canvas, *ui);
   BuildNoKeys(canvas, *ui);
+  BuildQuit(canvas, *ui);
   GarageScenery::Build(canvas, *ui);
   LuckyDrawScenery::Build(canvas, *ui);
   MenuStoreScenery::Build(canvas, *ui);

@@ -433,3 +433,27 @@ TEST_F(FocusTest, AHudTakesNoFocusItsKeysSteerAndBackPauses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The focus waits on the panel's first control while its primary action is hidden (a count
+// that may be skipped), and moves to the primary the moment it shows, unless the player has
+// moved it meanwhile.
+TEST_F(FocusTest, ThePrimaryActionTakesTheFocusWhenItShowsUntilThePlayerMovesIt) {
+  GameObject* results = Panel("Results");
+  MakeButton("Skip", 0, 0, results);
+  engine::Button* again = MakeButton("Again", 500, 1000, results);
+  MakeButton("Home", 100, 1000, results);
+  Scope(results, again);
+  again->gameObject().SetActive(false);
+  Tap("Down");
+  EXPECT_EQ(Focused(), "Skip");
+  again->gameObject().SetActive(true);
+  EXPECT_EQ(Focused(), "Again");
+  Tap("Left");
+  again->gameObject().SetActive(false);
+  again->gameObject().SetActive(true);
+  EXPECT_EQ(Focused(), "Home") << "the player's choice stays";
+}
+
+}  // namespace

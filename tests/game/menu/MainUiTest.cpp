@@ -298,3 +298,33 @@ TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Escape asks, Escape again stays, Return quits; what was stored before stays as it was.
+TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
+  store().SetString("IsMainTutorial", "No");
+  store().SetString("Ad1Shown", "Yes");
+  MainUi& ui = OpenMenu();
+  StepSeconds(2.2);  // the first load's short wait; keys reach nothing under it
+  ui.InstructionsPanel->SetActive(false);
+  store().SetInt("TotalCoins", 4321);
+  auto tap = [&](const char* key) {
+    Events().KeyDown(key);
+    Events().KeyUp(key);
+    Step();
+  };
+  tap("Escape");
+  ASSERT_TRUE(Shown(ui.QuitPanel));
+  tap("Escape");
+  EXPECT_FALSE(Shown(ui.QuitPanel)) << "Escape stays";
+  EXPECT_FALSE(engine().quitRequested());
+  tap("PadB");
+  ASSERT_TRUE(Shown(ui.QuitPanel)) << "pad B asks as Escape does";
+  tap("Return");
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_EQ(store().GetInt("TotalCoins"), 4321);
+  EXPECT_EQ(store().GetInt("TotalKeys"), 5) << "no run was started on the way out";
+}
+
+}  // namespace
