@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kPressAt = 0.6f;    // of the axis's travel
+constexpr float kPressAt = 0.6f;     // of the axis's travel
 constexpr float kReleaseAt = 0.35f;  // lower, so that a stick at the edge does not chatter
 constexpr float kAxisMax = 32767.0f;
 
