@@ -358,13 +358,16 @@ bool EventSystem::Navigate(const std::string& key) {
     Button* back = scope->back.get();
     if (!back || !back->IsHittable()) return false;
     ClickControl(*back);
+    focusShown_ = true;  // a player on keys sees where they are on the panel this opens
     return true;
   }
   if (!scope->navigable) return false;
   if (Contains(kPressFocus, key)) {
     auto* button = dynamic_cast<Button*>(Focus());
-    if (button) ClickControl(*button);
-    return button != nullptr;
+    if (!button) return false;
+    ClickControl(*button);
+    focusShown_ = true;
+    return true;
   }
   glm::vec2 direction(0.0f);
   if (Contains(kFocusUp, key)) direction = {0, -1};

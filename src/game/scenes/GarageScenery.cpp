@@ -235,7 +235,7 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   UpgradeScenery::Build(panel, ui);
   BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
   BuildDrones(panel, ui);
-  UI::Focus(panel, "", menu::DoneUpgrade);
+  UI::Focus(panel, menu::PurchaseOrSelectCar, menu::DoneUpgrade);
   UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {150, 1305, 380, 120}, "GARAGE",
                  UI::kWhite, ui, 56);
   panel->SetActive(false);
