@@ -336,13 +336,24 @@ Selectable* EventSystem::Focus() {
   auto shown = [&](Selectable* s) {
     return s && std::find(controls.begin(), controls.end(), s) != controls.end();
   };
-  // Until the player moves it, the focus goes to the primary action as soon as it shows.
-  if (!shown(focus_.get()) || !focusPicked_) {
-    focusPicked_ = false;
-    Selectable* primary = scope->primary.get();
-    focus_ = shown(primary) ? primary : controls.empty() ? nullptr : controls.front();
+  if (shown(focus_.get()) && focusPicked_) return focus_.get();
+  if (focusPicked_ && focus_ && !controls.empty()) {
+    // The player's control went away under the focus (a tab that is now chosen, say): the
+    // nearest one takes it, not the panel's first.
+    focus_ = focus_search::Closest(controls, focusAt_);
+    return focus_.get();
   }
+  // Until the player moves it, the focus goes to the primary action as soon as it shows.
+  focusPicked_ = false;
+  Selectable* primary = scope->primary.get();
+  focus_ = shown(primary) ? primary : controls.empty() ? nullptr : controls.front();
   return focus_.get();
+}
+
+void EventSystem::Pick(Selectable* control) {
+  focus_ = control;
+  focusPicked_ = control != nullptr;
+  if (control) focusAt_ = focus_search::CentreOf(*control);
 }
 
 Selectable* EventSystem::VisibleFocus() {
@@ -379,8 +390,8 @@ bool EventSystem::Navigate(const std::string& key) {
   Selectable* from = Focus();
   if (!from) return false;
   const bool back = GetKey("Left Shift") || GetKey("Right Shift");
-  focus_ = focus_search::Following(focus_search::Controls(*scope), *from, back ? -1 : 1);
-  focusShown_ = focusPicked_ = true;
+  Pick(focus_search::Following(focus_search::Controls(*scope), *from, back ? -1 : 1));
+  focusShown_ = true;
   return true;
 }
 
@@ -395,10 +406,7 @@ bool EventSystem::MoveFocus(glm::vec2 direction) {
     return true;
   }
   auto controls = focus_search::Controls(*focusScope_);
-  if (Selectable* next = focus_search::Nearest(controls, *from, direction)) {
-    focus_ = next;
-    focusPicked_ = true;
-  }
+  if (Selectable* next = focus_search::Nearest(controls, *from, direction)) Pick(next);
   return true;
 }
 

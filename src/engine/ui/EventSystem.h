@@ -121,6 +121,8 @@ class EventSystem : public Behaviour {
   // A key for the focus; false when it is not one there, so that other bindings may take it.
   bool Navigate(const std::string& key);
   bool MoveFocus(glm::vec2 direction);
+  // The player moved the focus here.
+  void Pick(Selectable* control);
   // False while a modal canvas (a video over the game) lies above the control's canvas.
   bool ReachableByKeys(const Selectable& control) const;
   bool AnyHeld(const KeySlider& binding) const;
@@ -148,6 +150,7 @@ class EventSystem : public Behaviour {
   Ref<Selectable> focus_;
   bool focusShown_ = false;
   bool focusPicked_ = false;  // moved by the player, not chosen for them
+  glm::vec2 focusAt_{0.0f};   // where the player's choice stood, in canvas pixels
   std::function<void()> driver_;
 };
 

@@ -13,17 +13,26 @@ namespace engine::focus_search {
 
 namespace {
 
-glm::vec2 Centre(const Selectable& s) {
-  auto* rect = s.gameObject().GetComponent<RectTransform>();
+// Rows are this close in canvas pixels.
+constexpr float kRowTolerance = 24.0f;
+
+}  // namespace
+
+glm::vec2 CentreOf(const Selectable& control) {
+  auto* rect = control.gameObject().GetComponent<RectTransform>();
   if (!rect) return glm::vec2(0.0f);
   SDL_FRect r = rect->Rect();
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-// Rows are this close in canvas pixels.
-constexpr float kRowTolerance = 24.0f;
-
-}  // namespace
+Selectable* Closest(const std::vector<Selectable*>& controls, glm::vec2 point) {
+  auto distance = [&](Selectable* c) {
+    glm::vec2 d = CentreOf(*c) - point;
+    return d.x * d.x + d.y * d.y;
+  };
+  return *std::min_element(controls.begin(), controls.end(),
+                           [&](Selectable* a, Selectable* b) { return distance(a) < distance(b); });
+}
 
 FocusScope* TopScope(const World& world) {
   auto scopes = InDrawOrder<FocusScope>(world, [](const FocusScope& s) { return s.enabled(); });
@@ -44,11 +53,19 @@ std::vector<Selectable*> Controls(const FocusScope& scope) {
     for (Transform* child : object.transform().children()) self(self, child->gameObject());
   };
   collect(collect, scope.gameObject());
-  std::stable_sort(out.begin(), out.end(), [](Selectable* a, Selectable* b) {
-    glm::vec2 pa = Centre(*a), pb = Centre(*b);
-    if (std::abs(pa.y - pb.y) > kRowTolerance) return pa.y < pb.y;
-    return pa.x < pb.x;
-  });
+  // Reading order: rows top down, each left to right. A control joins a row when its centre
+  // lies within the height of the row's first control.
+  auto rect = [](Selectable* c) { return c->gameObject().GetComponent<RectTransform>()->Rect(); };
+  std::stable_sort(out.begin(), out.end(),
+                   [&](Selectable* a, Selectable* b) { return CentreOf(*a).y < CentreOf(*b).y; });
+  for (size_t row = 0; row < out.size();) {
+    SDL_FRect first = rect(out[row]);
+    size_t end = row + 1;
+    while (end < out.size() && CentreOf(*out[end]).y <= first.y + first.h) ++end;
+    std::stable_sort(out.begin() + long(row), out.begin() + long(end),
+                     [](Selectable* a, Selectable* b) { return CentreOf(*a).x < CentreOf(*b).x; });
+    row = end;
+  }
   return out;
 }
 
@@ -56,13 +73,13 @@ Selectable* Nearest(const std::vector<Selectable*>& controls, const Selectable& 
                     glm::vec2 direction) {
   // Up and down go to the next row that way, to its control nearest across; left and right
   // stay in the row.
-  const glm::vec2 at = Centre(from);
+  const glm::vec2 at = CentreOf(from);
   const bool vertical = direction.y != 0.0f;
   Selectable* best = nullptr;
   glm::vec2 bestGap(std::numeric_limits<float>::max());
   for (Selectable* c : controls) {
     if (c == &from) continue;
-    glm::vec2 d = Centre(*c) - at;
+    glm::vec2 d = CentreOf(*c) - at;
     float along = vertical ? d.y * direction.y : d.x * direction.x;
     float across = std::abs(vertical ? d.x : d.y);
     bool ahead = vertical ? along > kRowTolerance : along > 1.0f && across <= kRowTolerance;
