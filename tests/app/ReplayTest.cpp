@@ -34,21 +34,24 @@ class ReplayTest : public testing::Test {
 
 // A session driven by a script is recorded; replaying the recording gives the same run.
 TEST_F(ReplayTest, RecordedSessionReplaysToTheSameTrace) {
-  std::ofstream(dir / "input.txt") << "# pause, change the music, resume, steer and fire until the tutorial is over\n"
-                                      "30 key Escape down\n"
-                                      "31 key Escape up\n"
-                                      "40 value MusicSlider -40\n"
-                                      "50 click OnResume\n"
-                                      "60 press PlayerMovementSliderObj\n"
-                                      "61 value PlayerMovementSliderObj 1.5\n"
-                                      "780 release PlayerMovementSliderObj\n";
+  std::ofstream(dir / "input.txt")
+      << "# pause, change the music, resume, steer and fire until the tutorial is over\n"
+         "30 key Escape down\n"
+         "31 key Escape up\n"
+         "40 value MusicSlider -40\n"
+         "50 click OnResume\n"
+         "60 press PlayerMovementSliderObj\n"
+         "61 value PlayerMovementSliderObj 1.5\n"
+         "780 release PlayerMovementSliderObj\n";
   fs::path recording = dir / "recorded.txt", first = dir / "first.jsonl",
            second = dir / "second.jsonl";
   auto recorded = Run("a", "--replay '" + (dir / "input.txt").string() + "' --record '" +
                                recording.string() + "' --trace '" + first.string() + "'");
   ASSERT_EQ(recorded.status, 0) << recorded.err;
   std::string events = Slurp(recording);
-  EXPECT_NE(events.find("30 click OnPause"), std::string::npos) << events;
+  // Keys are kept as keys: what they lead to (here the pause) follows from them on replay.
+  EXPECT_NE(events.find("30 key Escape down"), std::string::npos) << events;
+  EXPECT_EQ(events.find("click OnPause"), std::string::npos) << events;
   EXPECT_NE(events.find("40 value MusicSlider -40"), std::string::npos) << events;
 
   auto replayed =

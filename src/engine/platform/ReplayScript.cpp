@@ -1,5 +1,6 @@
 #include "engine/platform/ReplayScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -46,6 +47,7 @@ std::optional<ReplayScript::Event> ParseLine(const std::vector<std::string>& wor
     }
     e.kind = Kind::Key;
     e.down = words[3] == "down";
+    std::replace(e.name.begin(), e.name.end(), '_', ' ');  // "Left_Shift" is "Left Shift"
   } else {
     why = "unknown event '" + kind + "'";
     return std::nullopt;

@@ -97,7 +97,14 @@ void EventSystem::TrackPointer(glm::vec2 p) {
 }
 
 void EventSystem::Record(const std::string& line) const {
-  if (recorder) recorder(line);
+  if (recorder && deriving_ == 0) recorder(line);
+}
+
+void EventSystem::RecordKey(const std::string& key, bool down) const {
+  // One word a field: "Left Shift" is written "Left_Shift".
+  std::string word = key;
+  std::replace(word.begin(), word.end(), ' ', '_');
+  Record("key " + word + (down ? " down" : " up"));
 }
 
 template <class T>
@@ -118,6 +125,7 @@ Selectable* EventSystem::HitTest(glm::vec2 p) const {
 void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
   TrackPointer(p);
   focusShown_ = false;
+  lastDevice_ = Device::kPointer;
   Selectable* hit = HitTest(p);
   if (!hit) {
     worldPointers_.insert(pointer);
@@ -136,6 +144,7 @@ void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
 void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
   TrackPointer(p);
   focusShown_ = false;
+  lastDevice_ = Device::kPointer;
   auto it = captured_.find(pointer);
   auto* slider = it != captured_.end() ? dynamic_cast<Slider*>(it->second.get()) : nullptr;
   if (slider && slider->pressed()) SetControlValue(*slider, slider->DragValue(p.x));
@@ -235,11 +244,18 @@ bool EventSystem::ReachableByKeys(const Selectable& control) const {
 
 void EventSystem::KeyDown(const std::string& key) {
   if (GetKey(key)) return;  // key repeat
+  // A recording keeps the key; what it leads to follows from it again on replay.
+  RecordKey(key, true);
+  Deriving deriving(deriving_);
   for (auto& [name, button] : buttons_) {
     if (Contains(button.keys, key) && !AnyHeld(button)) button.wentDown = true;
   }
   keysDown_.insert(key);
   keysWentDown_.insert(key);
+  if (key != kMouseLeft && key != kMouseRight) {
+    const bool pad = key.rfind("Pad", 0) == 0 || key.rfind("Stick", 0) == 0;
+    lastDevice_ = pad ? Device::kPad : Device::kKeyboard;
+  }
   if (Navigate(key)) return;
   for (const auto& [bound, buttons] : keyClicks_) {
     if (bound != key) continue;
@@ -296,6 +312,8 @@ void EventSystem::LetGoKeySlider(const KeySlider& b) {
 
 void EventSystem::KeyUp(const std::string& key) {
   if (!keysDown_.erase(key)) return;
+  RecordKey(key, false);
+  Deriving deriving(deriving_);
   for (auto& [name, button] : buttons_) {
     if (Contains(button.keys, key) && !AnyHeld(button)) button.wentUp = true;
   }
@@ -312,6 +330,9 @@ void EventSystem::SetStickX(float x) {
 
 void EventSystem::Tick(float realDt) {
   if (driver_) driver_();
+  // Keys are recorded as they go down and up; the stick is not, so what it does is.
+  const bool byKeys = std::abs(stickX_) <= kStickDeadZone;
+  Deriving deriving(deriving_, byKeys);
   for (const KeySlider& b : keySliders_) {
     if (AnyHeld(b)) HoldKeySlider(b);
     auto held = keySlidersHeld_.find(b.slider);

@@ -39,6 +39,10 @@ class EventSystem : public Behaviour {
   // act; the app reports the right mouse button as the other. One word each, as replays need.
   static constexpr const char* kMouseLeft = "MouseLeft";
   static constexpr const char* kMouseRight = "MouseRight";
+  // What the player last played with: prompts name its keys or buttons.
+  enum class Device { kPointer, kKeyboard, kPad };
+  Device lastDevice() const { return lastDevice_; }
+
   // The mouse is one pointer; every finger on a touch screen is another, by its own id.
   using PointerId = int64_t;
   static constexpr PointerId kMouse = -1;
@@ -111,6 +115,16 @@ class EventSystem : public Behaviour {
     bool wentUp = false;
   };
   void Record(const std::string& line) const;
+  void RecordKey(const std::string& key, bool down) const;
+  // While it lives, what happens follows from input already recorded and is not written.
+  struct Deriving {
+    int& depth;
+    bool on;
+    explicit Deriving(int& d, bool onIf = true) : depth(d), on(onIf) { depth += on; }
+    ~Deriving() { depth -= on; }
+    Deriving(const Deriving&) = delete;
+    Deriving& operator=(const Deriving&) = delete;
+  };
   template <class T>
   T* Control(const std::string& object) const;
   // The same events for a control in hand, as live input delivers them.
@@ -149,6 +163,8 @@ class EventSystem : public Behaviour {
   Ref<FocusScope> focusScope_;
   Ref<Selectable> focus_;
   bool focusShown_ = false;
+  Device lastDevice_ = Device::kPointer;
+  int deriving_ = 0;
   bool focusPicked_ = false;  // moved by the player, not chosen for them
   glm::vec2 focusAt_{0.0f};   // where the player's choice stood, in canvas pixels
   std::function<void()> driver_;

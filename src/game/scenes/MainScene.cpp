@@ -98,8 +98,11 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui) {
   BuildTitle(panel);
   UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent, ui, 90);
   BuildKeyIcons(panel, ui);
-  UI::Label(panel, "Hint", {60, 1664, 960, 70}, "Hold to fire  \xC2\xB7  Let go to slow time", 40,
-            UI::kMuted);
+  UI::DeviceLabel(
+      panel, "Hint", {60, 1664, 960, 70},
+      {"Hold to fire  \xC2\xB7  Let go to slow time",
+       "Arrows and Return choose  \xC2\xB7  Esc quits", "D-pad and A choose  \xC2\xB7  B quits"},
+      40);
   UI::TextButton(panel, menu::OnQuitPressed, {40, 1480, 130, 90}, "QUIT", UI::kWhite, ui, 40);
   // Escape or pad B on the menu asks whether to quit.
   UI::Focus(panel, menu::OnPlayPressed, menu::OnQuitPressed);

@@ -146,7 +146,7 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
 
 void BuildPause(GameObject* canvas, PlayUi& ui) {
   GameObject* pause = UI::Overlay(canvas, "PausePanel");
-  engine::Image* card = UI::Panel(pause, "PauseCard", {90, 480, 900, 960}, UI::kPanel, 48);
+  engine::Image* card = UI::Panel(pause, "PauseCard", {90, 440, 900, 1040}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Label(c, "PausedTitle", {0, 40, 900, 130}, "PAUSED", 96, UI::kAccent);
   ui.SFXSlider = SettingSlider(c, "SFXSlider", 220, "SOUND", -80.0f, 0.0f, "Sfx", ui);
@@ -159,29 +159,39 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
   UI::TextButton(c, "OnResume", {150, 680, 600, 120}, "RESUME", UI::kAccent, ui);
   UI::TextButton(c, "Home", {150, 820, 280, 110}, "HOME", UI::kWhite, ui);
   UI::TextButton(c, "RateUs", {470, 820, 280, 110}, "RATE US", UI::kWhite, ui);
+  UI::DeviceLabel(c, "PauseControls", {30, 950, 840, 60},
+                  {"", "Esc resumes  \u00b7  arrows and Return choose",
+                   "B or Start resumes  \u00b7  D-pad and A choose"},
+                  40);
   UI::Focus(pause, "OnResume", "OnResume");
   ui.PausePanel = pause;
 }
 
+// A card of the tutorial: its title and line, and under them the keys or pad buttons for it.
 GameObject* TutorialStep(GameObject* panel, const std::string& name, const std::string& title,
-                         const std::string& hint) {
-  GameObject* step = UI::Node(panel, name, {60, 700, 960, 420});
-  UI::Panel(step, name + "Card", {0, 0, 960, 420}, UI::kPanel, 48);
+                         const std::string& hint, const UI::DeviceTexts& controls) {
+  GameObject* step = UI::Node(panel, name, {60, 700, 960, 480});
+  UI::Panel(step, name + "Card", {0, 0, 960, 480}, UI::kPanel, 48);
   UI::Label(step, name + "Title", {30, 60, 900, 200}, title, 84, UI::kAccent)->outlineColor =
       Rgba::Hex(0x000000, 200);
   UI::Label(step, name + "Hint", {30, 270, 900, 100}, hint, 40, UI::kWhite);
+  UI::DeviceLabel(step, name + "Controls", {30, 380, 900, 60}, controls, 40, UI::kAccent);
   step->SetActive(false);
   return step;
 }
 
 void BuildTutorial(GameObject* canvas, PlayUi& ui) {
   GameObject* panel = UI::Node(canvas, "PlayTutorialPanel", {0, 0, 1080, 1920});
+  const UI::DeviceTexts hold{"", "Hold Space to fire", "Hold A or RT to fire"};
+  const UI::DeviceTexts steer{"", "Steer with \u2190 \u2192 or A D",
+                              "Steer with the stick or the D-pad"};
+  const UI::DeviceTexts pause{"", "Esc or P pauses", "Start pauses"};
   ui.HoldYourFingerOnScreen = TutorialStep(panel, "HoldYourFingerOnScreen", "HOLD THE SLIDER",
-                                           "Holding fires your guns. Letting go slows time.");
-  ui.Great = TutorialStep(panel, "Great", "GREAT!", "Your guns fire while you hold on.");
+                                           "Holding fires your guns. Letting go slows time.", hold);
+  ui.Great = TutorialStep(panel, "Great", "GREAT!", "Your guns fire while you hold on.", hold);
   ui.SwipeLeftRight = TutorialStep(panel, "SwipeLeftRight", "SLIDE LEFT & RIGHT",
-                                   "The car follows your finger across the lanes.");
-  ui.GetReady = TutorialStep(panel, "GetReady", "GET READY!", "Traffic ahead. Stay alive.");
+                                   "The car follows your finger across the lanes.", steer);
+  ui.GetReady = TutorialStep(panel, "GetReady", "GET READY!", "Traffic ahead. Stay alive.", pause);
   panel->SetActive(false);
   ui.PlayTutorialPanel = panel;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/core/DeviceHint.h"
 
 namespace game {
 
@@ -155,6 +156,17 @@ engine::FocusScope* UiFactory::Focus(engine::GameObject* panel, const std::strin
   }
   assert((primary.empty() || scope->primary) && (back.empty() || scope->back));
   return scope;
+}
+
+engine::Text* UiFactory::DeviceLabel(engine::GameObject* parent, const std::string& name,
+                                     SDL_FRect rect, const DeviceTexts& texts, int size,
+                                     engine::Rgba color) {
+  engine::Text* label = Label(parent, name, rect, texts.pointer, size, color);
+  auto* hint = label->gameObject().AddComponent<DeviceHint>();
+  hint->pointer = texts.pointer;
+  hint->keys = texts.keys;
+  hint->pad = texts.pad;
+  return label;
 }
 
 engine::GameObject* UiFactory::Card(engine::GameObject* parent, const std::string& name,

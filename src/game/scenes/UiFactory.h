@@ -43,6 +43,13 @@ class UiFactory {
   static engine::Text* Label(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                              const std::string& text, int size, engine::Rgba color = kWhite,
                              engine::Text::HAlign align = engine::Text::HAlign::kCenter);
+  // A label naming the controls of the device last used: pointer, keyboard or pad.
+  struct DeviceTexts {
+    std::string pointer, keys, pad;
+  };
+  static engine::Text* DeviceLabel(engine::GameObject* parent, const std::string& name,
+                                   SDL_FRect rect, const DeviceTexts& texts, int size,
+                                   engine::Rgba color = kMuted);
   // A bar the game fills: dark track, coloured fill driven by the slider's value; not dragged.
   static engine::Slider* Bar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                              engine::Rgba fill);

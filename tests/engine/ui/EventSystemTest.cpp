@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform/ReplayScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -90,7 +92,9 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverIt) {
   events->PointerDown({150, 150});
   events->PointerUp({150, 150});
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"click Play"}));
-  EXPECT_EQ(recorded, (std::vector<std::string>{"click Play"}));
+  // The press on the button that takes none lands on the world, which keeps it as a key.
+  EXPECT_EQ(recorded,
+            (std::vector<std::string>{"click Play", "key MouseLeft down", "key MouseLeft up"}));
 }
 
 TEST_F(EventSystemTest, TopmostControlTakesThePointer) {
@@ -454,6 +458,30 @@ TEST_F(FocusTest, ThePrimaryActionTakesTheFocusWhenItShowsUntilThePlayerMovesIt)
   again->gameObject().SetActive(false);
   again->gameObject().SetActive(true);
   EXPECT_EQ(Focused(), "Home") << "the player's choice stays";
+}
+
+}  // namespace
+
+namespace {
+
+// A recording keeps keys as keys, what they lead to is not written again, and a key name with
+// a space goes through the one-word form and back.
+TEST_F(EventSystemTest, KeysAreRecordedAsKeysAndReplayAsThem) {
+  MakeButton("OnPause", 300, 0);
+  events->BindKeyClick("Escape", {"OnPause"});
+  events->KeyDown("Left Shift");
+  events->KeyDown("Escape");
+  events->KeyUp("Escape");
+  EXPECT_EQ(recorded,
+            (std::vector<std::string>{"key Left_Shift down", "key Escape down", "key Escape up"}));
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"click OnPause"}));
+
+  std::istringstream lines("4 key Left_Shift up\n");
+  std::string error;
+  auto script = engine::ReplayScript::Parse(lines, error);
+  ASSERT_TRUE(script) << error;
+  script->Feed(4, *events);
+  EXPECT_FALSE(events->GetKey("Left Shift"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
@@ -325,6 +327,35 @@ TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
   EXPECT_TRUE(engine().quitRequested());
   EXPECT_EQ(store().GetInt("TotalCoins"), 4321);
   EXPECT_EQ(store().GetInt("TotalKeys"), 5) << "no run was started on the way out";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainUiTest, TheHintNamesTheControlsOfTheDeviceLastUsed) {
+  OpenMenu();
+  auto* hint = engine::Find("Hint")->GetComponent<engine::Text>();
+  struct Case {
+    const char* device;
+    std::function<void()> use;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"at first", [] {}, "Hold to fire"},
+      {"a key", [&] { Events().KeyDown("Tab"); }, "Return choose"},
+      {"the pad", [&] { Events().KeyDown("PadDown"); }, "A choose"},
+      {"the mouse",
+       [&] {
+         Events().PointerMove({10, 10});
+       },
+       "Hold to fire"},
+  };
+  for (const Case& c : cases) {
+    c.use();
+    Step();
+    EXPECT_NE(hint->text().find(c.says), std::string::npos) << c.device << ": " << hint->text();
+  }
 }
 
 }  // namespace
