@@ -21,6 +21,7 @@ EngineFixture::EngineFixture() {
   ads_ = ads.get();
   services.ads = std::move(ads);
   engine_ = std::make_unique<engine::Engine>(std::move(services));
+  engine::EventSystem::ForgetDevice();
   // Held keys steer and the autoplay driver runs where the app's input phase runs them.
   engine_->SetInputHook([] {
     if (auto* events = engine::EventSystem::current())

@@ -378,7 +378,7 @@ void EventSystem::Pick(Selectable* control) {
 }
 
 Selectable* EventSystem::VisibleFocus() {
-  if (!focusShown_) return nullptr;
+  if (!focusShown_ && lastDevice_ == Device::kPointer) return nullptr;
   FocusScope* scope = focus_search::TopScope(gameObject().world());
   return scope && scope->navigable ? Focus() : nullptr;
 }

@@ -39,9 +39,11 @@ class EventSystem : public Behaviour {
   // act; the app reports the right mouse button as the other. One word each, as replays need.
   static constexpr const char* kMouseLeft = "MouseLeft";
   static constexpr const char* kMouseRight = "MouseRight";
-  // What the player last played with: prompts name its keys or buttons.
+  // What the player last played with, across scenes: prompts name its keys or buttons, and
+  // the focus ring shows unless it was the pointer.
   enum class Device { kPointer, kKeyboard, kPad };
-  Device lastDevice() const { return lastDevice_; }
+  static Device lastDevice() { return lastDevice_; }
+  static void ForgetDevice() { lastDevice_ = Device::kPointer; }
 
   // The mouse is one pointer; every finger on a touch screen is another, by its own id.
   using PointerId = int64_t;
@@ -163,7 +165,7 @@ class EventSystem : public Behaviour {
   Ref<FocusScope> focusScope_;
   Ref<Selectable> focus_;
   bool focusShown_ = false;
-  Device lastDevice_ = Device::kPointer;
+  static inline Device lastDevice_ = Device::kPointer;
   int deriving_ = 0;
   bool focusPicked_ = false;  // moved by the player, not chosen for them
   glm::vec2 focusAt_{0.0f};   // where the player's choice stood, in canvas pixels
