@@ -159,6 +159,7 @@ inline constexpr const char* OnPlayPressed = "OnPlayPressed";
 inline constexpr const char* CloseNoKeys = "CloseNoKeys";
 inline constexpr const char* OnSettingsPressed = "OnSettingsPressed";
 inline constexpr const char* DoneSettings = "DoneSettings";
+inline constexpr const char* ToggleFullscreen = "ToggleFullscreen";
 inline constexpr const char* DoneUpgradePopUpPanel = "DoneUpgradePopUpPanel";
 inline constexpr const char* LetsGo = "LetsGo";
 inline constexpr const char* ShowBannerWhenReady = "ShowBannerWhenReady";
