@@ -290,6 +290,13 @@ void App::RememberPlacement() {
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
   WindowPlacement placement;
   SDL_GetWindowPosition(window_, &placement.rect.x, &placement.rect.y);
+  // The position is the inside's; a new window is placed by its frame, so the frame's corner is
+  // kept, or the window would creep down by its title bar at every start.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    placement.rect.x -= left;
+    placement.rect.y -= top;
+  }
   SDL_GetWindowSize(window_, &placement.rect.w, &placement.rect.h);
   placement.display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
   placement.Store(*preferences_);
