@@ -10,15 +10,13 @@ namespace app {
 
 namespace {
 
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
+std::optional<SDL_Point> ParseWindowSize(const std::string& text) {
   int w = 0, h = 0, used = 0;
   if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) != 2 || used != int(text.size())) {
-    return false;
+    return std::nullopt;
   }
-  if (w < 100 || h < 100 || w > 16384 || h > 16384) return false;
-  width = w;
-  height = h;
-  return true;
+  if (w < 100 || h < 100 || w > 16384 || h > 16384) return std::nullopt;
+  return SDL_Point{w, h};
 }
 
 // A count or a length above 0, checked here because CLI11's own range check prints the whole
@@ -51,9 +49,11 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
       ->check(CLI::IsMember({"Main", "Play", "Effects"}));
   auto* seed = cli.add_option("--seed", options.seed, "Seed of the random draws");
   cli.add_flag("--mute", options.app.mute, "No sound");
-  cli.add_flag("--fullscreen", options.app.fullscreen, "Fill the screen");
+  cli.set_version_flag("--version", "varrowdeck " VARROWDECK_VERSION, "Print the version");
+  cli.add_flag("--fullscreen", options.app.fullscreen, "Fill the screen (remembered, as F11 is)");
   cli.add_option("--window", window, "Window size, WIDTHxHEIGHT");
-  cli.add_flag("--headless", options.app.headless, "No window, fixed 1/60 s frames, simulated clock");
+  cli.add_flag("--headless", options.app.headless,
+               "No window, fixed 1/60 s frames, simulated clock");
   auto* seconds = cli.add_option("--seconds", options.app.seconds, "Stop after S seconds")
                       ->check(Positive<double>("a number of seconds"));
   auto* frames = cli.add_option("--frames", options.app.frames, "Stop after N frames")
@@ -69,19 +69,22 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_flag("--autoplay", options.autoplay, "Let the built-in driver play");
 
   auto* settings = cli.add_subcommand("settings", "Read or change the saved game");
-  settings->add_option("args", options.settingsArgs, "list | get KEY | set KEY int|float|string VALUE");
+  settings->add_option("args", options.settingsArgs,
+                       "list | get KEY | set KEY int|float|string VALUE");
 
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << cli.help();
     return 0;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << "\n";
+    return 0;
   } catch (const CLI::ParseError& e) {
     err << "varrowdeck: " << e.what() << " (see --help)\n";
     return 2;
   }
-  if (!window.empty() &&
-      !ParseWindowSize(window, options.app.windowWidth, options.app.windowHeight)) {
+  if (!window.empty() && !(options.app.windowSize = ParseWindowSize(window))) {
     err << "varrowdeck: --window takes WIDTHxHEIGHT, such as 540x960\n";
     return 2;
   }

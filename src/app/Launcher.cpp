@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "game/art/IconArt.h"
 #include "game/core/GameConfig.h"
 #include "game/run/AutoPilot.h"
 #include "game/scenes/GameScenes.h"
@@ -21,15 +22,17 @@ namespace {
 constexpr const char* kAppFolder = "varrowdeck";
 constexpr const char* kTitle = "Varrowdeck";
 
-// The file given with --config, else the one beside the binary if there is one, else defaults.
+// The file given with --config, else the one that came with the binary if any, else defaults.
 std::optional<game::GameConfig> LoadConfig(const LaunchOptions& options, std::string& error) {
   std::filesystem::path path = options.configPath;
-  if (path.empty()) {
-    std::error_code ignored;
-    path = game::GameConfig::BesideBinary();
-    if (path.empty() || !std::filesystem::exists(path, ignored)) return game::GameConfig{};
-  }
+  if (path.empty()) path = game::GameConfig::Locate();
+  if (path.empty()) return game::GameConfig{};
   return game::GameConfig::Load(path, error);
+}
+
+std::filesystem::path PreferencesFile() {
+  std::filesystem::path folder = engine::DataDirectory::ConfigHome(kAppFolder);
+  return folder.empty() ? folder : folder / "preferences.conf";
 }
 
 }  // namespace
@@ -72,12 +75,15 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
   engine::AppOptions appOptions = options.app;
   appOptions.title = kTitle;
   appOptions.houseAds = config->HouseAds();
+  appOptions.icon = game::IconArt::Icon;
+  appOptions.preferencesPath = PreferencesFile();
   try {
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());
     game::AutoPilot::enabled = options.autoplay;
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
+    if (const auto& damaged = game.engine().preferences().notice()) game.Notify(*damaged);
     return game.Run();
   } catch (const std::runtime_error& e) {
     err << "varrowdeck: " << e.what() << "\n";

@@ -136,6 +136,34 @@ TEST_F(BinaryTest, BadArgumentsGiveOneShortLineAndStatusTwo) {
   EXPECT_EQ(Game("settings get Level").status, 1) << "nothing was stored";
 }
 
+TEST_F(BinaryTest, VersionIsTheBuildsOwn) {
+  auto run = BinaryRunner::Run("--version");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "varrowdeck " VARROWDECK_VERSION "\n");
+  EXPECT_TRUE(std::regex_match(run.out, std::regex("varrowdeck [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+}
+
+// A game nobody can see is no use: without a display the game says so and how to run anyway.
+TEST_F(BinaryTest, NoDisplayIsOneLineNamingHeadless) {
+  // XDG_RUNTIME_DIR keeps the Wayland library from adding a line of its own.
+  const std::string noDisplay =
+      "XDG_RUNTIME_DIR='" + dir.string() + "' env -u DISPLAY -u WAYLAND_DISPLAY ";
+  for (const std::string driver : {"-u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=x11"}) {
+    SCOPED_TRACE(driver);
+    auto run =
+        BinaryRunner::Run("--data-dir '" + dir.string() + "' --frames 2", noDisplay + driver);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(CountLines(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+  }
+  // Asked for by name, the offscreen driver still serves. (Its graphics libraries leave memory
+  // behind that is none of ours.)
+  auto offscreen = BinaryRunner::Run("--data-dir '" + dir.string() + "' --frames 2 --mute",
+                                     noDisplay + "ASAN_OPTIONS=detect_leaks=0");
+  EXPECT_EQ(offscreen.status, 0) << offscreen.err;
+}
+
 TEST_F(BinaryTest, UnusableDataDirectoryIsAClearError) {
   std::ofstream(dir / "file") << "not a folder";
   auto run = BinaryRunner::Run("--data-dir '" + (dir / "file" / "sub").string() + "' --headless");

@@ -21,20 +21,27 @@ std::string Slurp(const fs::path& path) {
 }  // namespace
 
 fs::path BinaryRunner::FreshDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() /
-                 ("varrowdeck-test-" + name + "-" + std::to_string(::getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("varrowdeck-test-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
 }
 
-BinaryResult BinaryRunner::Run(const std::string& args) {
+BinaryResult BinaryRunner::Run(const std::string& args, const std::string& environment) {
+  fs::path config = FreshDir("run-preferences");
+  BinaryResult result =
+      Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" + config.string() +
+            "' " + environment + " '" + VARROWDECK_BINARY + "' " + args);
+  fs::remove_all(config);
+  return result;
+}
+
+BinaryResult BinaryRunner::Shell(const std::string& command) {
   fs::path scratch = FreshDir("io");
   fs::path out = scratch / "out", err = scratch / "err";
-  std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
-                        VARROWDECK_BINARY + "' " + args + " >'" + out.string() + "' 2>'" +
-                        err.string() + "' </dev/null";
-  int raw = std::system(command.c_str());
+  std::string redirected = command + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+  int raw = std::system(redirected.c_str());
   BinaryResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.out = Slurp(out);

@@ -38,5 +38,6 @@ inline void LoadScene(int buildIndex) { Engine::Get().scenes().LoadScene(buildIn
 inline SettingsStore& Settings() { return Engine::Get().settings(); }
 inline Random& Rand() { return Engine::Get().random(); }
 inline AdService& Ads() { return Engine::Get().ads(); }
+inline Preferences& Prefs() { return Engine::Get().preferences(); }
 
 }  // namespace engine

@@ -20,11 +20,14 @@ Engine::Engine(EngineServices services)
       random_(services.seed),
       audio_(services.audio ? std::move(services.audio) : std::make_unique<NullAudioBackend>()),
       ads_(services.ads ? std::move(services.ads) : std::make_unique<HouseAdService>()),
+      preferences_(services.preferences ? std::move(services.preferences)
+                                        : std::make_unique<Preferences>()),
       world_(scheduler_, routines_),
       physics_(world_),
       scenes_(world_) {
   if (current_) throw std::logic_error("only one engine may run at a time");
-  if (!settings_ || !clock_) throw std::invalid_argument("engine needs a settings store and a clock");
+  if (!settings_ || !clock_)
+    throw std::invalid_argument("engine needs a settings store and a clock");
   current_ = this;
   Time::Reset();
   AddFixedStepHook([this] { physics_.Step(); });

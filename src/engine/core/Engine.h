@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/AdService.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -24,8 +25,9 @@ namespace engine {
 struct EngineServices {
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<Clock> clock;
-  std::unique_ptr<AudioBackend> audio;  // silent when not given
-  std::unique_ptr<AdService> ads;       // the house ads when not given
+  std::unique_ptr<AudioBackend> audio;       // silent when not given
+  std::unique_ptr<AdService> ads;            // the house ads when not given
+  std::unique_ptr<Preferences> preferences;  // in memory only when not given
   uint32_t seed = 0;
 };
 
@@ -54,6 +56,7 @@ class Engine {
   Random& random() { return random_; }
   AudioMixer& audio() { return audio_; }
   AdService& ads() { return *ads_; }
+  Preferences& preferences() { return *preferences_; }
 
   // Step 1 of a frame: platform events into the UI.
   void SetInputHook(Hook hook) { inputHook_ = std::move(hook); }
@@ -78,6 +81,7 @@ class Engine {
   Random random_;
   AudioMixer audio_;
   std::unique_ptr<AdService> ads_;
+  std::unique_ptr<Preferences> preferences_;
   Scheduler scheduler_;
   RoutineRunner routines_;
   World world_;

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/StorePage.h"
 #include "engine/platform/TraceWriter.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/ManualClock.h"
@@ -22,17 +23,48 @@ namespace engine {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int64_t kDefaultHeadlessFrames = 60;
+// A headless capture's size when no window size was given: the old default window.
+constexpr int kHeadlessCaptureWidth = 540;
+constexpr int kHeadlessCaptureHeight = 960;
+
+constexpr int kIconPixels = 128;
 
 std::runtime_error SdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Whatever stops the window from opening, the way out is the same.
+std::runtime_error NoWindow(const std::string& what) {
+  return std::runtime_error(what + "; use --headless to run without a window");
+}
+
+// Video and input for a window. A run nobody can see is of no use, so SDL's offscreen and dummy
+// drivers, which it falls back to when it finds no display, serve only when asked for by name.
+void StartWindowSystems() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // SDL_VIDEODRIVER as well
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    throw NoWindow(std::string("no display to open a window on (") + SDL_GetError() + ")");
+  }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    SDL_Quit();
+    throw NoWindow("no display to open a window on (SDL found only its " + driver + " driver)");
+  }
+}
+
+std::vector<SDL_Rect> UsableDisplayBounds() {
+  std::vector<SDL_Rect> bounds(std::max(SDL_GetNumVideoDisplays(), 0));
+  for (size_t i = 0; i < bounds.size(); ++i) SDL_GetDisplayUsableBounds(int(i), &bounds[i]);
+  return bounds;
 }
 }  // namespace
 
 App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t seed)
     : options_(std::move(options)) {
-  Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
-  if (SDL_Init(options_.headless ? 0 : systems) != 0) {
-    throw SdlError("cannot start SDL");
+  if (options_.headless) {
+    if (SDL_Init(0) != 0) throw SdlError("cannot start SDL");
+  } else {
+    StartWindowSystems();
   }
   if (TTF_Init() != 0) Log::Error(std::string("cannot start text rendering: ") + TTF_GetError());
 
@@ -40,6 +72,10 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
   services.settings = std::move(settings);
   services.seed = seed;
   services.ads = std::make_unique<HouseAdService>(options_.houseAds);
+  services.preferences = options_.preferencesPath.empty()
+                             ? std::make_unique<Preferences>()
+                             : std::make_unique<Preferences>(options_.preferencesPath);
+  preferences_ = services.preferences.get();
   StorePage::SetMode(options_.headless ? StorePage::Mode::kRecord : StorePage::Mode::kBrowser);
   if (options_.headless) {
     // Local date and time start at the real now and move with the frames.
@@ -71,6 +107,11 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
 
 App::~App() {
   EventSystem::recorder = nullptr;
+  if (window_) {
+    placementChanged_ = true;
+    RememberPlacement();
+  }
+  preferences_->Save();
   if (trace_) trace_->Detach(*engine_);
   // The engine's objects hold textures and voices: let them go before SDL does.
   renderer_.reset();
@@ -85,18 +126,31 @@ App::~App() {
 }
 
 void App::OpenWindow() {
+  if (options_.fullscreen) preferences_->SetBool(WindowPlacement::kFullscreen, true);
+  const WindowPlacement placement =
+      WindowPlacement::Choose(*preferences_, UsableDisplayBounds(), options_.windowSize);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.windowWidth, options_.windowHeight, flags);
-  if (!window_) throw SdlError("cannot open a window");
-  SDL_SetWindowMinimumSize(window_, 180, 320);
+  if (WindowPlacement::Fullscreen(*preferences_)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const SDL_Rect& r = placement.rect;
+  window_ = SDL_CreateWindow(options_.title.c_str(), r.x, r.y, r.w, r.h, flags);
+  if (!window_) throw NoWindow(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+  if (options_.icon) {
+    Bitmap icon = options_.icon(kIconPixels);
+    if (!icon.empty()) SDL_SetWindowIcon(window_, icon.surface());
+  }
+  preferences_->Watch(WindowPlacement::kFullscreen, [this] {
+    const bool on = WindowPlacement::Fullscreen(*preferences_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      Log::Warn(std::string("cannot change the window's fullscreen mode: ") + SDL_GetError());
+    }
+  });
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   sdlRenderer_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer_) throw SdlError("cannot create a renderer");
+  if (!sdlRenderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdlRenderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -118,6 +172,7 @@ void App::HandleInput() {
   if (window_) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, events);
+    RememberPlacement();
   }
   if (!events) return;
   if (replay_) replay_->Feed(Time::frameCount - 1, *events);
@@ -132,7 +187,20 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->world().BroadcastFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->world().BroadcastFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        placementChanged_ = true;
+      }
       return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (IsFullscreenKey(event.key)) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+          WindowPlacement::ToggleFullscreen(*preferences_);
+        }
+        return;
+      }
+      break;
     default:
       break;
   }
@@ -169,6 +237,34 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
     default:
       break;
   }
+}
+
+// F11 and Alt+Return belong to the window, never to the game.
+bool App::IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  return sym == SDLK_F11 ||
+         ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+// The windowed placement, once a frame at most; a full screen or maximised window keeps the one
+// to come back to.
+void App::RememberPlacement() {
+  if (!placementChanged_) return;
+  placementChanged_ = false;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  WindowPlacement placement;
+  SDL_GetWindowPosition(window_, &placement.rect.x, &placement.rect.y);
+  // The position is the inside's; a new window is placed by its frame, so the frame's corner is
+  // kept, or the window would creep down by its title bar at every start.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    placement.rect.x -= left;
+    placement.rect.y -= top;
+  }
+  SDL_GetWindowSize(window_, &placement.rect.w, &placement.rect.h);
+  placement.display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  placement.Store(*preferences_);
 }
 
 void App::HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events) {
@@ -245,7 +341,8 @@ bool App::SaveScreenshot() {
 void App::SaveRequestedCapture() {
   auto request = ScreenCapture::Pending();
   if (!request || !PrepareFrameForSaving()) return;
-  int w = options_.windowWidth, h = options_.windowHeight;
+  int w = options_.windowSize ? options_.windowSize->x : kHeadlessCaptureWidth;
+  int h = options_.windowSize ? options_.windowSize->y : kHeadlessCaptureHeight;
   if (window_) SDL_GetWindowSize(window_, &w, &h);
   if (renderer_->SaveScreenshot(request->path, w * request->superSize, h * request->superSize)) {
     Log::Info("screenshot saved as " + request->path);

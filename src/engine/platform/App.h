@@ -21,14 +21,16 @@ class Renderer;
 class TraceWriter;
 
 // The frame loop around the engine: a resizable window with a letterboxed portrait canvas, or a
-// headless run with fixed 1/60 s frames and a simulated clock. Input from the mouse, touch,
-// keys and a gamepad goes to the scene's EventSystem; a replay feeds it instead or as well.
+// headless run with fixed 1/60 s frames and a simulated clock. The window opens where the player
+// left it; F11 and Alt+Return switch it to and from desktop fullscreen. Input from the mouse,
+// touch, keys and a gamepad goes to the scene's EventSystem; a replay feeds it instead or as well.
 class App {
  public:
   static constexpr int kCanvasWidth = 1080;
   static constexpr int kCanvasHeight = 1920;
 
-  // Throws std::runtime_error when the window, renderer, record or trace file cannot be made.
+  // Throws std::runtime_error when the window, renderer, record or trace file cannot be made,
+  // and when there is no display (unless SDL_VIDEODRIVER names SDL's offscreen or dummy one).
   App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t seed);
   ~App();
   App(const App&) = delete;
@@ -45,6 +47,8 @@ class App {
   void OpenWindow();
   void HandleInput();
   void HandleEvent(const SDL_Event& event, EventSystem* events);
+  static bool IsFullscreenKey(const SDL_KeyboardEvent& key);
+  void RememberPlacement();
   void HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events);
   glm::vec2 ToCanvas(float windowX, float windowY) const;
   void Present();
@@ -56,10 +60,11 @@ class App {
 
   AppOptions options_;
   ManualClock* simulatedClock_ = nullptr;  // owned by the engine, headless only
+  Preferences* preferences_ = nullptr;     // owned by the engine
   std::unique_ptr<Engine> engine_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
-  SDL_Texture* canvas_ = nullptr;    // windowed: the frame is drawn here, then letterboxed
+  SDL_Texture* canvas_ = nullptr;  // windowed: the frame is drawn here, then letterboxed
   SDL_Surface* headlessSurface_ = nullptr;
   SDL_Rect letterbox_{0, 0, kCanvasWidth, kCanvasHeight};
   std::unique_ptr<Renderer> renderer_;
@@ -69,6 +74,7 @@ class App {
   std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();  // closed before SDL quits
   bool vsync_ = false;
   bool quit_ = false;
+  bool placementChanged_ = false;
   int64_t frames_ = 0;
   double elapsed_ = 0.0;
 };

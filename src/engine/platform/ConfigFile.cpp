@@ -10,13 +10,6 @@ namespace engine {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\f\v";
-  size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
 bool IsKey(std::string_view key) {
   return std::all_of(key.begin(), key.end(), [](unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '.' || c == '-';
@@ -24,6 +17,13 @@ bool IsKey(std::string_view key) {
 }
 
 }  // namespace
+
+std::string_view ConfigFile::Trim(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\f\v";
+  size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
 
 std::optional<ConfigFile> ConfigFile::Parse(const std::string& text, const std::string& source,
                                             std::string& error) {

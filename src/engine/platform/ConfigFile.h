@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class ConfigFile {
   // The value of key, or fallback when the file does not set it.
   std::string Get(const std::string& key, const std::string& fallback = {}) const;
   const std::map<std::string, std::string>& values() const { return values_; }
+  // Text without the blanks around it, as keys and values are read.
+  static std::string_view Trim(std::string_view text);
 
  private:
   std::map<std::string, std::string> values_;

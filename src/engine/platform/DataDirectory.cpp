@@ -25,4 +25,10 @@ std::filesystem::path DataDirectory::Resolve(const std::string& overrideDir,
   throw SettingsStoreError("no data directory: neither XDG_DATA_HOME nor HOME is set");
 }
 
+std::filesystem::path DataDirectory::ConfigHome(const std::string& appFolder) {
+  if (auto xdg = Env("XDG_CONFIG_HOME"); xdg.is_absolute()) return xdg / appFolder;
+  if (auto home = Env("HOME"); !home.empty()) return home / ".config" / appFolder;
+  return {};
+}
+
 }  // namespace engine

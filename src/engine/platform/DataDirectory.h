@@ -12,6 +12,8 @@ class DataDirectory {
   // Throws SettingsStoreError when none of them is set.
   static std::filesystem::path Resolve(const std::string& overrideDir,
                                        const std::string& appFolder);
+  // $XDG_CONFIG_HOME/appFolder, else $HOME/.config/appFolder; empty when neither is set.
+  static std::filesystem::path ConfigHome(const std::string& appFolder);
 };
 
 }  // namespace engine

@@ -722,9 +722,12 @@ void (*const kPlayerCars[CarArt::kCarCount])(Painter&, const Livery&) = {
 }  // namespace
 
 Bitmap CarArt::PlayerCar(int car, int paint) {
+  return Painter::Picture(2.0f, 3.9f, kPpu, [&](Painter& p) { DrawPlayerCar(p, car, paint); });
+}
+
+void CarArt::DrawPlayerCar(Painter& p, int car, int paint) {
   const int index = std::clamp(car, 1, kCarCount) - 1;
-  const Livery livery = PlayerLivery(std::clamp(paint, 1, kPaintCount));
-  return Painter::Picture(2.0f, 3.9f, kPpu, [&](Painter& p) { kPlayerCars[index](p, livery); });
+  kPlayerCars[index](p, PlayerLivery(std::clamp(paint, 1, kPaintCount)));
 }
 
 Bitmap CarArt::Traffic(int kind) {

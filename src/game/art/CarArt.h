@@ -4,6 +4,10 @@
 
 #include "engine/render/Bitmap.h"
 
+namespace engine {
+class Painter;
+}
+
 namespace game {
 
 // Top-down vehicles, nose up, drawn at start-up. Each bitmap is centred on its vehicle and
@@ -20,6 +24,8 @@ class CarArt {
   // car 1 muscle, 2 sports coupe, 3 gun pickup, 4 armoured SUV, 5 buggy, 6 rally, 7 hot rod,
   // 8 hover racer; paint 1 red, 2 blue, 3 orange, 4 camo. About 1.5 x 3 units.
   static engine::Bitmap PlayerCar(int car, int paint);
+  // The same car drawn at p's transform, centred on its origin, 2 x 3.9 units with its shadow.
+  static void DrawPlayerCar(engine::Painter& p, int car, int paint);
   // kind 1 sedan, 2 box truck, 3 van, 4 armoured pickup.
   static engine::Bitmap Traffic(int kind);
   // kind 1 light tank, 2 heavy twin-gun tank, 3 armoured van, 4 attack helicopter. About 3 x 4.5.

@@ -95,12 +95,18 @@ std::optional<GameConfig> GameConfig::Load(const std::filesystem::path& path, st
   return From(*file, path.string(), error);
 }
 
-std::filesystem::path GameConfig::BesideBinary() {
+std::filesystem::path GameConfig::Locate() {
   char* base = SDL_GetBasePath();
   if (!base) return {};
-  std::filesystem::path path = std::filesystem::path(base) / kFileName;
+  const std::filesystem::path folder(base);
   SDL_free(base);
-  return path;
+  // Beside the binary in a build; bin/../share/varrowdeck once installed.
+  for (const auto& path :
+       {folder / kFileName, folder / ".." / "share" / "varrowdeck" / kFileName}) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored)) return path.lexically_normal();
+  }
+  return {};
 }
 
 const GameConfig& GameConfig::Current() { return Slot(); }

@@ -13,8 +13,8 @@ class ConfigFile;
 namespace game {
 
 // What comes with the build rather than with the player's progress: the store pages, the ad
-// network's id for this game and what the house ads promote. Read from varrowdeck.conf beside
-// the binary, or the file given with --config; these defaults serve when there is none.
+// network's id for this game and what the house ads promote. Read from the varrowdeck.conf that
+// came with the binary, or the file given with --config; these defaults serve when there is none.
 struct GameConfig {
   static constexpr const char* kFileName = "varrowdeck.conf";
 
@@ -31,8 +31,9 @@ struct GameConfig {
   static std::optional<GameConfig> From(const engine::ConfigFile& file, const std::string& source,
                                         std::string& error);
   static std::optional<GameConfig> Load(const std::filesystem::path& path, std::string& error);
-  // varrowdeck.conf in the binary's folder; empty when that folder is unknown.
-  static std::filesystem::path BesideBinary();
+  // The varrowdeck.conf that came with the binary: beside it, or where it is installed; empty
+  // when there is none.
+  static std::filesystem::path Locate();
 
   // The configuration of this run, set by the launcher; the defaults until then.
   static const GameConfig& Current();

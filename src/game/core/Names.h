@@ -162,6 +162,7 @@ inline constexpr const char* DoneSettings = "DoneSettings";
 inline constexpr const char* OnQuitPressed = "OnQuitPressed";
 inline constexpr const char* QuitGame = "QuitGame";
 inline constexpr const char* StayInGame = "StayInGame";
+inline constexpr const char* ToggleFullscreen = "ToggleFullscreen";
 inline constexpr const char* DoneUpgradePopUpPanel = "DoneUpgradePopUpPanel";
 inline constexpr const char* LetsGo = "LetsGo";
 inline constexpr const char* ShowBannerWhenReady = "ShowBannerWhenReady";

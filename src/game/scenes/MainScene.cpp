@@ -12,6 +12,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/menu/FullscreenToggle.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
 #include "game/run/AutoPilot.h"
@@ -125,7 +126,7 @@ void BuildSettings(GameObject* canvas, MainUi& ui) {
       &UI::Panel(canvas, "SettingsPanel", {0, 0, 1080, 1920}, Rgba::Hex(0x05070d, 190))
            ->gameObject();
   GameObject* card =
-      &UI::Panel(panel, "SettingsCard", {90, 520, 900, 880}, UI::kPanel, 48)->gameObject();
+      &UI::Panel(panel, "SettingsCard", {90, 460, 900, 1000}, UI::kPanel, 48)->gameObject();
   UI::Label(card, "SettingsTitle", {0, 40, 900, 130}, "SETTINGS", 96, UI::kAccent);
   // The same ranges as the run's pause panel, so both show a stored value alike.
   ui.SFXSlider = SettingRow(card, "SFXSlider", 220, SpriteLibrary::Icon(PropArt::Icon::kSound),
@@ -135,7 +136,11 @@ void BuildSettings(GameObject* canvas, MainUi& ui) {
   ui.PlayerControlSensitivitySlider =
       SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
                  "STEERING", 2.0f, 8.0f, "PlayerControlSensitivity", ui);
-  UI::TextButton(card, menu::DoneSettings, {250, 680, 400, 120}, "DONE", UI::kAccent, ui);
+  auto* fullscreen = card->AddComponent<FullscreenToggle>();
+  GameObject* toggle = UI::TextButton(card, menu::ToggleFullscreen, {150, 650, 600, 110},
+                                      "FULLSCREEN: OFF", UI::kMuted, *fullscreen, 48);
+  fullscreen->Label = toggle->GetComponentInChildren<Text>();
+  UI::TextButton(card, menu::DoneSettings, {250, 810, 400, 120}, "DONE", UI::kAccent, ui);
   UI::Focus(panel, menu::DoneSettings, menu::DoneSettings);
   panel->SetActive(false);
   ui.SettingsPanel = panel;
