@@ -250,11 +250,17 @@ void EventSystem::KeyDown(const std::string& key) {
   for (auto& [name, button] : buttons_) {
     if (Contains(button.keys, key) && !AnyHeld(button)) button.wentDown = true;
   }
+  if (capture_ && key != kMouseLeft && key != kMouseRight) {
+    // Taken once, and by nothing else; the capture may ask again for the key after.
+    auto capture = std::move(capture_);
+    capture_ = nullptr;
+    capture(key);
+    return;
+  }
   keysDown_.insert(key);
   keysWentDown_.insert(key);
   if (key != kMouseLeft && key != kMouseRight) {
-    const bool pad = key.rfind("Pad", 0) == 0 || key.rfind("Stick", 0) == 0;
-    lastDevice_ = pad ? Device::kPad : Device::kKeyboard;
+    lastDevice_ = IsPadKey(key) ? Device::kPad : Device::kKeyboard;
   }
   if (Navigate(key)) return;
   for (const auto& [bound, buttons] : keyClicks_) {
@@ -268,13 +274,26 @@ void EventSystem::KeyDown(const std::string& key) {
     }
   }
   for (const KeySlider& b : keySliders_) {
+    if (b.holdToggles && Contains(b.hold, key)) {
+      // Toggled on only where the slider can take it; off again by the next hold key.
+      if (toggledOn_.erase(b.slider)) {
+        LetGoKeySlider(b);
+        continue;
+      }
+      toggledOn_.insert(b.slider);
+      HoldKeySlider(b);
+      if (!keySlidersHeld_.count(b.slider)) toggledOn_.erase(b.slider);
+      continue;
+    }
     if (Contains(b.left, key) || Contains(b.right, key) || Contains(b.hold, key)) HoldKeySlider(b);
   }
 }
 
 bool EventSystem::AnyHeld(const KeySlider& b) const {
+  if (toggledOn_.count(b.slider)) return true;
   for (const std::string& key : keysDown_) {
-    if (Contains(b.left, key) || Contains(b.right, key) || Contains(b.hold, key)) return true;
+    if (Contains(b.left, key) || Contains(b.right, key)) return true;
+    if (!b.holdToggles && Contains(b.hold, key)) return true;
   }
   return std::abs(stickX_) > kStickDeadZone;
 }

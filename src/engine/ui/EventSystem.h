@@ -33,6 +33,9 @@ class EventSystem : public Behaviour {
     std::vector<std::string> right;
     std::vector<std::string> hold;
     float speed = 10.0f;
+    // For players who cannot keep a key down: a hold key presses the slider and the next one
+    // lets it go.
+    bool holdToggles = false;
   };
 
   // A pointer press that hits no control counts as this key, so that a click on the world can
@@ -43,6 +46,10 @@ class EventSystem : public Behaviour {
   // the focus ring shows unless it was the pointer.
   enum class Device { kPointer, kKeyboard, kPad };
   static Device lastDevice() { return lastDevice_; }
+  // The app names pad buttons and stick directions "Pad…" and "Stick…".
+  static bool IsPadKey(const std::string& key) {
+    return key.rfind("Pad", 0) == 0 || key.rfind("Stick", 0) == 0;
+  }
   static void ForgetDevice() { lastDevice_ = Device::kPointer; }
 
   // The mouse is one pointer; every finger on a touch screen is another, by its own id.
@@ -55,6 +62,11 @@ class EventSystem : public Behaviour {
   static inline std::function<void(const std::string&)> recorder;
 
   void BindKeySlider(KeySlider binding) { keySliders_.push_back(std::move(binding)); }
+  // The next key or pad button goes to this and nowhere else (a controls panel waiting for
+  // the key to bind).
+  void CaptureKey(std::function<void(const std::string& key)> capture) {
+    capture_ = std::move(capture);
+  }
   // A key that clicks the first of these buttons that can be clicked now.
   void BindKeyClick(const std::string& key, std::vector<std::string> buttons);
 
@@ -170,6 +182,8 @@ class EventSystem : public Behaviour {
   bool focusPicked_ = false;  // moved by the player, not chosen for them
   glm::vec2 focusAt_{0.0f};   // where the player's choice stood, in canvas pixels
   std::function<void()> driver_;
+  std::function<void(const std::string&)> capture_;
+  std::set<std::string> toggledOn_;  // sliders a toggling hold key pressed
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/menu/ControlsPanel.h"
 #include "game/menu/FullscreenToggle.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
@@ -121,7 +122,38 @@ engine::Slider* SettingRow(GameObject* card, const std::string& slider, float y,
   return UI::DragSlider(card, slider, {470, y + 25, 370, 40}, min, max, ui, handler);
 }
 
-void BuildSettings(GameObject* canvas, MainUi& ui) {
+// Each action of a run with its key and its pad button, each pressed to bind it anew.
+void BuildControls(GameObject* canvas, ControlsPanel& controls) {
+  GameObject* panel = UI::Overlay(canvas, "ControlsPanel");
+  GameObject* card = UI::Card(panel, "ControlsCard", {60, 380, 960, 1160});
+  UI::Label(card, "ControlsTitle", {0, 40, 960, 120}, "CONTROLS", 88, UI::kAccent);
+  UI::Label(card, "ControlsKeysHead", {360, 170, 280, 60}, "KEYS", 40, UI::kMuted);
+  UI::Label(card, "ControlsPadHead", {650, 170, 280, 60}, "PAD", 40, UI::kMuted);
+  for (int cell = 0; cell < ControlsPanel::kCells; ++cell) {
+    const int row = cell / 2;
+    const float y = 240.0f + 150 * row;
+    if (cell % 2 == 0) {
+      UI::Label(card, std::string("ControlsAction") + std::to_string(row), {30, y, 320, 120},
+                ControlBindings::Title(ControlsPanel::ActionOf(cell)), 40, UI::kWhite,
+                Text::HAlign::kLeft);
+    }
+    GameObject* button =
+        UI::TextButton(card, menu::Rebind, {360.0f + 290 * float(cell % 2), y, 280, 120}, "",
+                       UI::kMuted, controls, 40, cell);
+    button->name = std::string(menu::Rebind) + std::to_string(cell);  // one name a cell
+    controls.Cells[size_t(cell)] = button->GetComponentInChildren<Text>(true);
+  }
+  GameObject* hold = UI::TextButton(card, menu::ToggleHold, {30, 850, 560, 110},
+                                    "HOLD TOGGLES: OFF", UI::kMuted, controls, 40);
+  controls.HoldTogglesLabel = hold->GetComponentInChildren<Text>(true);
+  UI::TextButton(card, menu::ResetControls, {620, 850, 310, 110}, "RESET", UI::kWhite, controls,
+                 40);
+  UI::TextButton(card, menu::CloseControls, {280, 1000, 400, 120}, "DONE", UI::kAccent, controls);
+  UI::Focus(panel, menu::CloseControls, menu::CloseControls);
+  controls.Panel = panel;
+}
+
+void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
   GameObject* panel =
       &UI::Panel(canvas, "SettingsPanel", {0, 0, 1080, 1920}, Rgba::Hex(0x05070d, 190))
            ->gameObject();
@@ -137,9 +169,11 @@ void BuildSettings(GameObject* canvas, MainUi& ui) {
       SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
                  "STEERING", 2.0f, 8.0f, "PlayerControlSensitivity", ui);
   auto* fullscreen = card->AddComponent<FullscreenToggle>();
-  GameObject* toggle = UI::TextButton(card, menu::ToggleFullscreen, {150, 650, 600, 110},
-                                      "FULLSCREEN: OFF", UI::kMuted, *fullscreen, 48);
+  GameObject* toggle = UI::TextButton(card, menu::ToggleFullscreen, {40, 650, 480, 110},
+                                      "FULLSCREEN: OFF", UI::kMuted, *fullscreen, 44);
   fullscreen->Label = toggle->GetComponentInChildren<Text>();
+  UI::TextButton(card, menu::OpenControls, {540, 650, 320, 110}, "CONTROLS", UI::kMuted, controls,
+                 44);
   UI::TextButton(card, menu::DoneSettings, {250, 810, 400, 120}, "DONE", UI::kAccent, ui);
   UI::Focus(panel, menu::DoneSettings, menu::DoneSettings);
   panel->SetActive(false);
@@ -255,7 +289,9 @@ void BuildMenu(engine::World& world) {
       false;
   BuildMainPanel(canvas, *ui);
   MenuRewardsScenery::Build(canvas, *ui);
-  BuildSettings(canvas, *ui);
+  auto* controls = canvas->AddComponent<ControlsPanel>();
+  BuildSettings(canvas, *ui, *controls);
+  BuildControls(canvas, *controls);
   BuildUpgradePopUp(canvas, *ui);
   BuildNoKeys(canvas, *ui);
   BuildQuit(canvas, *ui);

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
+#include "game/core/ControlBindings.h"
 #include "game/core/Names.h"
 #include "game/pickups/DeActivate.h"
 #include "game/player/PlayerSliderMovement.h"
@@ -453,13 +454,15 @@ void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
 
 void PlayHud::Build(engine::World& world, PlayUi& ui) {
   auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-  events->BindKeySlider({"PlayerMovementSliderObj",
-                         {"Left", "A", "PadLeft"},
-                         {"Right", "D", "PadRight"},
-                         {"Space", "PadA", "PadRightTrigger"},
-                         12.0f});
-  // Escape, Backspace and pad B and Start are the panels' back (the HUD's is pause).
-  events->BindKeyClick("P", {"OnResume", "OnPause"});
+  // The keys the player chose in the controls panel. Escape, Backspace and pad B and Start
+  // are the panels' back as well (the HUD's is pause).
+  events->BindKeySlider(ControlBindings::Steering("PlayerMovementSliderObj", 12.0f));
+  using Action = ControlBindings::Action;
+  for (auto device : {ControlBindings::Device::kKeys, ControlBindings::Device::kPad}) {
+    for (const std::string& key : ControlBindings::Keys(Action::kPause, device)) {
+      events->BindKeyClick(key, {"OnResume", "OnPause"});
+    }
+  }
 
   GameObject* canvas = UI::Canvas(world, "PlayCanvas");
   GameObject* hud = UI::Node(canvas, "PlayPanel", {0, 0, 1080, 1920});
