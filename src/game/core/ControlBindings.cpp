@@ -1,6 +1,7 @@
 #include "game/core/ControlBindings.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Api.h"
 
@@ -71,6 +72,20 @@ void ControlBindings::Reset() {
     }
     SetHoldToggles(false);
   });
+}
+
+std::string ControlBindings::Shown(const std::string& key) {
+  static const std::pair<const char*, const char*> pad[] = {
+      {"PadRightTrigger", "RT"},   {"PadStart", "Start"},         {"PadBack", "Back"},
+      {"PadLeft", "D-pad \u2190"}, {"PadRight", "D-pad \u2192"},  {"PadUp", "D-pad \u2191"},
+      {"PadDown", "D-pad \u2193"}, {"StickLeft", "Stick \u2190"}, {"StickRight", "Stick \u2192"},
+      {"StickUp", "Stick \u2191"}, {"StickDown", "Stick \u2193"}};
+  for (const auto& [name, shown] : pad) {
+    if (key == name) return shown;
+  }
+  // The face buttons: "PadA" reads "A".
+  if (key.size() == 4 && key.rfind("Pad", 0) == 0) return key.substr(3);
+  return key;
 }
 
 const char* ControlBindings::Title(Action action) {

@@ -25,6 +25,8 @@ class ControlBindings {
   static void Reset();
 
   static const char* Title(Action action);
+  // A key or button as a player reads it: "A" for the pad's A, "RT" for its right trigger.
+  static std::string Shown(const std::string& key);
   // How the run's steering slider is driven by keys.
   static engine::EventSystem::KeySlider Steering(const std::string& slider, float speed);
 

@@ -69,7 +69,7 @@ void ControlsPanel::Refresh() {
     if (!label) continue;
     std::string text;
     for (const std::string& key : ControlBindings::Keys(ActionOf(cell), DeviceOf(cell))) {
-      text += (text.empty() ? "" : " / ") + key;
+      text += (text.empty() ? "" : " / ") + ControlBindings::Shown(key);
     }
     label->SetText(text);
   }

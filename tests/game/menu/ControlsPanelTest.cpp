@@ -43,7 +43,7 @@ class ControlsPanelTest : public testing_support::GameFixture {
 TEST_F(ControlsPanelTest, AKeyPressedAfterItsCellIsTheNewBindingInTheNextRun) {
   ControlsPanel& panel = OpenControls();
   EXPECT_EQ(Cell(panel, 4), "Space");
-  EXPECT_EQ(Cell(panel, 5), "PadA / PadRightTrigger");
+  EXPECT_EQ(Cell(panel, 5), "A / RT");
   ASSERT_TRUE(Events().Click("Rebind4"));
   EXPECT_EQ(Cell(panel, 4), "press a key");
   Tap("PadX");  // the other device's: waited past
