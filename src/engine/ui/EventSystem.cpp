@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -109,8 +110,47 @@ void EventSystem::RecordKey(const std::string& key, bool down) const {
 
 template <class T>
 T* EventSystem::Control(const std::string& object) const {
-  GameObject* found = Engine::Get().world().Find(object);
+  GameObject* found = FindControl(object);
   return found ? found->GetComponent<T>() : nullptr;
+}
+
+namespace {
+
+// Whether the object's ancestors hold these names, nearest last, in this order.
+bool HasAncestors(const GameObject& object, const std::vector<std::string>& names, size_t count) {
+  const Transform* at = object.transform().parent();
+  for (size_t i = count; i > 0 && at; at = at->parent()) {
+    if (at->gameObject().name == names[i - 1]) --i;
+    if (i == 0) return true;
+  }
+  return count == 0;
+}
+
+}  // namespace
+
+GameObject* EventSystem::FindControl(const std::string& address) const {
+  World& world = gameObject().world();
+  if (address.find('/') == std::string::npos) return world.Find(address);
+  std::vector<std::string> names;
+  std::stringstream parts(address);
+  for (std::string part; std::getline(parts, part, '/');) names.push_back(part);
+  for (const auto& object : world.objects()) {
+    if (object->activeInHierarchy() && object->name == names.back() &&
+        HasAncestors(*object, names, names.size() - 1)) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+std::string EventSystem::AddressOf(const GameObject& control) const {
+  if (gameObject().world().Find(control.name) == &control) return control.name;
+  // Another shown control has its name: the nearest ancestor that tells them apart goes first.
+  for (const Transform* at = control.transform().parent(); at; at = at->parent()) {
+    std::string address = at->gameObject().name + "/" + control.name;
+    if (FindControl(address) == &control) return address;
+  }
+  return control.name;
 }
 
 Selectable* EventSystem::HitTest(glm::vec2 p) const {
@@ -169,22 +209,22 @@ void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
 }
 
 void EventSystem::PressControl(Selectable& control) {
-  Record("press " + control.gameObject().name);
+  Record("press " + AddressOf(control.gameObject()));
   control.PointerDown();
 }
 
 void EventSystem::SetControlValue(Slider& slider, float value) {
-  Record("value " + slider.gameObject().name + " " + FloatText(value));
+  Record("value " + AddressOf(slider.gameObject()) + " " + FloatText(value));
   slider.SetValue(value);
 }
 
 void EventSystem::ReleaseControl(Selectable& control) {
-  Record("release " + control.gameObject().name);
+  Record("release " + AddressOf(control.gameObject()));
   control.PointerUp();
 }
 
 void EventSystem::ClickControl(Button& button) {
-  Record("click " + button.gameObject().name);
+  Record("click " + AddressOf(button.gameObject()));
   button.PointerDown();
   button.PointerUp();
   button.Click();

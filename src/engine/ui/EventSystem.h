@@ -100,7 +100,9 @@ class EventSystem : public Behaviour {
   // so what it does is recorded and replayed at the same point of the frame.
   void SetDriver(std::function<void()> driver) { driver_ = std::move(driver); }
 
-  // Control events by object; false when no such active control exists.
+  // Control events by object: its name, the first shown of that name, or a path such as
+  // "GaragePanel/BackFromSubMenu" (ancestors' names, any depth between) where names repeat.
+  // False when no such shown control exists.
   bool Press(const std::string& object);
   bool SetValue(const std::string& object, float value);
   bool Release(const std::string& object);
@@ -141,6 +143,9 @@ class EventSystem : public Behaviour {
   };
   template <class T>
   T* Control(const std::string& object) const;
+  GameObject* FindControl(const std::string& address) const;
+  // The shortest address that finds this control again: its name if that is enough.
+  std::string AddressOf(const GameObject& control) const;
   // The same events for a control in hand, as live input delivers them.
   void PressControl(Selectable& control);
   void SetControlValue(Slider& slider, float value);

@@ -485,3 +485,27 @@ TEST_F(EventSystemTest, KeysAreRecordedAsKeysAndReplayAsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two panels with a button of the same name: a hit is recorded by a path that tells them
+// apart, and a path finds the right one again; a name alone still finds the first.
+TEST_F(EventSystemTest, ControlsOfOneNameAreToldApartByTheirPath) {
+  GameObject* garage = engine::CreateObject("Garage", canvas);
+  GameObject* paint = engine::CreateObject("Shop", engine::CreateObject("Paint", canvas));
+  engine::Button* first = MakeButton("Back", 0, 0, garage);
+  first->onClick.clear();
+  first->AddListener(listener, "Clicked", std::string("garage"));
+  MakeButton("Back", 500, 500, paint)->onClick.front().arg = std::string("paint");
+
+  events->PointerDown({550, 550});
+  events->PointerUp({550, 550});
+  EXPECT_EQ(recorded, (std::vector<std::string>{"click Shop/Back"}));
+  EXPECT_TRUE(events->Click("Paint/Back"));
+  EXPECT_TRUE(events->Click("Back"));
+  EXPECT_FALSE(events->Click("Garage/Shop/Back"));
+  EXPECT_EQ(listener->heard,
+            (std::vector<std::string>{"click paint", "click paint", "click garage"}));
+}
+
+}  // namespace
