@@ -172,9 +172,13 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 void SqliteSettingsStore::Open() {
   cache_.clear();
   std::error_code error;
+  if (fs::is_directory(path_, error)) {
+    throw SettingsStoreError("settings file " + Quoted(path_) + " is a directory, not a file");
+  }
   // Judge an existing file on a read-only connection: closing a read-write one would checkpoint
   // or delete the side files of a file that is about to be moved aside.
   if (fs::exists(path_, error)) {
+    RollBackHotJournal();
     Connect(SQLITE_OPEN_READONLY);
     CheckIntact();
     CheckTable();
@@ -193,6 +197,18 @@ void SqliteSettingsStore::Open() {
   commit_ = Prepare("COMMIT");
   rollback_ = Prepare("ROLLBACK");
   LoadCache();
+}
+
+// A launch killed in its first write leaves a rollback journal that only a read-write connection
+// may play back; a read-only one would refuse the file for good. A WAL file has no such journal.
+void SqliteSettingsStore::RollBackHotJournal() {
+  std::error_code error;
+  if (fs::file_size(path_.string() + "-journal", error) == 0 || error) return;
+  Connect(SQLITE_OPEN_READWRITE);
+  auto read = Prepare("SELECT count(*) FROM sqlite_schema");
+  ForEachRow(db_.get(), path_, read.get(), [](sqlite3_stmt*) {});
+  read.reset();
+  Close();
 }
 
 void SqliteSettingsStore::Connect(int flags) {

@@ -44,6 +44,7 @@ class SqliteSettingsStore : public SettingsStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   void Open();
+  void RollBackHotJournal();
   void Connect(int flags);
   void Close();
   void CheckIntact();

@@ -384,6 +384,42 @@ TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStore) {
   EXPECT_EQ(RawDb(File()).Query("SELECT value FROM settings"), "1");
 }
 
+// The files a launch killed inside a write leaves behind: the database as it was on disk and
+// the hot rollback journal that undoes the half-written transaction.
+TEST_F(SqliteSettingsStoreTest, HotJournalIsRolledBackAndTheSaveOpens) {
+  const fs::path scratch = dir_.Path() / "scratch.db";
+  {
+    RawDb raw(scratch);
+    raw.Exec(std::string(kSchema) + "; INSERT INTO settings VALUES('TotalCoins', 'int', 5000)");
+    // A tiny page cache spills the transaction to the file before it commits.
+    raw.Exec("PRAGMA cache_size = 1; BEGIN");
+    for (int i = 0; i < 500; ++i) {
+      raw.Exec("INSERT INTO settings VALUES('K" + std::to_string(i) + "', 'int', " +
+               std::to_string(i) + ")");
+    }
+    fs::copy_file(scratch, File());
+    ASSERT_GT(fs::file_size(scratch.string() + "-journal"), 0u);
+    fs::copy_file(scratch.string() + "-journal", File().string() + "-journal");
+  }
+  SqliteSettingsStore store(dir_.Path());
+  EXPECT_EQ(store.All(), (Values{{"TotalCoins", 5000}}));
+  EXPECT_FALSE(store.RecoveryNotice());
+  EXPECT_TRUE(CorruptCopies().empty());
+  store.SetInt("TotalCoins", 5001);
+  EXPECT_EQ(RawDb(File()).Query("SELECT value FROM settings WHERE key = 'TotalCoins'"), "5001");
+}
+
+TEST_F(SqliteSettingsStoreTest, SaveThatIsADirectoryIsSaidToBeOne) {
+  fs::create_directories(File());
+  try {
+    SqliteSettingsStore store(dir_.Path());
+    ADD_FAILURE() << "opened a directory";
+  } catch (const SettingsStoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("is a directory"), std::string::npos) << error.what();
+  }
+  EXPECT_TRUE(fs::is_directory(File()));
+}
+
 TEST_F(SqliteSettingsStoreTest, CreatesMissingDirectories) {
   fs::path nested = dir_.Path() / "a" / "b" / "c";
   SqliteSettingsStore store(nested);
