@@ -20,6 +20,8 @@ namespace app {
 namespace {
 constexpr const char* kAppFolder = "varrowdeck";
 constexpr const char* kTitle = "Varrowdeck";
+// The run ended with progress that could not be saved.
+constexpr int kUnsavedExit = 3;
 
 // The file given with --config, else the one beside the binary if there is one, else defaults.
 std::optional<game::GameConfig> LoadConfig(const LaunchOptions& options, std::string& error) {
@@ -78,7 +80,14 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     game::AutoPilot::enabled = options.autoplay;
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
-    return game.Run();
+    int status = game.Run();
+    const engine::SettingsStore& saved = game.engine().settings();
+    if (!saved.Unsaved().empty()) {
+      err << "varrowdeck: progress could not be saved (" << saved.SaveError() << "); "
+          << saved.Unsaved().size() << " change(s) are lost\n";
+      return kUnsavedExit;
+    }
+    return status;
   } catch (const std::runtime_error& e) {
     err << "varrowdeck: " << e.what() << "\n";
     return 1;

@@ -24,7 +24,8 @@ Engine::Engine(EngineServices services)
       physics_(world_),
       scenes_(world_) {
   if (current_) throw std::logic_error("only one engine may run at a time");
-  if (!settings_ || !clock_) throw std::invalid_argument("engine needs a settings store and a clock");
+  if (!settings_ || !clock_)
+    throw std::invalid_argument("engine needs a settings store and a clock");
   current_ = this;
   Time::Reset();
   AddFixedStepHook([this] { physics_.Step(); });
@@ -67,7 +68,8 @@ void Engine::Frame(double realDt) {
   world_.LateUpdate();
   for (auto& hook : lateHooks_) hook();
   world_.EndFrame();
-  scenes_.ProcessPendingLoad();
+  // A scene load is a good moment to try again the writes that failed.
+  if (scenes_.ProcessPendingLoad()) settings_->Save();
 }
 
 }  // namespace engine

@@ -46,6 +46,7 @@ class App {
   void HandleEvent(const SDL_Event& event, EventSystem* events);
   void HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events);
   glm::vec2 ToCanvas(float windowX, float windowY) const;
+  void DrawFrame();
   void Present();
   bool EnsureRenderer();
   bool PrepareFrameForSaving();
@@ -58,7 +59,7 @@ class App {
   std::unique_ptr<Engine> engine_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
-  SDL_Texture* canvas_ = nullptr;    // windowed: the frame is drawn here, then letterboxed
+  SDL_Texture* canvas_ = nullptr;  // windowed: the frame is drawn here, then letterboxed
   SDL_Surface* headlessSurface_ = nullptr;
   SDL_Rect letterbox_{0, 0, kCanvasWidth, kCanvasHeight};
   std::unique_ptr<Renderer> renderer_;

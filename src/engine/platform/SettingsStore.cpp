@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -76,10 +77,9 @@ void SettingsStore::SetValue(const std::string& key, const SettingValue& value) 
 }
 
 void SettingsStore::Set(const std::string& key, SettingValue value) {
-  auto& slot = cache_[key];
-  slot = std::move(value);
-  Persist(key, slot);
-  if (observer_) observer_(key, slot);
+  cache_[key] = std::move(value);
+  if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) pending_.push_back(key);
+  if (batchDepth_ == 0) Save();
 }
 
 void SettingsStore::Batch(const std::function<void()>& fn) {
@@ -88,17 +88,39 @@ void SettingsStore::Batch(const std::function<void()>& fn) {
     fn();
     return;
   }
-  auto before = cache_;
-  BeginTransaction();
+  auto cacheBefore = cache_;
+  auto pendingBefore = pending_;
   try {
     DepthGuard depth(batchDepth_);
     fn();
   } catch (...) {
-    RollbackTransaction();
-    cache_ = std::move(before);
+    cache_ = std::move(cacheBefore);
+    pending_ = std::move(pendingBefore);
     throw;
   }
-  CommitTransaction();
+  Save();
+}
+
+bool SettingsStore::Save() {
+  if (pending_.empty()) return true;
+  bool stored = BeginTransaction();
+  for (const std::string& key : pending_) stored = stored && Persist(key, cache_.at(key));
+  stored = stored && CommitTransaction();
+  if (!stored) {
+    RollbackTransaction();
+    if (!failing_) spdlog::error("settings: changes are not being saved: {}", saveError_);
+    failing_ = true;
+    return false;
+  }
+  if (failing_) spdlog::info("settings: saving again");
+  failing_ = false;
+  saveError_.clear();
+  std::vector<std::string> saved = std::move(pending_);
+  pending_.clear();
+  if (observer_) {
+    for (const std::string& key : saved) observer_(key, cache_.at(key));
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ bool IsDamage(int rc) {
 [[noreturn]] void ThrowFor(sqlite3* db, int rc, const fs::path& path) {
   std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   if (IsDamage(rc)) throw DamagedFile(message);
+  if ((rc & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC)) {
+    message = "the disk is full";
+  }
   throw SettingsStoreError("cannot use settings file " + Quoted(path) + ": " + message);
 }
 
@@ -319,58 +322,52 @@ void SqliteSettingsStore::Exec(const char* sql) {
   if (rc != SQLITE_OK) ThrowFor(db_.get(), rc, path_);
 }
 
-// [SECTION] Writing: failures are logged and the cache keeps the value.
+// [SECTION] Writing: a failure leaves the write pending in the cache.
 
-bool SqliteSettingsStore::Step(sqlite3_stmt* statement, const std::string& what) {
+bool SqliteSettingsStore::Step(sqlite3_stmt* statement) {
   int rc = sqlite3_step(statement);
   bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) spdlog::error("settings: {}: {}", what, sqlite3_errmsg(db_.get()));
+  if (!ok) saveError_ = WriteErrorText(rc);
   sqlite3_reset(statement);
   return ok;
 }
 
-void SqliteSettingsStore::WarnIfFileMoved() {
-  if (movedWarned_) return;
-  int moved = 0;
-  sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-  if (!moved) return;
-  movedWarned_ = true;
-  spdlog::error("settings: {} was moved or deleted; changes are no longer saved", path_.string());
+std::string SqliteSettingsStore::WriteErrorText(int rc) const {
+  // Short: the player reads it on a strip across the screen.
+  if ((rc & 0xff) == SQLITE_FULL || sqlite3_system_errno(db_.get()) == ENOSPC) {
+    return "the disk is full";
+  }
+  if ((rc & 0xff) == SQLITE_BUSY) return "the save is locked by another program";
+  return sqlite3_errmsg(db_.get());
 }
 
-void SqliteSettingsStore::Persist(const std::string& key, const SettingValue& value) {
-  WarnIfFileMoved();
-  // SQLite ends a transaction by itself on some errors (disk full); writing the rest of the
-  // batch one by one would save half of it.
-  if (inBatch_ && sqlite3_get_autocommit(db_.get())) {
-    spdlog::error("settings: not saving '{}': its batch has already failed", key);
-    return;
-  }
+bool SqliteSettingsStore::FileMoved() {
+  int moved = 0;
+  sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (moved) saveError_ = "the save file was moved or deleted";
+  return moved != 0;
+}
+
+bool SqliteSettingsStore::Persist(const std::string& key, const SettingValue& value) {
+  // SQLite ends a transaction by itself on some errors (disk full); writing the rest of it one
+  // by one would save half of it.
+  if (sqlite3_get_autocommit(db_.get())) return false;
   sqlite3_stmt* statement = upsert_.get();
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_text(statement, 2, SettingTypeName(value), -1, SQLITE_STATIC);
   BindValue(statement, 3, value);
-  Step(statement, "could not save '" + key + "'");
+  bool ok = Step(statement);
   sqlite3_clear_bindings(statement);
+  return ok;
 }
 
-void SqliteSettingsStore::BeginTransaction() {
-  WarnIfFileMoved();
-  inBatch_ = true;
-  Step(begin_.get(), "could not start a batch");
-}
+bool SqliteSettingsStore::BeginTransaction() { return !FileMoved() && Step(begin_.get()); }
 
-void SqliteSettingsStore::CommitTransaction() {
-  inBatch_ = false;
-  if (sqlite3_get_autocommit(db_.get())) return;
-  // A failed commit can leave the transaction open; close it so later writes are not lost too.
-  if (!Step(commit_.get(), "could not save a batch")) RollbackTransaction();
-}
+bool SqliteSettingsStore::CommitTransaction() { return Step(commit_.get()); }
 
 void SqliteSettingsStore::RollbackTransaction() {
-  inBatch_ = false;
-  if (sqlite3_get_autocommit(db_.get())) return;
-  Step(rollback_.get(), "could not undo a batch");
+  // A failed commit can leave the transaction open; close it so later writes are not lost too.
+  if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// Settings kept in DIR/settings.db, one row per key. Writes fail softly (logged, the cache
-// keeps the value); only an unusable directory or file at open throws SettingsStoreError.
+// Settings kept in DIR/settings.db, one row per key. A failed write stays pending in the cache
+// (see SettingsStore); only an unusable directory or file at open throws SettingsStoreError.
 class SqliteSettingsStore : public SettingsStore {
  public:
   // Creates dataDir if needed. A file that is not a settings database is moved aside, never
@@ -29,9 +29,9 @@ class SqliteSettingsStore : public SettingsStore {
   const std::optional<std::string>& RecoveryNotice() const { return recoveryNotice_; }
 
  protected:
-  void Persist(const std::string& key, const SettingValue& value) override;
-  void BeginTransaction() override;
-  void CommitTransaction() override;
+  bool Persist(const std::string& key, const SettingValue& value) override;
+  bool BeginTransaction() override;
+  bool CommitTransaction() override;
   void RollbackTransaction() override;
 
  private:
@@ -54,13 +54,12 @@ class SqliteSettingsStore : public SettingsStore {
   void MoveDamagedFileAside(const std::string& reason);
   Statement Prepare(const char* sql);
   void Exec(const char* sql);
-  bool Step(sqlite3_stmt* statement, const std::string& what);
-  void WarnIfFileMoved();
+  bool Step(sqlite3_stmt* statement);
+  std::string WriteErrorText(int rc) const;
+  bool FileMoved();
 
   std::filesystem::path path_;
   std::optional<std::string> recoveryNotice_;
-  bool movedWarned_ = false;
-  bool inBatch_ = false;
   // Declared before the statements so they are finalized first.
   std::unique_ptr<sqlite3, DatabaseCloser> db_;
   Statement upsert_;

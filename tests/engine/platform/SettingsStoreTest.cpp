@@ -19,6 +19,7 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "support/FullDiskVfs.h"
 
 namespace engine {
 namespace {
@@ -103,9 +104,18 @@ class RecordingStore : public SettingsStore {
   std::vector<std::string> log;
 
  protected:
-  void Persist(const std::string& key, const SettingValue&) override { log.push_back(key); }
-  void BeginTransaction() override { log.push_back("begin"); }
-  void CommitTransaction() override { log.push_back("commit"); }
+  bool Persist(const std::string& key, const SettingValue&) override {
+    log.push_back(key);
+    return true;
+  }
+  bool BeginTransaction() override {
+    log.push_back("begin");
+    return true;
+  }
+  bool CommitTransaction() override {
+    log.push_back("commit");
+    return true;
+  }
   void RollbackTransaction() override { log.push_back("rollback"); }
 };
 
@@ -117,14 +127,17 @@ TEST(SettingsStoreBatch, NestedBatchesMakeOneTransaction) {
     store.SetInt("C", 3);
   });
   store.SetInt("D", 4);
-  std::vector<std::string> expected = {"begin", "A", "B", "C", "commit", "D"};
+  std::vector<std::string> expected = {"begin", "A", "B", "C", "commit", "begin", "D", "commit"};
   EXPECT_EQ(store.log, expected);
 }
 
-TEST(SettingsStoreBatch, ThrowingRollsBackAndRestoresTheCache) {
+TEST(SettingsStoreBatch, ThrowingStoresNothingAndRestoresTheCache) {
   RecordingStore store;
-  store.SetInt("A", 1);
-  store.SetString("S", "keep");
+  store.Batch([&] {
+    store.SetInt("A", 1);
+    store.SetString("S", "keep");
+  });
+  store.log.clear();
   EXPECT_THROW(store.Batch([&] {
     store.SetInt("A", 2);
     store.Batch([&] {
@@ -135,8 +148,9 @@ TEST(SettingsStoreBatch, ThrowingRollsBackAndRestoresTheCache) {
                std::runtime_error);
   Values before = {{"A", 1}, {"S", std::string("keep")}};
   EXPECT_EQ(store.All(), before);
-  std::vector<std::string> expected = {"A", "S", "begin", "A", "B", "rollback"};
-  EXPECT_EQ(store.log, expected);
+  EXPECT_TRUE(store.log.empty());
+  EXPECT_TRUE(store.Unsaved().empty());
+  std::vector<std::string> expected;
 
   // The depth is back to zero: the next batch opens and commits its own transaction.
   store.log.clear();
@@ -475,8 +489,75 @@ TEST_F(SqliteSettingsStoreTest, BatchEndedEarlyBySqliteSavesNoneOfIt) {
   });
   EXPECT_EQ(store.All(), (Values{{"A", 1}, {"Boom", 2}, {"C", 3}}));
   EXPECT_EQ(raw.Query("SELECT count(*) FROM settings"), "0");
+  EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"A", "Boom", "C"}));
+  raw.Exec("DROP TRIGGER full");
   store.SetInt("D", 4);
-  EXPECT_EQ(raw.Query("SELECT group_concat(key) FROM settings"), "D");
+  EXPECT_EQ(raw.Query("SELECT group_concat(key) FROM (SELECT key FROM settings ORDER BY key)"),
+            "A,Boom,C,D");
+  EXPECT_TRUE(store.Unsaved().empty());
+}
+
+// Records each write the store reports as stored.
+struct SeenWrites {
+  std::vector<std::string> keys;
+  void Watch(SettingsStore& store) {
+    store.SetWriteObserver([this](const std::string& key, const SettingValue&) {
+      keys.push_back(key);
+    });
+  }
+};
+
+TEST_F(SqliteSettingsStoreTest, WritesOnAFullDiskStayPendingUntilTheDiskHasRoom) {
+  testing_support::FullDiskVfs disk;
+  SqliteSettingsStore store(dir_.Path());
+  SeenWrites seen;
+  seen.Watch(store);
+  store.SetInt("Level", 1);
+  disk.SetFull(true);
+  store.Batch([&] {
+    store.SetInt("Level", 2);
+    store.SetInt("HighScore", 900);
+  });
+  store.SetInt("TotalCoins", 150);
+  EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"Level", "HighScore", "TotalCoins"}));
+  EXPECT_NE(store.SaveError().find("full"), std::string::npos) << store.SaveError();
+  EXPECT_EQ(seen.keys, (std::vector<std::string>{"Level"})) << "only what reached the file";
+  EXPECT_FALSE(store.Save());
+
+  disk.SetFull(false);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Unsaved().empty());
+  EXPECT_EQ(store.SaveError(), "");
+  EXPECT_EQ(seen.keys, (std::vector<std::string>{"Level", "Level", "HighScore", "TotalCoins"}));
+  SqliteSettingsStore reopened(dir_.Path());
+  EXPECT_EQ(reopened.All(), (Values{{"Level", 2}, {"HighScore", 900}, {"TotalCoins", 150}}));
+}
+
+TEST_F(SqliteSettingsStoreTest, FullDiskAtOpenSaysTheDiskIsFull) {
+  testing_support::FullDiskVfs disk;
+  disk.SetFull(true);
+  try {
+    SqliteSettingsStore store(dir_.Path());
+    ADD_FAILURE() << "opened on a full disk";
+  } catch (const SettingsStoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("disk is full"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(SqliteSettingsStoreTest, WritesToALockedFileStayPendingAndGoInWithTheNextWrite) {
+  SqliteSettingsStore store(dir_.Path());
+  store.SetInt("A", 1);
+  {
+    RawDb other(File());
+    other.Exec("BEGIN IMMEDIATE");
+    store.SetInt("A", 2);
+    EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"A"}));
+    EXPECT_NE(store.SaveError().find("locked"), std::string::npos) << store.SaveError();
+    other.Exec("ROLLBACK");
+  }
+  store.SetInt("B", 3);
+  EXPECT_TRUE(store.Unsaved().empty());
+  EXPECT_EQ(RawDb(File()).Query("SELECT group_concat(value) FROM settings"), "2,3");
 }
 
 // [SECTION] Data directory
