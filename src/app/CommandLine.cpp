@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 namespace app {
@@ -34,7 +33,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_flag("--mute", options.app.mute, "No sound");
   cli.add_flag("--fullscreen", options.app.fullscreen, "Fill the screen");
   cli.add_option("--window", window, "Window size, WIDTHxHEIGHT");
-  cli.add_flag("--headless", options.app.headless, "No window, fixed 1/60 s frames, simulated clock");
+  cli.add_flag("--headless", options.app.headless,
+               "No window, fixed 1/60 s frames, simulated clock");
   auto* seconds = cli.add_option("--seconds", options.app.seconds, "Stop after S seconds")
                       ->check(CLI::PositiveNumber);
   auto* frames = cli.add_option("--frames", options.app.frames, "Stop after N frames")
@@ -50,7 +50,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_flag("--autoplay", options.autoplay, "Let the built-in driver play");
 
   auto* settings = cli.add_subcommand("settings", "Read or change the saved game");
-  settings->add_option("args", options.settingsArgs, "list | get KEY | set KEY int|float|string VALUE");
+  settings->add_option(
+      "args", options.settingsArgs,
+      "list | get KEY | set KEY int|float|string VALUE | backup FILE | restore FILE");
 
   try {
     cli.parse(argc, argv);

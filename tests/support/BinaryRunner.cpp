@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -21,8 +22,8 @@ std::string Slurp(const fs::path& path) {
 }  // namespace
 
 fs::path BinaryRunner::FreshDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() /
-                 ("varrowdeck-test-" + name + "-" + std::to_string(::getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("varrowdeck-test-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -41,6 +42,30 @@ BinaryResult BinaryRunner::Run(const std::string& args) {
   result.err = Slurp(err);
   fs::remove_all(scratch);
   return result;
+}
+
+pid_t BinaryRunner::Start(const std::string& args) {
+  std::string command =
+      std::string("exec '") + VARROWDECK_BINARY + "' " + args + " >/dev/null 2>&1 </dev/null";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+void BinaryRunner::Kill(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  Wait(pid);
+}
+
+int BinaryRunner::Wait(pid_t pid) {
+  int raw = 0;
+  if (::waitpid(pid, &raw, 0) != pid) return -1;
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 }  // namespace testing_support

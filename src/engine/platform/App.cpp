@@ -327,6 +327,7 @@ int App::Run() {
   }
   // The last try for writes that failed during the run; the caller tells what is still lost.
   engine_->settings().Save();
+  engine_->settings().Checkpoint();
   if (!options_.screenshot.empty() && !SaveScreenshot()) return 1;
   return 0;
 }

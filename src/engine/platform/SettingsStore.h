@@ -51,6 +51,9 @@ class SettingsStore {
   // Why the last save failed, empty once a save has worked again.
   const std::string& SaveError() const { return saveError_; }
 
+  // Moves stored writes from any side file into the main one, so that a copy of it is whole.
+  virtual void Checkpoint() {}
+
   // Every key with its value, sorted by key.
   const std::map<std::string, SettingValue>& All() const { return cache_; }
 

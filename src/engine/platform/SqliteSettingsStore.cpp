@@ -183,8 +183,8 @@ void SqliteSettingsStore::Open() {
   if (fs::exists(path_, error)) {
     RollBackHotJournal();
     Connect(SQLITE_OPEN_READONLY);
-    CheckIntact();
-    CheckTable();
+    CheckIntact(db_.get());
+    CheckTable(db_.get());
     Close();
   }
   Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -192,13 +192,13 @@ void SqliteSettingsStore::Open() {
     throw SettingsStoreError("settings file " + Quoted(path_) + " is read-only");
   }
   UseWal();
-  Exec(kCreateTable);
-  upsert_ = Prepare(
-      "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-  begin_ = Prepare("BEGIN IMMEDIATE");
-  commit_ = Prepare("COMMIT");
-  rollback_ = Prepare("ROLLBACK");
+  Exec(db_.get(), kCreateTable);
+  upsert_ = Prepare(db_.get(),
+                    "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  begin_ = Prepare(db_.get(), "BEGIN IMMEDIATE");
+  commit_ = Prepare(db_.get(), "COMMIT");
+  rollback_ = Prepare(db_.get(), "ROLLBACK");
   LoadCache();
 }
 
@@ -208,7 +208,7 @@ void SqliteSettingsStore::RollBackHotJournal() {
   std::error_code error;
   if (fs::file_size(path_.string() + "-journal", error) == 0 || error) return;
   Connect(SQLITE_OPEN_READWRITE);
-  auto read = Prepare("SELECT count(*) FROM sqlite_schema");
+  auto read = Prepare(db_.get(), "SELECT count(*) FROM sqlite_schema");
   ForEachRow(db_.get(), path_, read.get(), [](sqlite3_stmt*) {});
   read.reset();
   Close();
@@ -230,21 +230,21 @@ void SqliteSettingsStore::Close() {
   db_.reset();
 }
 
-void SqliteSettingsStore::CheckIntact() {
+void SqliteSettingsStore::CheckIntact(sqlite3* db) {
   // A row of an unknown type is skipped at load; it does not make the whole file damaged.
-  Exec("PRAGMA ignore_check_constraints = ON");
-  auto check = Prepare("PRAGMA quick_check");
-  ForEachRow(db_.get(), path_, check.get(), [](sqlite3_stmt* row) {
+  Exec(db, "PRAGMA ignore_check_constraints = ON");
+  auto check = Prepare(db, "PRAGMA quick_check");
+  ForEachRow(db, path_, check.get(), [](sqlite3_stmt* row) {
     std::string result = ColumnText(row, 0);
     if (result != "ok") throw DamagedFile(result);
   });
 }
 
-void SqliteSettingsStore::CheckTable() {
+void SqliteSettingsStore::CheckTable(sqlite3* db) {
   bool anyObject = false;
   bool hasTable = false;
-  auto objects = Prepare("SELECT type, name FROM sqlite_schema");
-  ForEachRow(db_.get(), path_, objects.get(), [&](sqlite3_stmt* row) {
+  auto objects = Prepare(db, "SELECT type, name FROM sqlite_schema");
+  ForEachRow(db, path_, objects.get(), [&](sqlite3_stmt* row) {
     anyObject = true;
     hasTable = hasTable || (ColumnText(row, 0) == "table" && ColumnText(row, 1) == "settings");
   });
@@ -257,8 +257,8 @@ void SqliteSettingsStore::CheckTable() {
   const std::vector<Column> expected = {
       {"key", "TEXT", 0, 1}, {"type", "TEXT", 1, 0}, {"value", "", 1, 0}};
   std::vector<Column> columns;
-  auto info = Prepare("PRAGMA table_info(settings)");
-  ForEachRow(db_.get(), path_, info.get(), [&](sqlite3_stmt* row) {
+  auto info = Prepare(db, "PRAGMA table_info(settings)");
+  ForEachRow(db, path_, info.get(), [&](sqlite3_stmt* row) {
     columns.emplace_back(ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3),
                          sqlite3_column_int(row, 5));
   });
@@ -266,17 +266,17 @@ void SqliteSettingsStore::CheckTable() {
 }
 
 void SqliteSettingsStore::UseWal() {
-  auto mode = Prepare("PRAGMA journal_mode=WAL");
+  auto mode = Prepare(db_.get(), "PRAGMA journal_mode=WAL");
   std::string journalMode;
   ForEachRow(db_.get(), path_, mode.get(),
              [&](sqlite3_stmt* row) { journalMode = ColumnText(row, 0); });
   if (journalMode != "wal") spdlog::warn("settings: journal mode is {}, not wal", journalMode);
   // Each commit reaches the disk before Set returns.
-  Exec("PRAGMA synchronous=FULL");
+  Exec(db_.get(), "PRAGMA synchronous=FULL");
 }
 
 void SqliteSettingsStore::LoadCache() {
-  auto rows = Prepare("SELECT key, type, value FROM settings");
+  auto rows = Prepare(db_.get(), "SELECT key, type, value FROM settings");
   ForEachRow(db_.get(), path_, rows.get(), [&](sqlite3_stmt* row) {
     std::string key = ColumnText(row, 0);
     std::string type = ColumnText(row, 1);
@@ -309,17 +309,83 @@ void SqliteSettingsStore::MoveDamagedFileAside(const std::string& reason) {
   spdlog::warn("settings: {}", *recoveryNotice_);
 }
 
-SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) {
+SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
   Statement owned(statement);
-  if (rc != SQLITE_OK) ThrowFor(db_.get(), rc, path_);
+  if (rc != SQLITE_OK) ThrowFor(db, rc, path_);
   return owned;
 }
 
-void SqliteSettingsStore::Exec(const char* sql) {
-  int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) ThrowFor(db_.get(), rc, path_);
+void SqliteSettingsStore::Exec(sqlite3* db, const char* sql) {
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) ThrowFor(db, rc, path_);
+}
+
+// [SECTION] Copies of the save
+
+bool SqliteSettingsStore::IsStoreFile(const fs::path& path) const {
+  std::error_code error;
+  const fs::path target = fs::weakly_canonical(path, error);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path own = path_.string() + suffix;
+    if (fs::equivalent(path, own, error)) return true;
+    if (!error && target == fs::weakly_canonical(own, error)) return true;
+  }
+  return false;
+}
+
+void SqliteSettingsStore::Checkpoint() {
+  // Passive: it never waits on another program, and leaves what it cannot move for next time.
+  sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteSettingsStore::Copy(sqlite3* from, sqlite3* to, const fs::path& file) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) {
+    throw SettingsStoreError("cannot copy the save to or from " + Quoted(file) + ": " +
+                             sqlite3_errmsg(to));
+  }
+}
+
+void SqliteSettingsStore::BackUpTo(const fs::path& file) {
+  std::error_code error;
+  if (IsStoreFile(file)) throw SettingsStoreError(Quoted(file) + " is the save itself");
+  if (fs::exists(file, error)) throw SettingsStoreError(Quoted(file) + " already exists");
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<sqlite3, DatabaseCloser> copy(raw);
+  if (rc != SQLITE_OK) {
+    throw SettingsStoreError("cannot write " + Quoted(file) + ": " + sqlite3_errstr(rc));
+  }
+  Copy(db_.get(), copy.get(), file);
+  // One self-contained file, fit to copy and mail around.
+  Exec(copy.get(), "PRAGMA journal_mode=DELETE");
+}
+
+fs::path SqliteSettingsStore::RestoreFrom(const fs::path& file) {
+  if (IsStoreFile(file)) throw SettingsStoreError(Quoted(file) + " is the save itself");
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, DatabaseCloser> source(raw);
+  if (rc != SQLITE_OK) {
+    throw SettingsStoreError("cannot read " + Quoted(file) + ": " + sqlite3_errstr(rc));
+  }
+  try {
+    CheckIntact(source.get());
+    CheckTable(source.get());
+  } catch (const SettingsStoreError& error) {
+    throw SettingsStoreError(Quoted(file) + " is not a saved game: " + error.what());
+  }
+  fs::path aside = UnusedName(path_.string() + ".before-restore-" + Timestamp());
+  BackUpTo(aside);
+  Copy(source.get(), db_.get(), file);
+  Exec(db_.get(), kCreateTable);  // a save that never got its table is a fresh one
+  cache_.clear();
+  LoadCache();
+  return aside;
 }
 
 // [SECTION] Writing: a failure leaves the write pending in the cache.

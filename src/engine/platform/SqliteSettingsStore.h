@@ -28,6 +28,16 @@ class SqliteSettingsStore : public SettingsStore {
   // One line for the player when a damaged file was moved aside at open.
   const std::optional<std::string>& RecoveryNotice() const { return recoveryNotice_; }
 
+  // Whether path names the save or one of its side files: writing there would destroy it.
+  bool IsStoreFile(const std::filesystem::path& path) const;
+  // Writes a consistent copy of the saved state to a new file that is a whole save by itself.
+  // Throws SettingsStoreError (the file exists, cannot be written).
+  void BackUpTo(const std::filesystem::path& file);
+  // Replaces the saved state with the one in file, once it is found to be a save; the replaced
+  // one is first backed up beside the save. Returns where. Throws SettingsStoreError.
+  std::filesystem::path RestoreFrom(const std::filesystem::path& file);
+  void Checkpoint() override;
+
  protected:
   bool Persist(const std::string& key, const SettingValue& value) override;
   bool BeginTransaction() override;
@@ -47,13 +57,14 @@ class SqliteSettingsStore : public SettingsStore {
   void RollBackHotJournal();
   void Connect(int flags);
   void Close();
-  void CheckIntact();
-  void CheckTable();
+  void CheckIntact(sqlite3* db);
+  void CheckTable(sqlite3* db);
   void UseWal();
   void LoadCache();
   void MoveDamagedFileAside(const std::string& reason);
-  Statement Prepare(const char* sql);
-  void Exec(const char* sql);
+  Statement Prepare(sqlite3* db, const char* sql);
+  void Exec(sqlite3* db, const char* sql);
+  static void Copy(sqlite3* from, sqlite3* to, const std::filesystem::path& file);
   bool Step(sqlite3_stmt* statement);
   std::string WriteErrorText(int rc) const;
   bool FileMoved();

@@ -497,6 +497,16 @@ TEST_F(SqliteSettingsStoreTest, BatchEndedEarlyBySqliteSavesNoneOfIt) {
   EXPECT_TRUE(store.Unsaved().empty());
 }
 
+TEST_F(SqliteSettingsStoreTest, AfterACheckpointTheFileAloneHoldsEverything) {
+  SqliteSettingsStore store(dir_.Path());
+  store.SetInt("TotalCoins", 5000);
+  store.Checkpoint();
+  TempDir elsewhere;
+  fs::copy_file(File(), elsewhere.Path() / "settings.db");
+  SqliteSettingsStore copy(elsewhere.Path());
+  EXPECT_EQ(copy.All(), (Values{{"TotalCoins", 5000}}));
+}
+
 // Records each write the store reports as stored.
 struct SeenWrites {
   std::vector<std::string> keys;
