@@ -315,6 +315,7 @@ int App::Run() {
       last = now;
     }
     engine_->Frame(dt);
+    if (auto notice = engine_->settings().TakeNotice()) Notify(*notice);
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime;
     if (simulatedClock_) simulatedClock_->Advance(Time::unscaledDeltaTime);

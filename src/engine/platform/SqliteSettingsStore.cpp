@@ -80,21 +80,18 @@ const char* StorageClassName(int storage) {
   }
 }
 
-std::optional<SettingValue> ReadValue(sqlite3_stmt* row, const std::string& type) {
-  int storage = sqlite3_column_type(row, 2);
-  if (type == "int" && storage == SQLITE_INTEGER) {
-    sqlite3_int64 value = sqlite3_column_int64(row, 2);
-    if (value >= INT_MIN && value <= INT_MAX) return SettingValue(static_cast<int>(value));
-  } else if (type == "float" && storage == SQLITE_FLOAT) {
-    double value = sqlite3_column_double(row, 2);
-    // Anything a float cannot hold would be undefined to convert.
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) {
-      return SettingValue(static_cast<float>(value));
-    }
-  } else if (type == "string" && storage == SQLITE_TEXT) {
-    return SettingValue(ColumnText(row, 2));
+// The value column as the file holds it; nothing for a blob or a null.
+std::optional<StoredValue> ReadStored(sqlite3_stmt* row) {
+  switch (sqlite3_column_type(row, 2)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(row, 2);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(row, 2);
+    case SQLITE_TEXT:
+      return ColumnText(row, 2);
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
 }
 
 void BindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
@@ -280,14 +277,18 @@ void SqliteSettingsStore::LoadCache() {
   ForEachRow(db_.get(), path_, rows.get(), [&](sqlite3_stmt* row) {
     std::string key = ColumnText(row, 0);
     std::string type = ColumnText(row, 1);
-    // Rows we cannot read stay in the file untouched; a newer version may know them.
-    auto value = ReadValue(row, type);
+    // A value that another tool wrote as "5000" or 5000.0 for an int is still 5000.
+    std::optional<size_t> index = SettingTypeIndex(type);
+    std::optional<StoredValue> stored = ReadStored(row);
+    auto value = index && stored ? ConvertLossless(*stored, *index) : std::nullopt;
     if (value && sqlite3_column_type(row, 0) != SQLITE_NULL) {
       cache_[key] = std::move(*value);
-    } else {
-      spdlog::warn("settings: skipping unreadable row '{}' (type '{}', stored as {})", key, type,
-                   StorageClassName(sqlite3_column_type(row, 2)));
+      return;
     }
+    spdlog::warn("settings: cannot read row '{}' (type '{}', stored as {})", key, type,
+                 StorageClassName(sqlite3_column_type(row, 2)));
+    // Rows we cannot read stay in the file untouched until something takes their key.
+    if (sqlite3_column_type(row, 0) != SQLITE_NULL) unreadable_[key] = std::move(stored);
   });
 }
 
@@ -425,6 +426,26 @@ bool SqliteSettingsStore::Persist(const std::string& key, const SettingValue& va
   bool ok = Step(statement);
   sqlite3_clear_bindings(statement);
   return ok;
+}
+
+bool SqliteSettingsStore::SetAside(const std::string& key) {
+  if (sqlite3_get_autocommit(db_.get())) return false;
+  sqlite3_stmt* raw = nullptr;
+  bool ok = sqlite3_exec(db_.get(),
+                         "CREATE TABLE IF NOT EXISTS settings_aside(key, type, value, "
+                         "moved_at TEXT NOT NULL)",
+                         nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db_.get(),
+                               "INSERT INTO settings_aside SELECT key, type, value, "
+                               "datetime('now', 'localtime') FROM settings WHERE key = ?1",
+                               -1, &raw, nullptr) == SQLITE_OK;
+  Statement copy(raw);
+  if (!ok) {
+    saveError_ = sqlite3_errmsg(db_.get());
+    return false;
+  }
+  sqlite3_bind_text(raw, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  return Step(raw);
 }
 
 bool SqliteSettingsStore::BeginTransaction() { return !FileMoved() && Step(begin_.get()); }

@@ -43,6 +43,7 @@ class SqliteSettingsStore : public SettingsStore {
   bool BeginTransaction() override;
   bool CommitTransaction() override;
   void RollbackTransaction() override;
+  bool SetAside(const std::string& key) override;
 
  private:
   struct DatabaseCloser {

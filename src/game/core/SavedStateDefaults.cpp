@@ -16,7 +16,8 @@ int Price(int base, int i) { return base * i - base; }
 
 void AddPickupTrack(Entries& e, const std::string& name) {
   e.push_back({"Current" + name + "PickupUpgrade", 2});
-  for (int i = 1; i <= 10; ++i) e.push_back({Family(name + "Pickup", i, "UpgradeAmount"), Price(200, i)});
+  for (int i = 1; i <= 10; ++i)
+    e.push_back({Family(name + "Pickup", i, "UpgradeAmount"), Price(200, i)});
 }
 
 Entries Build() {
@@ -105,11 +106,7 @@ const std::vector<SavedStateDefaults::Entry>& SavedStateDefaults::Ordered() {
 int SavedStateDefaults::WriteMissing(engine::SettingsStore& store) {
   int written = 0;
   store.Batch([&] {
-    for (const auto& [key, value] : Ordered()) {
-      if (store.HasKey(key)) continue;
-      store.SetValue(key, value);
-      ++written;
-    }
+    for (const auto& [key, value] : Ordered()) written += store.SetDefault(key, value);
   });
   return written;
 }

@@ -14,8 +14,9 @@ class SavedStateDefaults {
   using Entry = std::pair<std::string, engine::SettingValue>;
 
   static const std::vector<Entry>& Ordered();
-  // Writes each default whose key is absent, all in one transaction; stored progress is never
-  // overwritten. Returns how many keys it wrote.
+  // Writes each default whose key is absent or unreadable, all in one transaction; stored
+  // progress is never overwritten (a value stored as another type is kept when it converts).
+  // Returns how many keys it wrote.
   static int WriteMissing(engine::SettingsStore& store);
 };
 

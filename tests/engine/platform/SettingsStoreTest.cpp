@@ -310,7 +310,7 @@ TEST_F(SqliteSettingsStoreTest, ThrowingBatchLeavesFileAndCacheAsBefore) {
   EXPECT_EQ(reopened.All(), (Values{{"A", 1}, {"C", 4}}));
 }
 
-TEST_F(SqliteSettingsStoreTest, SkipsUnreadableRowsButLeavesThemInTheFile) {
+TEST_F(SqliteSettingsStoreTest, ReadsWhatConvertsAndLeavesOtherRowsInTheFile) {
   {
     RawDb raw(File());
     raw.Exec(kSchema);
@@ -323,12 +323,58 @@ TEST_F(SqliteSettingsStoreTest, SkipsUnreadableRowsButLeavesThemInTheFile) {
   }
   {
     SqliteSettingsStore store(dir_.Path());
-    EXPECT_EQ(store.All(), (Values{{"Good", std::string("yes")}, {"Num", 9}}));
+    EXPECT_EQ(
+        store.All(),
+        (Values{{"Good", std::string("yes")}, {"Num", 9}, {"TextInt", 12}, {"IntFloat", 3.0f}}));
     EXPECT_FALSE(store.RecoveryNotice());
     store.SetInt("Num", 10);
   }
   RawDb raw(File());
   EXPECT_EQ(raw.Query("SELECT count(*) FROM settings"), "9");
+}
+
+// Rows another tool wrote: what converts to the default's type without loss is kept; the rest
+// goes to a side table before the default takes its place.
+TEST_F(SqliteSettingsStoreTest, DefaultsKeepWhatConvertsAndSetTheRestAside) {
+  {
+    RawDb raw(File());
+    raw.Exec(kSchema);
+    raw.Exec("PRAGMA ignore_check_constraints = ON");
+    raw.Exec(
+        "INSERT INTO settings VALUES ('TotalCoins', 'int', '5000'), ('TotalKeys', 'int', 3.0), "
+        "('TotalDiamonds', 'integer', 12), ('Sfx', 'int', -4), ('Level', 'int', 'lots'), "
+        "('Music', 'string', 'loud'), ('Name', 'blob', x'00'), ('Keep', 'int', 1)");
+  }
+  const Values defaults = {{"TotalCoins", 100}, {"TotalKeys", 5}, {"TotalDiamonds", 5},
+                           {"Sfx", 0.0f},       {"Level", 1},     {"Music", -25.0f},
+                           {"Keep", 9}};
+  {
+    SqliteSettingsStore store(dir_.Path());
+    store.Batch([&] {
+      for (const auto& [key, value] : defaults) store.SetDefault(key, value);
+    });
+    store.SetString("Name", "Ada");  // an owner's first write over a row it cannot read
+    EXPECT_EQ(store.All(), (Values{{"TotalCoins", 5000},
+                                   {"TotalKeys", 3},
+                                   {"TotalDiamonds", 12},
+                                   {"Sfx", -4.0f},
+                                   {"Level", 1},
+                                   {"Music", -25.0f},
+                                   {"Name", std::string("Ada")},
+                                   {"Keep", 1}}));
+    auto notice = store.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->rfind("3 saved value(s)", 0), 0u) << *notice;
+    EXPECT_FALSE(store.TakeNotice());
+  }
+  SqliteSettingsStore reopened(dir_.Path());
+  EXPECT_EQ(reopened.GetInt("TotalCoins"), 5000);
+  RawDb raw(File());
+  EXPECT_EQ(raw.Query("SELECT group_concat(key || ':' || type || ':' || hex(value), ' ') FROM "
+                      "(SELECT * FROM settings_aside ORDER BY key)"),
+            "Level:int:6C6F7473 Music:string:6C6F7564 Name:blob:00");
+  EXPECT_EQ(raw.Query("SELECT count(*) FROM settings_aside WHERE moved_at LIKE '20__-__-__ %'"),
+            "3");
 }
 
 TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideReportedAndReplaced) {
@@ -511,9 +557,8 @@ TEST_F(SqliteSettingsStoreTest, AfterACheckpointTheFileAloneHoldsEverything) {
 struct SeenWrites {
   std::vector<std::string> keys;
   void Watch(SettingsStore& store) {
-    store.SetWriteObserver([this](const std::string& key, const SettingValue&) {
-      keys.push_back(key);
-    });
+    store.SetWriteObserver(
+        [this](const std::string& key, const SettingValue&) { keys.push_back(key); });
   }
 };
 
