@@ -105,7 +105,7 @@ class CrashTrial : public testing::Test {
 
   std::string Game(const fs::path& dir, const Scenario& scenario, const fs::path& trace) const {
     return "--data-dir '" + dir.string() + "' " + scenario.args +
-           "--headless --autoplay --seed 7 --seconds 25 --trace '" + trace.string() + "'";
+           "--headless --seed 7 --seconds 25 --trace '" + trace.string() + "'";
   }
   fs::path Fresh(const std::string& name, const Scenario& scenario) const {
     fs::path dir = root_ / name;
@@ -156,14 +156,25 @@ class CrashTrial : public testing::Test {
 // the save must open as it is, pass SQLite's integrity check and hold exactly what some prefix
 // of the same seed's unkilled run committed, no less than the killed run's trace says it did.
 TEST_F(CrashTrial, KilledRunsLeaveASaveThatOpensAndLosesNoCommittedWrite) {
-  ASSERT_EQ(BinaryRunner::Run("--data-dir '" + (root_ / "played").string() +
-                              "' --headless --autoplay --seed 3 --seconds 30")
-                .status,
-            0);
-  const Values played = Stored(root_ / "played");
-  const std::vector<Scenario> scenarios = {{"first launch", "", false, 250},
-                                           {"menu and play", "", true, 1000},
-                                           {"a run", "--scene Play ", true, 1000}};
+  const std::string played = "--data-dir '" + (root_ / "played").string() + "' ";
+  ASSERT_EQ(BinaryRunner::Run(played + "--headless --autoplay --seed 3 --seconds 30").status, 0);
+  ASSERT_EQ(BinaryRunner::Run(played + "settings set TotalCoins int 100000").status, 0);
+  const Values start = Stored(root_ / "played");
+  // In the garage: every main-weapon step, then every armour step.
+  const fs::path purchases = root_ / "purchases.txt";
+  {
+    std::ofstream script(purchases);
+    script
+        << "3 click LetsGo\n4 click CloseAd\n5 click OnUpgradeCarPressed\n7 click OnWeaponClick\n";
+    for (int i = 0; i < 9; ++i) script << 10 + 75 * i << " click UpgradeMainWeapon\n";
+    script << "700 click OnArmorClick\n";
+    for (int i = 0; i < 9; ++i) script << 710 + 75 * i << " click UpgradeArmor\n";
+  }
+  const std::vector<Scenario> scenarios = {
+      {"first launch", "--autoplay ", false, 120},
+      {"menu and play", "--autoplay ", true, 1000},
+      {"a run", "--autoplay --scene Play ", true, 1000},
+      {"purchases", "--replay '" + purchases.string() + "' ", true, 300}};
   // One worker per scenario: the trials of a scenario run one after another.
   std::vector<Outcome> outcomes(Kills());
   std::vector<std::thread> workers;
@@ -175,7 +186,7 @@ TEST_F(CrashTrial, KilledRunsLeaveASaveThatOpensAndLosesNoCommittedWrite) {
       std::uniform_int_distribution<int> delay(0, scenario.maxDelayMs);
       for (size_t trial = s; trial < outcomes.size(); trial += scenarios.size()) {
         outcomes[trial] =
-            Trial(int(trial), scenario, full, delay(random), scenario.played ? played : Values{});
+            Trial(int(trial), scenario, full, delay(random), scenario.played ? start : Values{});
       }
     });
   }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -30,7 +31,9 @@ fs::path BinaryRunner::FreshDir(const std::string& name) {
 }
 
 BinaryResult BinaryRunner::Run(const std::string& args) {
-  fs::path scratch = FreshDir("io");
+  // One folder a call: tests may run the binary from several threads at once.
+  static std::atomic<int> calls{0};
+  fs::path scratch = FreshDir("io" + std::to_string(calls++));
   fs::path out = scratch / "out", err = scratch / "err";
   std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
                         VARROWDECK_BINARY + "' " + args + " >'" + out.string() + "' 2>'" +
