@@ -230,7 +230,9 @@ void SqliteSettingsStore::Close() {
 void SqliteSettingsStore::CheckIntact(sqlite3* db) {
   // A row of an unknown type is skipped at load; it does not make the whole file damaged.
   Exec(db, "PRAGMA ignore_check_constraints = ON");
-  auto check = Prepare(db, "PRAGMA quick_check");
+  // The full check: a quick one misses an index out of step with its table, and every later
+  // write to such a file fails.
+  auto check = Prepare(db, "PRAGMA integrity_check");
   ForEachRow(db, path_, check.get(), [](sqlite3_stmt* row) {
     std::string result = ColumnText(row, 0);
     if (result != "ok") throw DamagedFile(result);

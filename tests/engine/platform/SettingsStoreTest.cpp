@@ -398,6 +398,12 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideReportedAndReplaced) {
       {"truncated database", valid.substr(0, valid.size() / 2)},
       {"foreign database", databaseWith("CREATE TABLE scores(name, points)")},
       {"other settings table", databaseWith("CREATE TABLE settings(key TEXT PRIMARY KEY, v)")},
+      // The table's page of one file before the key index's page of another.
+      {"index out of step with its table",
+       databaseWith(std::string(kSchema) + "; INSERT INTO settings VALUES('A', 'int', 1)")
+               .substr(0, 8192) +
+           databaseWith(std::string(kSchema) + "; INSERT INTO settings VALUES('B', 'int', 1)")
+               .substr(8192)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
