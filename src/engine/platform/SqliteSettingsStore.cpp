@@ -182,6 +182,7 @@ void SqliteSettingsStore::Open() {
     Connect(SQLITE_OPEN_READONLY);
     CheckIntact(db_.get());
     CheckTable(db_.get());
+    CheckTakesEveryType(db_.get());
     Close();
   }
   Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -262,6 +263,21 @@ void SqliteSettingsStore::CheckTable(sqlite3* db) {
                          sqlite3_column_int(row, 5));
   });
   if (columns != expected) throw DamagedFile("its settings table has other columns");
+}
+
+// A table whose checks refuse one of the three types would refuse every later write of it. The
+// trial rows go to a copy in memory, so the file is only read.
+void SqliteSettingsStore::CheckTakesEveryType(sqlite3* db) {
+  sqlite3* raw = nullptr;
+  sqlite3_open(":memory:", &raw);
+  std::unique_ptr<sqlite3, DatabaseCloser> trial(raw);
+  Copy(db, trial.get(), path_);
+  Exec(trial.get(), kCreateTable);  // a fresh file has none yet
+  int rc = sqlite3_exec(trial.get(),
+                        "INSERT OR REPLACE INTO settings VALUES(char(1), 'int', 0), "
+                        "(char(2), 'float', 0.5), (char(3), 'string', '')",
+                        nullptr, nullptr, nullptr);
+  if ((rc & 0xff) == SQLITE_CONSTRAINT) throw DamagedFile("its settings table refuses some values");
 }
 
 void SqliteSettingsStore::UseWal() {
@@ -379,6 +395,7 @@ fs::path SqliteSettingsStore::RestoreFrom(const fs::path& file) {
   try {
     CheckIntact(source.get());
     CheckTable(source.get());
+    CheckTakesEveryType(source.get());
   } catch (const SettingsStoreError& error) {
     throw SettingsStoreError(Quoted(file) + " is not a saved game: " + error.what());
   }

@@ -60,6 +60,7 @@ class SqliteSettingsStore : public SettingsStore {
   void Close();
   void CheckIntact(sqlite3* db);
   void CheckTable(sqlite3* db);
+  void CheckTakesEveryType(sqlite3* db);
   void UseWal();
   void LoadCache();
   void MoveDamagedFileAside(const std::string& reason);

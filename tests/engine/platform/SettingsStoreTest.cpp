@@ -398,6 +398,9 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideReportedAndReplaced) {
       {"truncated database", valid.substr(0, valid.size() / 2)},
       {"foreign database", databaseWith("CREATE TABLE scores(name, points)")},
       {"other settings table", databaseWith("CREATE TABLE settings(key TEXT PRIMARY KEY, v)")},
+      {"table that refuses strings",
+       databaseWith("CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type "
+                    "IN ('int','float','floatg')), value NOT NULL)")},
       // The table's page of one file before the key index's page of another.
       {"index out of step with its table",
        databaseWith(std::string(kSchema) + "; INSERT INTO settings VALUES('A', 'int', 1)")
