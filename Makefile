@@ -1,9 +1,13 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make play   installs what is missing, builds a release build and starts the game
 #   make test   installs what is missing, builds a sanitized debug build and runs every test
+#   make fuzz   also installs clang, runs each fuzz target FUZZ_SECONDS and FUZZ_KILLS crash trials
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_KILLS ?= 300
+FUZZ_TARGETS = Replay Config SettingsValue Date StoreFile
 
-.PHONY: deps play test configure-release game release debug bench package clean
+.PHONY: deps play test configure-release game release debug bench package fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -31,6 +35,20 @@ debug: deps
 
 test: debug
 	cd build/debug && ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+# New inputs go to build/fuzz/corpus; the seeds (and every crash input we fixed) stay in fuzz/corpus.
+fuzz: debug
+	./scripts/install-deps fuzz
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVARROWDECK_FUZZ=ON -DVARROWDECK_TESTS=OFF -DVARROWDECK_BENCH=OFF
+	cmake --build build/fuzz -j $(JOBS)
+	for t in $(FUZZ_TARGETS); do \
+	  seeds=fuzz/corpus/$$(echo $$t | sed 's/\([a-z]\)\([A-Z]\)/\1_\2/g' | tr A-Z a-z); \
+	  mkdir -p build/fuzz/corpus/$$t && \
+	  ./build/fuzz/fuzz/fuzz$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/crash-$$t- build/fuzz/corpus/$$t $$seeds || exit 1; \
+	done
+	cd build/debug && VARROWDECK_CRASH_KILLS=$(FUZZ_KILLS) ./varrowdeck_tests --gtest_filter='CrashTrial*'
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARROWDECK_TESTS=OFF

@@ -69,8 +69,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_flag("--autoplay", options.autoplay, "Let the built-in driver play");
 
   auto* settings = cli.add_subcommand("settings", "Read or change the saved game");
-  settings->add_option("args", options.settingsArgs,
-                       "list | get KEY | set KEY int|float|string VALUE");
+  settings->add_option(
+      "args", options.settingsArgs,
+      "list | get KEY | set KEY int|float|string VALUE | backup FILE | restore FILE");
 
   try {
     cli.parse(argc, argv);

@@ -4,10 +4,14 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "app/SaveFileCommand.h"
 #include "app/SettingsCommand.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DirectoryLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
@@ -21,6 +25,8 @@ namespace app {
 namespace {
 constexpr const char* kAppFolder = "varrowdeck";
 constexpr const char* kTitle = "Varrowdeck";
+// The run ended with progress that could not be saved.
+constexpr int kUnsavedExit = 3;
 
 // The file given with --config, else the one that came with the binary if any, else defaults.
 std::optional<game::GameConfig> LoadConfig(const LaunchOptions& options, std::string& error) {
@@ -35,6 +41,36 @@ std::filesystem::path PreferencesFile() {
   return folder.empty() ? folder : folder / "preferences.conf";
 }
 
+// Writing a save while the game runs would be undone by the game's own copy of it, so the
+// verbs that write wait for the game to close.
+int RunSettings(engine::SqliteSettingsStore& store, const std::filesystem::path& dataDir,
+                const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string verb = args.empty() ? "" : args[0];
+  std::unique_ptr<engine::DirectoryLock> lock;
+  if ((verb == "set" || verb == "restore") && !(lock = engine::DirectoryLock::TryTake(dataDir))) {
+    err << "settings: the game is running and holds the save; nothing was stored\n";
+    return kUnsavedExit;
+  }
+  if ((verb == "backup" || verb == "restore") && args.size() == 2) {
+    return RunSaveFileCommand(store, verb, args[1], out, err);
+  }
+  return RunSettingsCommand(store, args, out, err);
+}
+
+// An output file must never be the save: opening it for writing would empty it.
+bool OutputsSpareTheSave(const engine::AppOptions& app, const engine::SqliteSettingsStore& store,
+                         std::ostream& err) {
+  for (const auto& [flag, path] :
+       {std::pair{"--trace", &app.tracePath}, std::pair{"--record", &app.recordPath},
+        std::pair{"--screenshot", &app.screenshot}}) {
+    if (!path->empty() && store.IsStoreFile(*path)) {
+      err << "varrowdeck: " << flag << " " << *path << " would overwrite the saved game\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
@@ -47,10 +83,11 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
   }
   if (options.noVideoAds) config->videoAds = false;
   game::GameConfig::SetCurrent(*config);
+  std::filesystem::path dataDir;
   std::unique_ptr<engine::SqliteSettingsStore> store;
   try {
-    store = std::make_unique<engine::SqliteSettingsStore>(
-        engine::DataDirectory::Resolve(options.dataDir, kAppFolder));
+    dataDir = engine::DataDirectory::Resolve(options.dataDir, kAppFolder);
+    store = std::make_unique<engine::SqliteSettingsStore>(dataDir);
   } catch (const engine::SettingsStoreError& e) {
     err << "varrowdeck: " << e.what() << "\n";
     return 2;
@@ -58,7 +95,14 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
   std::optional<std::string> notice = store->RecoveryNotice();
   if (options.settingsCommand) {
     if (notice) err << "varrowdeck: " << *notice << "\n";
-    return RunSettingsCommand(*store, options.settingsArgs, out, err);
+    return RunSettings(*store, dataDir, options.settingsArgs, out, err);
+  }
+  if (!OutputsSpareTheSave(options.app, *store, err)) return 2;
+  // Held until the game closes; a second copy of the game would undo this one's writes.
+  auto lock = engine::DirectoryLock::TryTake(dataDir);
+  if (!lock) {
+    err << "varrowdeck: the save in " << dataDir.string() << " is in use by another program\n";
+    return 2;
   }
 
   std::optional<engine::ReplayScript> replay;
@@ -84,7 +128,14 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
     if (const auto& damaged = game.engine().preferences().notice()) game.Notify(*damaged);
-    return game.Run();
+    int status = game.Run();
+    const engine::SettingsStore& saved = game.engine().settings();
+    if (!saved.Unsaved().empty()) {
+      err << "varrowdeck: progress could not be saved (" << saved.SaveError() << "); "
+          << saved.Unsaved().size() << " change(s) are lost\n";
+      return kUnsavedExit;
+    }
+    return status;
   } catch (const std::runtime_error& e) {
     err << "varrowdeck: " << e.what() << "\n";
     return 1;

@@ -10,8 +10,9 @@ namespace app {
 
 namespace {
 
+// One short line: TYPE is int, float or string.
 constexpr const char* kUsage =
-    "usage: varrowdeck settings list | get KEY | set KEY int|float|string VALUE";
+    "usage: varrowdeck settings list | get KEY | set KEY TYPE VALUE | backup FILE | restore FILE";
 
 // No leading space, '+' or base prefix, and the number must be the whole text.
 template <typename T>
@@ -80,6 +81,10 @@ int Set(engine::SettingsStore& store, const std::vector<std::string>& args, std:
     return 2;
   }
   store.SetValue(key, *value);
+  if (!store.Unsaved().empty()) {
+    err << "settings: '" << key << "' was not stored: " << store.SaveError() << '\n';
+    return 3;
+  }
   return 0;
 }
 

@@ -52,12 +52,13 @@ TEST_F(AutoplayTest, RunEndsInStoredResultsThatAReplayRepeats) {
 }
 
 // From the menu it confirms the welcome, plays, plays again on the results screen while keys
-// last, goes home and finds play refused.
-TEST_F(AutoplayTest, FromTheMenuItPlaysUntilTheKeysRunOut) {
+// last, goes home and finds play refused; it puts that panel away, waits for the key timer's
+// key and plays on.
+TEST_F(AutoplayTest, FromTheMenuItPlaysWhileKeysLastAndAgainWhenTheTimerBringsOne) {
   // Far from the next level, so no level-up refills the keys.
   std::string save = Save("menu", {"TotalKeys int 2", "Level int 5"});
   fs::path trace = dir / "menu.jsonl";
-  auto played = BinaryRunner::Run(save + "--headless --seed 4 --seconds 120 --autoplay --trace '" +
+  auto played = BinaryRunner::Run(save + "--headless --seed 4 --seconds 200 --autoplay --trace '" +
                                   trace.string() + "'");
   ASSERT_EQ(played.status, 0) << played.err;
   std::stringstream events;
@@ -68,8 +69,15 @@ TEST_F(AutoplayTest, FromTheMenuItPlaysUntilTheKeysRunOut) {
   for (size_t at = text.find(playLoaded); at != std::string::npos;
        at = text.find(playLoaded, at + 1))
     ++runs;
-  EXPECT_EQ(runs, 2);
-  EXPECT_NE(text.find("\"object\":\"keyBuysWhenPlayUnable\",\"value\":true"), std::string::npos);
+  EXPECT_EQ(runs, 3);
+  const size_t refused = text.find("\"object\":\"keyBuysWhenPlayUnable\",\"value\":true");
+  ASSERT_NE(refused, std::string::npos);
+  const size_t putAway = text.find("\"object\":\"keyBuysWhenPlayUnable\",\"value\":false", refused);
+  ASSERT_NE(putAway, std::string::npos);
+  EXPECT_NE(text.find("\"set\",\"key\":\"TotalKeys\",\"type\":\"int\",\"value\":1", putAway),
+            std::string::npos)
+      << "the key timer's key";
+  EXPECT_NE(text.find(playLoaded, putAway), std::string::npos);
   EXPECT_EQ(Stored(save, "TotalKeys"), "int\t0\n");
   EXPECT_EQ(Stored(save, "IsMainTutorial"), "string\tNo\n");
   EXPECT_NE(Stored(save, "HighScore"), "int\t0\n");

@@ -133,6 +133,22 @@ TEST_F(SettingsCommandTest, SetRefusesAnotherTypeThanTheGamesAndKeysThatWouldBre
             (Values{{"Level", 8}, {"Music", -20.0f}, {"Ad01Shown", 1}, {"Mine", 2.5f}}));
 }
 
+// A store whose file refuses every write, as a full disk would.
+class RefusingStore : public engine::MemorySettingsStore {
+ protected:
+  bool Persist(const std::string&, const engine::SettingValue&) override {
+    saveError_ = "the disk is full";
+    return false;
+  }
+};
+
+TEST(SettingsCommandWrite, AWriteThatIsNotStoredFails) {
+  RefusingStore store;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSettingsCommand(store, {"set", "TotalCoins", "int", "5"}, out, err), 3);
+  EXPECT_EQ(err.str(), "settings: 'TotalCoins' was not stored: the disk is full\n");
+}
+
 TEST_F(SettingsCommandTest, WrongVerbOrArgumentCountPrintsUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {},

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -29,7 +31,9 @@ fs::path BinaryRunner::FreshDir(const std::string& name) {
 }
 
 BinaryResult BinaryRunner::Run(const std::string& args, const std::string& environment) {
-  fs::path config = FreshDir("run-preferences");
+  // One folder a call: tests may run the binary from several threads at once.
+  static std::atomic<int> calls{0};
+  fs::path config = FreshDir("run-preferences" + std::to_string(calls++));
   BinaryResult result =
       Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" + config.string() +
             "' " + environment + " '" + VARROWDECK_BINARY + "' " + args);
@@ -38,7 +42,8 @@ BinaryResult BinaryRunner::Run(const std::string& args, const std::string& envir
 }
 
 BinaryResult BinaryRunner::Shell(const std::string& command) {
-  fs::path scratch = FreshDir("io");
+  static std::atomic<int> calls{0};
+  fs::path scratch = FreshDir("io" + std::to_string(calls++));
   fs::path out = scratch / "out", err = scratch / "err";
   std::string redirected = command + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
   int raw = std::system(redirected.c_str());
@@ -48,6 +53,30 @@ BinaryResult BinaryRunner::Shell(const std::string& command) {
   result.err = Slurp(err);
   fs::remove_all(scratch);
   return result;
+}
+
+pid_t BinaryRunner::Start(const std::string& args) {
+  std::string command =
+      std::string("exec '") + VARROWDECK_BINARY + "' " + args + " >/dev/null 2>&1 </dev/null";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+void BinaryRunner::Kill(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  Wait(pid);
+}
+
+int BinaryRunner::Wait(pid_t pid) {
+  int raw = 0;
+  if (::waitpid(pid, &raw, 0) != pid) return -1;
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 }  // namespace testing_support

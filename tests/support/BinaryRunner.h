@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,12 @@ class BinaryRunner {
   static BinaryResult Run(const std::string& args, const std::string& environment = "");
   // Any shell command, such as a tool's.
   static BinaryResult Shell(const std::string& command);
+  // Starts the binary without waiting for it, its output thrown away; returns its process id.
+  static pid_t Start(const std::string& args);
+  // Kills a started binary with SIGKILL, as a crash or a pulled plug would end it, and reaps it.
+  static void Kill(pid_t pid);
+  // Waits for a started binary to end and returns its exit status (-1 when killed).
+  static int Wait(pid_t pid);
   // A new, empty folder under the temp directory, removed by the caller.
   static std::filesystem::path FreshDir(const std::string& name);
 };

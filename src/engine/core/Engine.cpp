@@ -70,7 +70,12 @@ void Engine::Frame(double realDt) {
   world_.LateUpdate();
   for (auto& hook : lateHooks_) hook();
   world_.EndFrame();
-  scenes_.ProcessPendingLoad();
+  // A scene load is a good moment to try again the writes that failed, and to fold the
+  // journal into the save so that a plain copy of it holds everything.
+  if (scenes_.ProcessPendingLoad()) {
+    settings_->Save();
+    settings_->Checkpoint();
+  }
 }
 
 }  // namespace engine

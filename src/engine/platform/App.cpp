@@ -95,7 +95,8 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
     if (!record_) throw std::runtime_error("cannot write the record file " + options_.recordPath);
     record_ << "# frame event object [value]\n";
     EventSystem::recorder = [this](const std::string& line) {
-      record_ << (Time::frameCount > 0 ? Time::frameCount - 1 : 0) << ' ' << line << '\n';
+      // Flushed line by line, so a killed run keeps its recording up to the end.
+      record_ << (Time::frameCount > 0 ? Time::frameCount - 1 : 0) << ' ' << line << std::endl;
     };
   }
   if (!options_.tracePath.empty()) {
@@ -288,9 +289,17 @@ glm::vec2 App::ToCanvas(float windowX, float windowY) const {
           (y - letterbox_.y) * kCanvasHeight / float(std::max(letterbox_.h, 1))};
 }
 
+void App::DrawFrame() {
+  renderer_->Render(engine_->world());
+  const SettingsStore& store = engine_->settings();
+  if (!store.Unsaved().empty()) {
+    renderer_->DrawNotice("Progress is not being saved: " + store.SaveError());
+  }
+}
+
 void App::Present() {
   SDL_SetRenderTarget(sdlRenderer_, canvas_);
-  renderer_->Render(engine_->world());
+  DrawFrame();
   SDL_SetRenderTarget(sdlRenderer_, nullptr);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
@@ -328,7 +337,7 @@ bool App::PrepareFrameForSaving() {
     return true;
   }
   if (!EnsureRenderer()) return false;
-  renderer_->Render(engine_->world());
+  DrawFrame();
   return true;
 }
 
@@ -368,6 +377,7 @@ int App::Run() {
       last = now;
     }
     engine_->Frame(dt);
+    if (auto notice = engine_->settings().TakeNotice()) Notify(*notice);
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime;
     if (simulatedClock_) simulatedClock_->Advance(Time::unscaledDeltaTime);
@@ -378,6 +388,9 @@ int App::Run() {
       if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
     }
   }
+  // The last try for writes that failed during the run; the caller tells what is still lost.
+  engine_->settings().Save();
+  engine_->settings().Checkpoint();
   if (!options_.screenshot.empty() && !SaveScreenshot()) return 1;
   return 0;
 }

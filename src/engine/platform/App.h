@@ -51,6 +51,7 @@ class App {
   void RememberPlacement();
   void HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events);
   glm::vec2 ToCanvas(float windowX, float windowY) const;
+  void DrawFrame();
   void Present();
   bool EnsureRenderer();
   bool PrepareFrameForSaving();

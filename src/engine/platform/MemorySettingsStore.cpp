@@ -3,9 +3,9 @@
 namespace engine {
 
 // The cache is the whole store, so there is nothing to write, commit or undo here.
-void MemorySettingsStore::Persist(const std::string&, const SettingValue&) {}
-void MemorySettingsStore::BeginTransaction() {}
-void MemorySettingsStore::CommitTransaction() {}
+bool MemorySettingsStore::Persist(const std::string&, const SettingValue&) { return true; }
+bool MemorySettingsStore::BeginTransaction() { return true; }
+bool MemorySettingsStore::CommitTransaction() { return true; }
 void MemorySettingsStore::RollbackTransaction() {}
 
 }  // namespace engine

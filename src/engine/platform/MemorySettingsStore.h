@@ -7,9 +7,9 @@ namespace engine {
 // A store that lives only as long as the object: for tests and for runs that must leave no file.
 class MemorySettingsStore : public SettingsStore {
  protected:
-  void Persist(const std::string& key, const SettingValue& value) override;
-  void BeginTransaction() override;
-  void CommitTransaction() override;
+  bool Persist(const std::string& key, const SettingValue& value) override;
+  bool BeginTransaction() override;
+  bool CommitTransaction() override;
   void RollbackTransaction() override;
 };
 

@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -39,6 +41,71 @@ std::string SettingValueText(const SettingValue& value) {
   if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
   if (const float* f = std::get_if<float>(&value)) return FloatText(*f);
   return std::get<std::string>(value);
+}
+
+std::optional<size_t> SettingTypeIndex(const std::string& name) {
+  static const std::array<SettingValue, 3> kExamples = {0, 0.0f, std::string()};
+  for (const SettingValue& example : kExamples) {
+    if (name == SettingTypeName(example)) return example.index();
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+template <typename T>
+std::optional<T> WholeNumber(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<SettingValue> AsInt(const StoredValue& value) {
+  constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+  if (const int64_t* i = std::get_if<int64_t>(&value)) {
+    if (*i >= kLow && *i <= kHigh) return static_cast<int>(*i);
+  } else if (const double* d = std::get_if<double>(&value)) {
+    if (std::isfinite(*d) && std::trunc(*d) == *d && *d >= kLow && *d <= kHigh) {
+      return static_cast<int>(*d);
+    }
+  } else if (auto parsed = WholeNumber<int>(std::get<std::string>(value))) {
+    return *parsed;
+  }
+  return std::nullopt;
+}
+
+std::optional<SettingValue> AsFloat(const StoredValue& value) {
+  // The store writes floats widened to double; anything a float cannot hold is refused.
+  auto fits = [](double d) {
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+  };
+  if (const int64_t* i = std::get_if<int64_t>(&value)) {
+    constexpr int64_t kExact = int64_t{1} << 24;  // every int up to here is a float
+    if (*i >= -kExact && *i <= kExact) return static_cast<float>(*i);
+  } else if (const double* d = std::get_if<double>(&value)) {
+    if (fits(*d)) return static_cast<float>(*d);
+  } else if (auto parsed = WholeNumber<double>(std::get<std::string>(value));
+             parsed && fits(*parsed)) {
+    return static_cast<float>(*parsed);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SettingValue> ConvertLossless(const StoredValue& value, size_t type) {
+  switch (type) {
+    case 0:
+      return AsInt(value);
+    case 1:
+      return AsFloat(value);
+    default:
+      if (const int64_t* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
+      if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+      return std::nullopt;
+  }
 }
 
 bool SettingsStore::HasKey(const std::string& key) const { return cache_.contains(key); }
@@ -76,10 +143,11 @@ void SettingsStore::SetValue(const std::string& key, const SettingValue& value) 
 }
 
 void SettingsStore::Set(const std::string& key, SettingValue value) {
-  auto& slot = cache_[key];
-  slot = std::move(value);
-  Persist(key, slot);
-  if (observer_) observer_(key, slot);
+  // A row the file could not read is kept, not overwritten.
+  if (unreadable_.erase(key) > 0) SetAsideLater(key);
+  cache_[key] = std::move(value);
+  if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) pending_.push_back(key);
+  if (batchDepth_ == 0) Save();
 }
 
 void SettingsStore::Batch(const std::function<void()>& fn) {
@@ -88,17 +156,90 @@ void SettingsStore::Batch(const std::function<void()>& fn) {
     fn();
     return;
   }
-  auto before = cache_;
-  BeginTransaction();
+  auto cacheBefore = cache_;
+  auto pendingBefore = pending_;
+  auto unreadableBefore = unreadable_;
+  auto asideBefore = aside_;
   try {
     DepthGuard depth(batchDepth_);
     fn();
   } catch (...) {
-    RollbackTransaction();
-    cache_ = std::move(before);
+    cache_ = std::move(cacheBefore);
+    pending_ = std::move(pendingBefore);
+    unreadable_ = std::move(unreadableBefore);
+    aside_ = std::move(asideBefore);
     throw;
   }
-  CommitTransaction();
+  Save();
+}
+
+namespace {
+StoredValue AsStored(const SettingValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return int64_t{*i};
+  if (const float* f = std::get_if<float>(&value)) return double{*f};
+  return std::get<std::string>(value);
+}
+}  // namespace
+
+bool SettingsStore::SetDefault(const std::string& key, const SettingValue& value) {
+  std::optional<StoredValue> stored;
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    if (it->second.index() == value.index()) return false;
+    stored = AsStored(it->second);
+  } else if (auto row = unreadable_.find(key); row != unreadable_.end()) {
+    stored = row->second;
+  } else {
+    Set(key, value);
+    return true;
+  }
+  if (auto converted = stored ? ConvertLossless(*stored, value.index()) : std::nullopt) {
+    unreadable_.erase(key);  // rewritten as what it was meant to be: nothing is lost
+    Set(key, *converted);
+    return true;
+  }
+  // Set takes care of a row the file could not read; a value of another type is for us.
+  if (!unreadable_.contains(key)) SetAsideLater(key);
+  Set(key, value);
+  return true;
+}
+
+void SettingsStore::SetAsideLater(const std::string& key) {
+  spdlog::warn("settings: the stored '{}' cannot be read; it is set aside for a new value", key);
+  if (std::find(aside_.begin(), aside_.end(), key) == aside_.end()) aside_.push_back(key);
+}
+
+std::optional<std::string> SettingsStore::TakeNotice() {
+  if (setAside_ == 0) return std::nullopt;
+  std::string notice = std::to_string(setAside_) +
+                       " saved value(s) could not be read and were reset; the old ones are kept "
+                       "in the save's settings_aside table.";
+  setAside_ = 0;
+  return notice;
+}
+
+bool SettingsStore::Save() {
+  if (pending_.empty()) return true;
+  bool stored = BeginTransaction();
+  for (const std::string& key : aside_) stored = stored && SetAside(key);
+  for (const std::string& key : pending_) stored = stored && Persist(key, cache_.at(key));
+  stored = stored && CommitTransaction();
+  if (!stored) {
+    RollbackTransaction();
+    if (!failing_) spdlog::error("settings: changes are not being saved: {}", saveError_);
+    failing_ = true;
+    return false;
+  }
+  if (failing_) spdlog::info("settings: saving again");
+  failing_ = false;
+  saveError_.clear();
+  setAside_ += static_cast<int>(aside_.size());
+  aside_.clear();
+  std::vector<std::string> saved = std::move(pending_);
+  pending_.clear();
+  if (observer_) {
+    for (const std::string& key : saved) observer_(key, cache_.at(key));
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ bool IsDamage(int rc) {
 [[noreturn]] void ThrowFor(sqlite3* db, int rc, const fs::path& path) {
   std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   if (IsDamage(rc)) throw DamagedFile(message);
+  if ((rc & 0xff) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC)) {
+    message = "the disk is full";
+  }
   throw SettingsStoreError("cannot use settings file " + Quoted(path) + ": " + message);
 }
 
@@ -77,21 +80,18 @@ const char* StorageClassName(int storage) {
   }
 }
 
-std::optional<SettingValue> ReadValue(sqlite3_stmt* row, const std::string& type) {
-  int storage = sqlite3_column_type(row, 2);
-  if (type == "int" && storage == SQLITE_INTEGER) {
-    sqlite3_int64 value = sqlite3_column_int64(row, 2);
-    if (value >= INT_MIN && value <= INT_MAX) return SettingValue(static_cast<int>(value));
-  } else if (type == "float" && storage == SQLITE_FLOAT) {
-    double value = sqlite3_column_double(row, 2);
-    // Anything a float cannot hold would be undefined to convert.
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) {
-      return SettingValue(static_cast<float>(value));
-    }
-  } else if (type == "string" && storage == SQLITE_TEXT) {
-    return SettingValue(ColumnText(row, 2));
+// The value column as the file holds it; nothing for a blob or a null.
+std::optional<StoredValue> ReadStored(sqlite3_stmt* row) {
+  switch (sqlite3_column_type(row, 2)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(row, 2);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(row, 2);
+    case SQLITE_TEXT:
+      return ColumnText(row, 2);
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
 }
 
 void BindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
@@ -172,12 +172,17 @@ SqliteSettingsStore::~SqliteSettingsStore() = default;
 void SqliteSettingsStore::Open() {
   cache_.clear();
   std::error_code error;
+  if (fs::is_directory(path_, error)) {
+    throw SettingsStoreError("settings file " + Quoted(path_) + " is a directory, not a file");
+  }
   // Judge an existing file on a read-only connection: closing a read-write one would checkpoint
   // or delete the side files of a file that is about to be moved aside.
   if (fs::exists(path_, error)) {
+    RollBackHotJournal();
     Connect(SQLITE_OPEN_READONLY);
-    CheckIntact();
-    CheckTable();
+    CheckIntact(db_.get());
+    CheckTable(db_.get());
+    CheckTakesEveryType(db_.get());
     Close();
   }
   Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -185,14 +190,26 @@ void SqliteSettingsStore::Open() {
     throw SettingsStoreError("settings file " + Quoted(path_) + " is read-only");
   }
   UseWal();
-  Exec(kCreateTable);
-  upsert_ = Prepare(
-      "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-  begin_ = Prepare("BEGIN IMMEDIATE");
-  commit_ = Prepare("COMMIT");
-  rollback_ = Prepare("ROLLBACK");
+  Exec(db_.get(), kCreateTable);
+  upsert_ = Prepare(db_.get(),
+                    "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  begin_ = Prepare(db_.get(), "BEGIN IMMEDIATE");
+  commit_ = Prepare(db_.get(), "COMMIT");
+  rollback_ = Prepare(db_.get(), "ROLLBACK");
   LoadCache();
+}
+
+// A launch killed in its first write leaves a rollback journal that only a read-write connection
+// may play back; a read-only one would refuse the file for good. A WAL file has no such journal.
+void SqliteSettingsStore::RollBackHotJournal() {
+  std::error_code error;
+  if (fs::file_size(path_.string() + "-journal", error) == 0 || error) return;
+  Connect(SQLITE_OPEN_READWRITE);
+  auto read = Prepare(db_.get(), "SELECT count(*) FROM sqlite_schema");
+  ForEachRow(db_.get(), path_, read.get(), [](sqlite3_stmt*) {});
+  read.reset();
+  Close();
 }
 
 void SqliteSettingsStore::Connect(int flags) {
@@ -211,21 +228,23 @@ void SqliteSettingsStore::Close() {
   db_.reset();
 }
 
-void SqliteSettingsStore::CheckIntact() {
+void SqliteSettingsStore::CheckIntact(sqlite3* db) {
   // A row of an unknown type is skipped at load; it does not make the whole file damaged.
-  Exec("PRAGMA ignore_check_constraints = ON");
-  auto check = Prepare("PRAGMA quick_check");
-  ForEachRow(db_.get(), path_, check.get(), [](sqlite3_stmt* row) {
+  Exec(db, "PRAGMA ignore_check_constraints = ON");
+  // The full check: a quick one misses an index out of step with its table, and every later
+  // write to such a file fails.
+  auto check = Prepare(db, "PRAGMA integrity_check");
+  ForEachRow(db, path_, check.get(), [](sqlite3_stmt* row) {
     std::string result = ColumnText(row, 0);
     if (result != "ok") throw DamagedFile(result);
   });
 }
 
-void SqliteSettingsStore::CheckTable() {
+void SqliteSettingsStore::CheckTable(sqlite3* db) {
   bool anyObject = false;
   bool hasTable = false;
-  auto objects = Prepare("SELECT type, name FROM sqlite_schema");
-  ForEachRow(db_.get(), path_, objects.get(), [&](sqlite3_stmt* row) {
+  auto objects = Prepare(db, "SELECT type, name FROM sqlite_schema");
+  ForEachRow(db, path_, objects.get(), [&](sqlite3_stmt* row) {
     anyObject = true;
     hasTable = hasTable || (ColumnText(row, 0) == "table" && ColumnText(row, 1) == "settings");
   });
@@ -238,37 +257,56 @@ void SqliteSettingsStore::CheckTable() {
   const std::vector<Column> expected = {
       {"key", "TEXT", 0, 1}, {"type", "TEXT", 1, 0}, {"value", "", 1, 0}};
   std::vector<Column> columns;
-  auto info = Prepare("PRAGMA table_info(settings)");
-  ForEachRow(db_.get(), path_, info.get(), [&](sqlite3_stmt* row) {
+  auto info = Prepare(db, "PRAGMA table_info(settings)");
+  ForEachRow(db, path_, info.get(), [&](sqlite3_stmt* row) {
     columns.emplace_back(ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3),
                          sqlite3_column_int(row, 5));
   });
   if (columns != expected) throw DamagedFile("its settings table has other columns");
 }
 
+// A table whose checks refuse one of the three types would refuse every later write of it. The
+// trial rows go to a copy in memory, so the file is only read.
+void SqliteSettingsStore::CheckTakesEveryType(sqlite3* db) {
+  sqlite3* raw = nullptr;
+  sqlite3_open(":memory:", &raw);
+  std::unique_ptr<sqlite3, DatabaseCloser> trial(raw);
+  Copy(db, trial.get(), path_);
+  Exec(trial.get(), kCreateTable);  // a fresh file has none yet
+  int rc = sqlite3_exec(trial.get(),
+                        "INSERT OR REPLACE INTO settings VALUES(char(1), 'int', 0), "
+                        "(char(2), 'float', 0.5), (char(3), 'string', '')",
+                        nullptr, nullptr, nullptr);
+  if ((rc & 0xff) == SQLITE_CONSTRAINT) throw DamagedFile("its settings table refuses some values");
+}
+
 void SqliteSettingsStore::UseWal() {
-  auto mode = Prepare("PRAGMA journal_mode=WAL");
+  auto mode = Prepare(db_.get(), "PRAGMA journal_mode=WAL");
   std::string journalMode;
   ForEachRow(db_.get(), path_, mode.get(),
              [&](sqlite3_stmt* row) { journalMode = ColumnText(row, 0); });
   if (journalMode != "wal") spdlog::warn("settings: journal mode is {}, not wal", journalMode);
   // Each commit reaches the disk before Set returns.
-  Exec("PRAGMA synchronous=FULL");
+  Exec(db_.get(), "PRAGMA synchronous=FULL");
 }
 
 void SqliteSettingsStore::LoadCache() {
-  auto rows = Prepare("SELECT key, type, value FROM settings");
+  auto rows = Prepare(db_.get(), "SELECT key, type, value FROM settings");
   ForEachRow(db_.get(), path_, rows.get(), [&](sqlite3_stmt* row) {
     std::string key = ColumnText(row, 0);
     std::string type = ColumnText(row, 1);
-    // Rows we cannot read stay in the file untouched; a newer version may know them.
-    auto value = ReadValue(row, type);
+    // A value that another tool wrote as "5000" or 5000.0 for an int is still 5000.
+    std::optional<size_t> index = SettingTypeIndex(type);
+    std::optional<StoredValue> stored = ReadStored(row);
+    auto value = index && stored ? ConvertLossless(*stored, *index) : std::nullopt;
     if (value && sqlite3_column_type(row, 0) != SQLITE_NULL) {
       cache_[key] = std::move(*value);
-    } else {
-      spdlog::warn("settings: skipping unreadable row '{}' (type '{}', stored as {})", key, type,
-                   StorageClassName(sqlite3_column_type(row, 2)));
+      return;
     }
+    spdlog::warn("settings: cannot read row '{}' (type '{}', stored as {})", key, type,
+                 StorageClassName(sqlite3_column_type(row, 2)));
+    // Rows we cannot read stay in the file untouched until something takes their key.
+    if (sqlite3_column_type(row, 0) != SQLITE_NULL) unreadable_[key] = std::move(stored);
   });
 }
 
@@ -289,71 +327,152 @@ void SqliteSettingsStore::MoveDamagedFileAside(const std::string& reason) {
                     target.string() + " and fresh settings were started.";
 }
 
-SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(const char* sql) {
+SqliteSettingsStore::Statement SqliteSettingsStore::Prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
   Statement owned(statement);
-  if (rc != SQLITE_OK) ThrowFor(db_.get(), rc, path_);
+  if (rc != SQLITE_OK) ThrowFor(db, rc, path_);
   return owned;
 }
 
-void SqliteSettingsStore::Exec(const char* sql) {
-  int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) ThrowFor(db_.get(), rc, path_);
+void SqliteSettingsStore::Exec(sqlite3* db, const char* sql) {
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) ThrowFor(db, rc, path_);
 }
 
-// [SECTION] Writing: failures are logged and the cache keeps the value.
+// [SECTION] Copies of the save
 
-bool SqliteSettingsStore::Step(sqlite3_stmt* statement, const std::string& what) {
+bool SqliteSettingsStore::IsStoreFile(const fs::path& path) const {
+  std::error_code error;
+  const fs::path target = fs::weakly_canonical(path, error);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const fs::path own = path_.string() + suffix;
+    if (fs::equivalent(path, own, error)) return true;
+    if (!error && target == fs::weakly_canonical(own, error)) return true;
+  }
+  return false;
+}
+
+void SqliteSettingsStore::Checkpoint() {
+  // Passive: it never waits on another program, and leaves what it cannot move for next time.
+  sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteSettingsStore::Copy(sqlite3* from, sqlite3* to, const fs::path& file) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) {
+    throw SettingsStoreError("cannot copy the save to or from " + Quoted(file) + ": " +
+                             sqlite3_errmsg(to));
+  }
+}
+
+void SqliteSettingsStore::BackUpTo(const fs::path& file) {
+  std::error_code error;
+  if (IsStoreFile(file)) throw SettingsStoreError(Quoted(file) + " is the save itself");
+  if (fs::exists(file, error)) throw SettingsStoreError(Quoted(file) + " already exists");
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<sqlite3, DatabaseCloser> copy(raw);
+  if (rc != SQLITE_OK) {
+    throw SettingsStoreError("cannot write " + Quoted(file) + ": " + sqlite3_errstr(rc));
+  }
+  Copy(db_.get(), copy.get(), file);
+  // One self-contained file, fit to copy and mail around.
+  Exec(copy.get(), "PRAGMA journal_mode=DELETE");
+}
+
+fs::path SqliteSettingsStore::RestoreFrom(const fs::path& file) {
+  if (IsStoreFile(file)) throw SettingsStoreError(Quoted(file) + " is the save itself");
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, DatabaseCloser> source(raw);
+  if (rc != SQLITE_OK) {
+    throw SettingsStoreError("cannot read " + Quoted(file) + ": " + sqlite3_errstr(rc));
+  }
+  try {
+    CheckIntact(source.get());
+    CheckTable(source.get());
+    CheckTakesEveryType(source.get());
+  } catch (const SettingsStoreError& error) {
+    throw SettingsStoreError(Quoted(file) + " is not a saved game: " + error.what());
+  }
+  fs::path aside = UnusedName(path_.string() + ".before-restore-" + Timestamp());
+  BackUpTo(aside);
+  Copy(source.get(), db_.get(), file);
+  Exec(db_.get(), kCreateTable);  // a save that never got its table is a fresh one
+  cache_.clear();
+  LoadCache();
+  return aside;
+}
+
+// [SECTION] Writing: a failure leaves the write pending in the cache.
+
+bool SqliteSettingsStore::Step(sqlite3_stmt* statement) {
   int rc = sqlite3_step(statement);
   bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) spdlog::error("settings: {}: {}", what, sqlite3_errmsg(db_.get()));
+  if (!ok) saveError_ = WriteErrorText(rc);
   sqlite3_reset(statement);
   return ok;
 }
 
-void SqliteSettingsStore::WarnIfFileMoved() {
-  if (movedWarned_) return;
-  int moved = 0;
-  sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-  if (!moved) return;
-  movedWarned_ = true;
-  spdlog::error("settings: {} was moved or deleted; changes are no longer saved", path_.string());
+std::string SqliteSettingsStore::WriteErrorText(int rc) const {
+  // Short: the player reads it on a strip across the screen.
+  if ((rc & 0xff) == SQLITE_FULL || sqlite3_system_errno(db_.get()) == ENOSPC) {
+    return "the disk is full";
+  }
+  if ((rc & 0xff) == SQLITE_BUSY) return "the save is locked by another program";
+  return sqlite3_errmsg(db_.get());
 }
 
-void SqliteSettingsStore::Persist(const std::string& key, const SettingValue& value) {
-  WarnIfFileMoved();
-  // SQLite ends a transaction by itself on some errors (disk full); writing the rest of the
-  // batch one by one would save half of it.
-  if (inBatch_ && sqlite3_get_autocommit(db_.get())) {
-    spdlog::error("settings: not saving '{}': its batch has already failed", key);
-    return;
-  }
+bool SqliteSettingsStore::FileMoved() {
+  int moved = 0;
+  sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (moved) saveError_ = "the save file was moved or deleted";
+  return moved != 0;
+}
+
+bool SqliteSettingsStore::Persist(const std::string& key, const SettingValue& value) {
+  // SQLite ends a transaction by itself on some errors (disk full); writing the rest of it one
+  // by one would save half of it.
+  if (sqlite3_get_autocommit(db_.get())) return false;
   sqlite3_stmt* statement = upsert_.get();
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_text(statement, 2, SettingTypeName(value), -1, SQLITE_STATIC);
   BindValue(statement, 3, value);
-  Step(statement, "could not save '" + key + "'");
+  bool ok = Step(statement);
   sqlite3_clear_bindings(statement);
+  return ok;
 }
 
-void SqliteSettingsStore::BeginTransaction() {
-  WarnIfFileMoved();
-  inBatch_ = true;
-  Step(begin_.get(), "could not start a batch");
+bool SqliteSettingsStore::SetAside(const std::string& key) {
+  if (sqlite3_get_autocommit(db_.get())) return false;
+  sqlite3_stmt* raw = nullptr;
+  bool ok = sqlite3_exec(db_.get(),
+                         "CREATE TABLE IF NOT EXISTS settings_aside(key, type, value, "
+                         "moved_at TEXT NOT NULL)",
+                         nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db_.get(),
+                               "INSERT INTO settings_aside SELECT key, type, value, "
+                               "datetime('now', 'localtime') FROM settings WHERE key = ?1",
+                               -1, &raw, nullptr) == SQLITE_OK;
+  Statement copy(raw);
+  if (!ok) {
+    saveError_ = sqlite3_errmsg(db_.get());
+    return false;
+  }
+  sqlite3_bind_text(raw, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  return Step(raw);
 }
 
-void SqliteSettingsStore::CommitTransaction() {
-  inBatch_ = false;
-  if (sqlite3_get_autocommit(db_.get())) return;
-  // A failed commit can leave the transaction open; close it so later writes are not lost too.
-  if (!Step(commit_.get(), "could not save a batch")) RollbackTransaction();
-}
+bool SqliteSettingsStore::BeginTransaction() { return !FileMoved() && Step(begin_.get()); }
+
+bool SqliteSettingsStore::CommitTransaction() { return Step(commit_.get()); }
 
 void SqliteSettingsStore::RollbackTransaction() {
-  inBatch_ = false;
-  if (sqlite3_get_autocommit(db_.get())) return;
-  Step(rollback_.get(), "could not undo a batch");
+  // A failed commit can leave the transaction open; close it so later writes are not lost too.
+  if (!sqlite3_get_autocommit(db_.get())) Step(rollback_.get());
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// Settings kept in DIR/settings.db, one row per key. Writes fail softly (logged, the cache
-// keeps the value); only an unusable directory or file at open throws SettingsStoreError.
+// Settings kept in DIR/settings.db, one row per key. A failed write stays pending in the cache
+// (see SettingsStore); only an unusable directory or file at open throws SettingsStoreError.
 class SqliteSettingsStore : public SettingsStore {
  public:
   // Creates dataDir if needed. A file that is not a settings database is moved aside, never
@@ -29,11 +29,22 @@ class SqliteSettingsStore : public SettingsStore {
   // print it itself, so the player reads it once.
   const std::optional<std::string>& RecoveryNotice() const { return recoveryNotice_; }
 
+  // Whether path names the save or one of its side files: writing there would destroy it.
+  bool IsStoreFile(const std::filesystem::path& path) const;
+  // Writes a consistent copy of the saved state to a new file that is a whole save by itself.
+  // Throws SettingsStoreError (the file exists, cannot be written).
+  void BackUpTo(const std::filesystem::path& file);
+  // Replaces the saved state with the one in file, once it is found to be a save; the replaced
+  // one is first backed up beside the save. Returns where. Throws SettingsStoreError.
+  std::filesystem::path RestoreFrom(const std::filesystem::path& file);
+  void Checkpoint() override;
+
  protected:
-  void Persist(const std::string& key, const SettingValue& value) override;
-  void BeginTransaction() override;
-  void CommitTransaction() override;
+  bool Persist(const std::string& key, const SettingValue& value) override;
+  bool BeginTransaction() override;
+  bool CommitTransaction() override;
   void RollbackTransaction() override;
+  bool SetAside(const std::string& key) override;
 
  private:
   struct DatabaseCloser {
@@ -45,22 +56,24 @@ class SqliteSettingsStore : public SettingsStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   void Open();
+  void RollBackHotJournal();
   void Connect(int flags);
   void Close();
-  void CheckIntact();
-  void CheckTable();
+  void CheckIntact(sqlite3* db);
+  void CheckTable(sqlite3* db);
+  void CheckTakesEveryType(sqlite3* db);
   void UseWal();
   void LoadCache();
   void MoveDamagedFileAside(const std::string& reason);
-  Statement Prepare(const char* sql);
-  void Exec(const char* sql);
-  bool Step(sqlite3_stmt* statement, const std::string& what);
-  void WarnIfFileMoved();
+  Statement Prepare(sqlite3* db, const char* sql);
+  void Exec(sqlite3* db, const char* sql);
+  static void Copy(sqlite3* from, sqlite3* to, const std::filesystem::path& file);
+  bool Step(sqlite3_stmt* statement);
+  std::string WriteErrorText(int rc) const;
+  bool FileMoved();
 
   std::filesystem::path path_;
   std::optional<std::string> recoveryNotice_;
-  bool movedWarned_ = false;
-  bool inBatch_ = false;
   // Declared before the statements so they are finalized first.
   std::unique_ptr<sqlite3, DatabaseCloser> db_;
   Statement upsert_;

@@ -67,7 +67,7 @@ std::string TraceWriter::Quote(const std::string& text) {
 
 void TraceWriter::Line(const std::string& event, const std::string& fields) {
   int64_t frame = Time::frameCount > 0 ? Time::frameCount - 1 : 0;
-  out_ << "{\"frame\":" << frame << ",\"event\":" << Quote(event) << fields << "}\n";
+  out_ << "{\"frame\":" << frame << ",\"event\":" << Quote(event) << fields << "}" << std::endl;
 }
 
 void TraceWriter::Scene(const std::string& name) { Line("scene", ",\"name\":" + Quote(name)); }

@@ -67,6 +67,27 @@ void Renderer::Render(World& world) {
   SDL_RenderFlush(sdl_);
 }
 
+void Renderer::DrawNotice(const std::string& text) {
+  constexpr int kPadding = 18;
+  // As large as fits on one line, up to a readable size.
+  const int room = width_ - 2 * kPadding;
+  int size = 34;
+  if (int wide = fonts_.Measure(text, size, true); wide > room)
+    size = std::max(12, size * room / wide);
+  const TextureView* label = fonts_.Get(text, size, true);
+  const int height = fonts_.LineHeight(size, true) + 2 * kPadding;
+  SDL_Rect strip{0, 0, width_, height};
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 150, 20, 20, 255);
+  SDL_RenderFillRect(sdl_, &strip);
+  if (label) {
+    SDL_Rect at{std::max(0, (width_ - label->width) / 2), kPadding, label->width, label->height};
+    label->Prepare(Rgba{255, 255, 255, 255});
+    SDL_RenderCopy(sdl_, label->texture, nullptr, &at);
+  }
+  SDL_RenderFlush(sdl_);
+}
+
 Camera* Renderer::ActiveCamera() {
   DropDead(registry_->cameras);
   for (auto& entry : registry_->cameras) {

@@ -36,6 +36,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void Render(World& world);
+  // A strip across the top of the frame with one line of text, over everything drawn.
+  void DrawNotice(const std::string& text);
   // Writes the current contents of the target (the last frame drawn) as a PNG, at the canvas
   // size or resampled to width x height.
   bool SaveScreenshot(const std::string& path);

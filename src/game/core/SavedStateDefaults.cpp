@@ -132,11 +132,7 @@ const char* SavedStateDefaults::TypeOf(const std::string& key) {
 int SavedStateDefaults::WriteMissing(engine::SettingsStore& store) {
   int written = 0;
   store.Batch([&] {
-    for (const auto& [key, value] : Ordered()) {
-      if (store.HasKey(key)) continue;
-      store.SetValue(key, value);
-      ++written;
-    }
+    for (const auto& [key, value] : Ordered()) written += store.SetDefault(key, value);
   });
   return written;
 }

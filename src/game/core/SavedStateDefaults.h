@@ -17,8 +17,9 @@ class SavedStateDefaults {
   // The type ("int", "float" or "string") a key of the game is stored with, whether it has a
   // default or its owner creates it; nothing for a key the game does not know.
   static const char* TypeOf(const std::string& key);
-  // Writes each default whose key is absent, all in one transaction; stored progress is never
-  // overwritten. Returns how many keys it wrote.
+  // Writes each default whose key is absent or unreadable, all in one transaction; stored
+  // progress is never overwritten (a value stored as another type is kept when it converts).
+  // Returns how many keys it wrote.
   static int WriteMissing(engine::SettingsStore& store);
 };
 

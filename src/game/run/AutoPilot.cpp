@@ -38,12 +38,18 @@ void AutoPilot::Start() {
 void AutoPilot::Drive() {
   engine::EventSystem* events = engine::EventSystem::current();
   if (!events) return;
-  // Out of keys in the menu: the loop is over, and pressing play again would only restart the
-  // music.
-  if (Shown("keyBuysWhenPlayUnable")) return;
+  // Out of keys in the menu: put the panel away and wait for the key timer to bring one.
+  if (Shown("keyBuysWhenPlayUnable")) {
+    events->Click(menu::CloseNoKeys);
+    waitingForKey_ = true;
+    return;
+  }
+  const bool haveKey = engine::Settings().GetInt("TotalKeys") > 0;
+  if (haveKey) waitingForKey_ = false;
   // The screens in front of the road, in the order a player would deal with them.
   for (const char* button : {menu::CloseAd, menu::LetsGo, menu::DoneUpgradePopUpPanel, "OnResume",
                              "keyrewardedpanelClosed", "close", menu::OnPlayPressed}) {
+    if (button == menu::OnPlayPressed && waitingForKey_) continue;
     if (Shown(button)) {
       events->Click(button);
       return;
@@ -54,7 +60,7 @@ void AutoPilot::Drive() {
     return;
   }
   if (Shown("Restart") || Shown("Home")) {
-    if (engine::Settings().GetInt("TotalKeys") > 0 && events->Click("Restart")) return;
+    if (haveKey && events->Click("Restart")) return;
     events->Click("Home");
     return;
   }

@@ -19,6 +19,7 @@
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "support/FullDiskVfs.h"
 
 namespace engine {
 namespace {
@@ -103,9 +104,18 @@ class RecordingStore : public SettingsStore {
   std::vector<std::string> log;
 
  protected:
-  void Persist(const std::string& key, const SettingValue&) override { log.push_back(key); }
-  void BeginTransaction() override { log.push_back("begin"); }
-  void CommitTransaction() override { log.push_back("commit"); }
+  bool Persist(const std::string& key, const SettingValue&) override {
+    log.push_back(key);
+    return true;
+  }
+  bool BeginTransaction() override {
+    log.push_back("begin");
+    return true;
+  }
+  bool CommitTransaction() override {
+    log.push_back("commit");
+    return true;
+  }
   void RollbackTransaction() override { log.push_back("rollback"); }
 };
 
@@ -117,14 +127,17 @@ TEST(SettingsStoreBatch, NestedBatchesMakeOneTransaction) {
     store.SetInt("C", 3);
   });
   store.SetInt("D", 4);
-  std::vector<std::string> expected = {"begin", "A", "B", "C", "commit", "D"};
+  std::vector<std::string> expected = {"begin", "A", "B", "C", "commit", "begin", "D", "commit"};
   EXPECT_EQ(store.log, expected);
 }
 
-TEST(SettingsStoreBatch, ThrowingRollsBackAndRestoresTheCache) {
+TEST(SettingsStoreBatch, ThrowingStoresNothingAndRestoresTheCache) {
   RecordingStore store;
-  store.SetInt("A", 1);
-  store.SetString("S", "keep");
+  store.Batch([&] {
+    store.SetInt("A", 1);
+    store.SetString("S", "keep");
+  });
+  store.log.clear();
   EXPECT_THROW(store.Batch([&] {
     store.SetInt("A", 2);
     store.Batch([&] {
@@ -135,8 +148,9 @@ TEST(SettingsStoreBatch, ThrowingRollsBackAndRestoresTheCache) {
                std::runtime_error);
   Values before = {{"A", 1}, {"S", std::string("keep")}};
   EXPECT_EQ(store.All(), before);
-  std::vector<std::string> expected = {"A", "S", "begin", "A", "B", "rollback"};
-  EXPECT_EQ(store.log, expected);
+  EXPECT_TRUE(store.log.empty());
+  EXPECT_TRUE(store.Unsaved().empty());
+  std::vector<std::string> expected;
 
   // The depth is back to zero: the next batch opens and commits its own transaction.
   store.log.clear();
@@ -296,7 +310,7 @@ TEST_F(SqliteSettingsStoreTest, ThrowingBatchLeavesFileAndCacheAsBefore) {
   EXPECT_EQ(reopened.All(), (Values{{"A", 1}, {"C", 4}}));
 }
 
-TEST_F(SqliteSettingsStoreTest, SkipsUnreadableRowsButLeavesThemInTheFile) {
+TEST_F(SqliteSettingsStoreTest, ReadsWhatConvertsAndLeavesOtherRowsInTheFile) {
   {
     RawDb raw(File());
     raw.Exec(kSchema);
@@ -309,12 +323,58 @@ TEST_F(SqliteSettingsStoreTest, SkipsUnreadableRowsButLeavesThemInTheFile) {
   }
   {
     SqliteSettingsStore store(dir_.Path());
-    EXPECT_EQ(store.All(), (Values{{"Good", std::string("yes")}, {"Num", 9}}));
+    EXPECT_EQ(
+        store.All(),
+        (Values{{"Good", std::string("yes")}, {"Num", 9}, {"TextInt", 12}, {"IntFloat", 3.0f}}));
     EXPECT_FALSE(store.RecoveryNotice());
     store.SetInt("Num", 10);
   }
   RawDb raw(File());
   EXPECT_EQ(raw.Query("SELECT count(*) FROM settings"), "9");
+}
+
+// Rows another tool wrote: what converts to the default's type without loss is kept; the rest
+// goes to a side table before the default takes its place.
+TEST_F(SqliteSettingsStoreTest, DefaultsKeepWhatConvertsAndSetTheRestAside) {
+  {
+    RawDb raw(File());
+    raw.Exec(kSchema);
+    raw.Exec("PRAGMA ignore_check_constraints = ON");
+    raw.Exec(
+        "INSERT INTO settings VALUES ('TotalCoins', 'int', '5000'), ('TotalKeys', 'int', 3.0), "
+        "('TotalDiamonds', 'integer', 12), ('Sfx', 'int', -4), ('Level', 'int', 'lots'), "
+        "('Music', 'string', 'loud'), ('Name', 'blob', x'00'), ('Keep', 'int', 1)");
+  }
+  const Values defaults = {{"TotalCoins", 100}, {"TotalKeys", 5}, {"TotalDiamonds", 5},
+                           {"Sfx", 0.0f},       {"Level", 1},     {"Music", -25.0f},
+                           {"Keep", 9}};
+  {
+    SqliteSettingsStore store(dir_.Path());
+    store.Batch([&] {
+      for (const auto& [key, value] : defaults) store.SetDefault(key, value);
+    });
+    store.SetString("Name", "Ada");  // an owner's first write over a row it cannot read
+    EXPECT_EQ(store.All(), (Values{{"TotalCoins", 5000},
+                                   {"TotalKeys", 3},
+                                   {"TotalDiamonds", 12},
+                                   {"Sfx", -4.0f},
+                                   {"Level", 1},
+                                   {"Music", -25.0f},
+                                   {"Name", std::string("Ada")},
+                                   {"Keep", 1}}));
+    auto notice = store.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->rfind("3 saved value(s)", 0), 0u) << *notice;
+    EXPECT_FALSE(store.TakeNotice());
+  }
+  SqliteSettingsStore reopened(dir_.Path());
+  EXPECT_EQ(reopened.GetInt("TotalCoins"), 5000);
+  RawDb raw(File());
+  EXPECT_EQ(raw.Query("SELECT group_concat(key || ':' || type || ':' || hex(value), ' ') FROM "
+                      "(SELECT * FROM settings_aside ORDER BY key)"),
+            "Level:int:6C6F7473 Music:string:6C6F7564 Name:blob:00");
+  EXPECT_EQ(raw.Query("SELECT count(*) FROM settings_aside WHERE moved_at LIKE '20__-__-__ %'"),
+            "3");
 }
 
 TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideReportedAndReplaced) {
@@ -338,6 +398,15 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideReportedAndReplaced) {
       {"truncated database", valid.substr(0, valid.size() / 2)},
       {"foreign database", databaseWith("CREATE TABLE scores(name, points)")},
       {"other settings table", databaseWith("CREATE TABLE settings(key TEXT PRIMARY KEY, v)")},
+      {"table that refuses strings",
+       databaseWith("CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type "
+                    "IN ('int','float','floatg')), value NOT NULL)")},
+      // The table's page of one file before the key index's page of another.
+      {"index out of step with its table",
+       databaseWith(std::string(kSchema) + "; INSERT INTO settings VALUES('A', 'int', 1)")
+               .substr(0, 8192) +
+           databaseWith(std::string(kSchema) + "; INSERT INTO settings VALUES('B', 'int', 1)")
+               .substr(8192)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,6 +451,42 @@ TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStore) {
   EXPECT_TRUE(CorruptCopies().empty());
   store.SetInt("A", 1);
   EXPECT_EQ(RawDb(File()).Query("SELECT value FROM settings"), "1");
+}
+
+// The files a launch killed inside a write leaves behind: the database as it was on disk and
+// the hot rollback journal that undoes the half-written transaction.
+TEST_F(SqliteSettingsStoreTest, HotJournalIsRolledBackAndTheSaveOpens) {
+  const fs::path scratch = dir_.Path() / "scratch.db";
+  {
+    RawDb raw(scratch);
+    raw.Exec(std::string(kSchema) + "; INSERT INTO settings VALUES('TotalCoins', 'int', 5000)");
+    // A tiny page cache spills the transaction to the file before it commits.
+    raw.Exec("PRAGMA cache_size = 1; BEGIN");
+    for (int i = 0; i < 500; ++i) {
+      raw.Exec("INSERT INTO settings VALUES('K" + std::to_string(i) + "', 'int', " +
+               std::to_string(i) + ")");
+    }
+    fs::copy_file(scratch, File());
+    ASSERT_GT(fs::file_size(scratch.string() + "-journal"), 0u);
+    fs::copy_file(scratch.string() + "-journal", File().string() + "-journal");
+  }
+  SqliteSettingsStore store(dir_.Path());
+  EXPECT_EQ(store.All(), (Values{{"TotalCoins", 5000}}));
+  EXPECT_FALSE(store.RecoveryNotice());
+  EXPECT_TRUE(CorruptCopies().empty());
+  store.SetInt("TotalCoins", 5001);
+  EXPECT_EQ(RawDb(File()).Query("SELECT value FROM settings WHERE key = 'TotalCoins'"), "5001");
+}
+
+TEST_F(SqliteSettingsStoreTest, SaveThatIsADirectoryIsSaidToBeOne) {
+  fs::create_directories(File());
+  try {
+    SqliteSettingsStore store(dir_.Path());
+    ADD_FAILURE() << "opened a directory";
+  } catch (const SettingsStoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("is a directory"), std::string::npos) << error.what();
+  }
+  EXPECT_TRUE(fs::is_directory(File()));
 }
 
 TEST_F(SqliteSettingsStoreTest, CreatesMissingDirectories) {
@@ -439,8 +544,84 @@ TEST_F(SqliteSettingsStoreTest, BatchEndedEarlyBySqliteSavesNoneOfIt) {
   });
   EXPECT_EQ(store.All(), (Values{{"A", 1}, {"Boom", 2}, {"C", 3}}));
   EXPECT_EQ(raw.Query("SELECT count(*) FROM settings"), "0");
+  EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"A", "Boom", "C"}));
+  raw.Exec("DROP TRIGGER full");
   store.SetInt("D", 4);
-  EXPECT_EQ(raw.Query("SELECT group_concat(key) FROM settings"), "D");
+  EXPECT_EQ(raw.Query("SELECT group_concat(key) FROM (SELECT key FROM settings ORDER BY key)"),
+            "A,Boom,C,D");
+  EXPECT_TRUE(store.Unsaved().empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, AfterACheckpointTheFileAloneHoldsEverything) {
+  SqliteSettingsStore store(dir_.Path());
+  store.SetInt("TotalCoins", 5000);
+  store.Checkpoint();
+  TempDir elsewhere;
+  fs::copy_file(File(), elsewhere.Path() / "settings.db");
+  SqliteSettingsStore copy(elsewhere.Path());
+  EXPECT_EQ(copy.All(), (Values{{"TotalCoins", 5000}}));
+}
+
+// Records each write the store reports as stored.
+struct SeenWrites {
+  std::vector<std::string> keys;
+  void Watch(SettingsStore& store) {
+    store.SetWriteObserver(
+        [this](const std::string& key, const SettingValue&) { keys.push_back(key); });
+  }
+};
+
+TEST_F(SqliteSettingsStoreTest, WritesOnAFullDiskStayPendingUntilTheDiskHasRoom) {
+  testing_support::FullDiskVfs disk;
+  SqliteSettingsStore store(dir_.Path());
+  SeenWrites seen;
+  seen.Watch(store);
+  store.SetInt("Level", 1);
+  disk.SetFull(true);
+  store.Batch([&] {
+    store.SetInt("Level", 2);
+    store.SetInt("HighScore", 900);
+  });
+  store.SetInt("TotalCoins", 150);
+  EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"Level", "HighScore", "TotalCoins"}));
+  EXPECT_NE(store.SaveError().find("full"), std::string::npos) << store.SaveError();
+  EXPECT_EQ(seen.keys, (std::vector<std::string>{"Level"})) << "only what reached the file";
+  EXPECT_FALSE(store.Save());
+
+  disk.SetFull(false);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Unsaved().empty());
+  EXPECT_EQ(store.SaveError(), "");
+  EXPECT_EQ(seen.keys, (std::vector<std::string>{"Level", "Level", "HighScore", "TotalCoins"}));
+  SqliteSettingsStore reopened(dir_.Path());
+  EXPECT_EQ(reopened.All(), (Values{{"Level", 2}, {"HighScore", 900}, {"TotalCoins", 150}}));
+}
+
+TEST_F(SqliteSettingsStoreTest, FullDiskAtOpenSaysTheDiskIsFull) {
+  testing_support::FullDiskVfs disk;
+  disk.SetFull(true);
+  try {
+    SqliteSettingsStore store(dir_.Path());
+    ADD_FAILURE() << "opened on a full disk";
+  } catch (const SettingsStoreError& error) {
+    EXPECT_NE(std::string(error.what()).find("disk is full"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(SqliteSettingsStoreTest, WritesToALockedFileStayPendingAndGoInWithTheNextWrite) {
+  SqliteSettingsStore store(dir_.Path());
+  store.SetInt("A", 1);
+  {
+    RawDb other(File());
+    other.Exec("BEGIN IMMEDIATE");
+    store.SetInt("A", 2);
+    EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"A"}));
+    EXPECT_NE(store.SaveError().find("locked"), std::string::npos) << store.SaveError();
+    other.Exec("ROLLBACK");
+  }
+  store.SetInt("B", 3);
+  EXPECT_TRUE(store.Unsaved().empty());
+  EXPECT_EQ(RawDb(File()).Query("SELECT group_concat(value) FROM settings"), "2,3");
 }
 
 // [SECTION] Data directory

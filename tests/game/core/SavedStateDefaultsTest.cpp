@@ -89,9 +89,9 @@ class CountingStore : public engine::MemorySettingsStore {
   int begins = 0, commits = 0, persisted = 0;
 
  protected:
-  void Persist(const std::string&, const engine::SettingValue&) override { ++persisted; }
-  void BeginTransaction() override { ++begins; }
-  void CommitTransaction() override { ++commits; }
+  bool Persist(const std::string&, const engine::SettingValue&) override { return ++persisted; }
+  bool BeginTransaction() override { return ++begins; }
+  bool CommitTransaction() override { return ++commits; }
 };
 
 TEST(SavedStateDefaultsTransaction, FirstLaunchIsOneTransaction) {
