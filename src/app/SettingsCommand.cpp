@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/WholeNumber.h"
 #include "game/core/SavedStateDefaults.h"
 
 namespace app {
@@ -14,21 +15,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: varrowdeck settings list | get KEY | set KEY TYPE VALUE | backup FILE | restore FILE";
 
-// No leading space, '+' or base prefix, and the number must be the whole text.
-template <typename T>
-std::optional<T> ParseWhole(const std::string& text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 std::optional<engine::SettingValue> ParseValue(const std::string& type, const std::string& text) {
   if (type == "int") {
-    if (auto value = ParseWhole<int>(text)) return *value;
+    if (auto value = engine::WholeNumber<int>(text)) return *value;
   } else if (type == "float") {
-    if (auto value = ParseWhole<float>(text); value && std::isfinite(*value)) return *value;
+    if (auto value = engine::WholeNumber<float>(text); value && std::isfinite(*value))
+      return *value;
   } else if (type == "string") {
     return text;
   }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/WholeNumber.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+  auto number = WholeNumber<T>(text);
+  if (number) out = *number;
+  return number.has_value();
 }
 
 std::optional<ReplayScript::Event> ParseLine(const std::vector<std::string>& words,

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/WholeNumber.h"
+
 namespace engine {
 
 namespace {
@@ -52,15 +54,6 @@ std::optional<size_t> SettingTypeIndex(const std::string& name) {
 }
 
 namespace {
-
-template <typename T>
-std::optional<T> WholeNumber(const std::string& text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 std::optional<SettingValue> AsInt(const StoredValue& value) {
   constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
