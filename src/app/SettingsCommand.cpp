@@ -1,6 +1,5 @@
 #include "app/SettingsCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 

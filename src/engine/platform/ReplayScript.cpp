@@ -1,7 +1,6 @@
 #include "engine/platform/ReplayScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
