@@ -57,10 +57,6 @@ void World::DontDestroyOnLoad(GameObject* object) {
   if (object) Root(*object).dontDestroyOnLoad_ = true;
 }
 
-bool World::IsKeptAcrossLoads(const GameObject& object) const {
-  return Root(const_cast<GameObject&>(object)).dontDestroyOnLoad_;
-}
-
 void World::DestroySceneObjects() {
   std::vector<Ref<GameObject>> roots;
   for (const auto& object : objects_) {
@@ -174,14 +170,6 @@ GameObject* World::FindWithTag(const std::string& tag) const {
     if (object->activeInHierarchy_ && object->tag == tag) return object.get();
   }
   return nullptr;
-}
-
-std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
-  std::vector<GameObject*> found;
-  for (const auto& object : objects_) {
-    if (object->activeInHierarchy_ && object->tag == tag) found.push_back(object.get());
-  }
-  return found;
 }
 
 void World::AddComponentListener(ComponentListener listener) {

@@ -31,7 +31,6 @@ class World {
   void Destroy(GameObject* object, float delay = 0.0f);
   void DestroyImmediate(GameObject* object);
   void DontDestroyOnLoad(GameObject* object);
-  bool IsKeptAcrossLoads(const GameObject& object) const;
   // Drops every object without callbacks (engine shutdown).
   void Clear();
   // Removes every object that is not kept across scene loads.
@@ -44,7 +43,6 @@ class World {
 
   GameObject* Find(const std::string& name) const;
   GameObject* FindWithTag(const std::string& tag) const;
-  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& object : objects_) {

@@ -28,7 +28,6 @@ class Collider2D : public Behaviour {
   // In the object's local frame: scaled and rotated with it.
   glm::vec2 offset{0.0f};
 
-  bool isTrigger() const { return true; }
   // True while Box2D knows the collider: enabled, active and registered with the physics.
   bool isTouchable() const { return fixture_ != nullptr; }
 

@@ -473,16 +473,6 @@ Shape Painter::Star(float cx, float cy, float outer, float inner, int points, fl
   return {Positive(std::move(c))};
 }
 
-Shape Painter::Pie(float cx, float cy, float r, float startRad, float endRad) const {
-  const int n = Segments(r, endRad - startRad);
-  Contour c{{cx, cy}};
-  for (int i = 0; i <= n; ++i) {
-    const float t = startRad + (endRad - startRad) * i / n;
-    c.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
-  }
-  return {Positive(std::move(c))};
-}
-
 Shape Painter::Hole(Shape shape) {
   for (Contour& c : shape) std::reverse(c.begin(), c.end());
   return shape;

@@ -86,7 +86,6 @@ class Painter {
   // Irregular round blob (rock, bush, cloud): radius wobbles by `wobble` (0..1).
   Shape Blob(float cx, float cy, float r, float wobble, uint32_t seed, int lobes = 7) const;
   Shape Star(float cx, float cy, float outer, float inner, int points, float angle = 0) const;
-  Shape Pie(float cx, float cy, float r, float startRad, float endRad) const;
   // Every contour of `shape` reversed, so that added to another shape it cuts a hole.
   static Shape Hole(Shape shape);
   static Shape Union(Shape a, const Shape& b);

@@ -29,12 +29,6 @@ void RoutineRunner::StopAll(const Behaviour& owner) {
   Sweep();
 }
 
-bool RoutineRunner::IsRunning(const Behaviour& owner, const std::string& name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-    return !e->stopped && e->owner.get() == &owner && e->name == name;
-  });
-}
-
 size_t RoutineRunner::Count() const {
   return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; });
 }

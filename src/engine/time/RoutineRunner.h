@@ -17,7 +17,6 @@ class RoutineRunner {
   void Start(Behaviour& owner, const std::string& name, Routine routine);
   void Stop(const Behaviour& owner, const std::string& name);
   void StopAll(const Behaviour& owner);
-  bool IsRunning(const Behaviour& owner, const std::string& name) const;
   void ResumeReady();
   size_t Count() const;
   // Drops every routine at once (engine shutdown).
