@@ -2,12 +2,15 @@
 #   make play   installs what is missing, builds a release build and starts the game
 #   make test   installs what is missing, builds a sanitized debug build and runs every test
 #   make fuzz   also installs clang, runs each fuzz target FUZZ_SECONDS and FUZZ_KILLS crash trials
+#   make format formats every source file as .clang-format says (make test checks it)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_KILLS ?= 300
 FUZZ_TARGETS = Replay Config SettingsValue Date StoreFile
 
-.PHONY: deps play test configure-release game release debug bench package fuzz clean
+SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+
+.PHONY: deps play test configure-release game release debug bench package fuzz format format-check clean
 
 deps:
 	./scripts/install-deps
@@ -33,8 +36,14 @@ debug: deps
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DVARROWDECK_SANITIZE=ON -DVARROWDECK_BENCH=OFF
 	cmake --build build/debug -j $(JOBS)
 
-test: debug
+test: debug format-check
 	cd build/debug && ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+format:
+	@clang-format -i $(SOURCES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES) && echo "format: every source file is formatted"
 
 # New inputs go to build/fuzz/corpus; the seeds (and every crash input we fixed) stay in fuzz/corpus.
 fuzz: debug

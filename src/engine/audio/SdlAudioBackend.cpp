@@ -86,7 +86,8 @@ bool SdlAudioBackend::IsVoicePlaying(int voice) const {
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
   CachedChunk& cached = chunks_[&clip];
-  if (cached.chunk && cached.data == clip.Samples().data() && cached.size == clip.Samples().size()) {
+  if (cached.chunk && cached.data == clip.Samples().data() &&
+      cached.size == clip.Samples().size()) {
     return cached.chunk;
   }
   if (cached.chunk) Mix_FreeChunk(cached.chunk);  // halts any channel still playing it

@@ -19,9 +19,7 @@ void Behaviour::SetEnabled(bool enabled) {
   }
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject().activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
 
 const Behaviour::Method* Behaviour::FindMethod(const std::string& name) const {
   auto it = methods_.find(name);

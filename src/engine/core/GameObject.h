@@ -56,7 +56,8 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* own = GetComponent<T>()) return own;
     for (Transform* child : transform_.children()) {
-      if (auto* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+      if (auto* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
+        return found;
     }
     return nullptr;
   }

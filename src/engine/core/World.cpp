@@ -217,10 +217,9 @@ void World::LateUpdate() {
 }
 
 void World::EndFrame() {
-  auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
-                                   [](const DelayedDestroy& d) {
-                                     return d.object && Time::time + Time::kEpsilon < d.due;
-                                   });
+  auto due = std::stable_partition(
+      delayedDestroys_.begin(), delayedDestroys_.end(),
+      [](const DelayedDestroy& d) { return d.object && Time::time + Time::kEpsilon < d.due; });
   for (auto it = due; it != delayedDestroys_.end(); ++it) {
     if (it->object) destroyQueue_.push_back(it->object);
   }

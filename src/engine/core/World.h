@@ -56,7 +56,9 @@ class World {
   void AddComponentListener(ComponentListener listener);
   // Told whenever an object is shown or hidden by SetActive (the trace listens here).
   using ActivationObserver = std::function<void(GameObject&, bool active)>;
-  void SetActivationObserver(ActivationObserver observer) { activationObserver_ = std::move(observer); }
+  void SetActivationObserver(ActivationObserver observer) {
+    activationObserver_ = std::move(observer);
+  }
 
   // Tells every running behaviour that the window gained or lost focus.
   void BroadcastFocus(bool focused);

@@ -11,7 +11,7 @@ namespace engine {
 struct RoutineWait {
   enum class Kind { NextFrame, GameTime, RealTime };
   Kind kind = Kind::NextFrame;
-  double until = 0.0;     // game or real time at which the wait is over
+  double until = 0.0;      // game or real time at which the wait is over
   int64_t sinceFrame = 0;  // every wait lasts at least one frame
 
   bool IsOver() const;

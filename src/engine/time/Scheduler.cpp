@@ -13,8 +13,8 @@ constexpr int kMaxRepeatsPerFrame = 16;
 }  // namespace
 
 void Scheduler::Invoke(Behaviour& owner, const std::string& name, double delay, double period) {
-  entries_.push_back({&owner, name, Time::time + std::max(0.0, delay), std::max(0.0, period),
-                      nextOrder_++});
+  entries_.push_back(
+      {&owner, name, Time::time + std::max(0.0, delay), std::max(0.0, period), nextOrder_++});
 }
 
 void Scheduler::Cancel(const Behaviour& owner, const std::string& name) {

@@ -47,9 +47,9 @@ TEST_F(LifecycleTest, SceneObjectsWakeAfterTheBuilderInCreationOrder) {
                                                "B.OnEnable"}));
   journal.clear();
   Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "B.Start", "A.FixedUpdate",
-                                               "B.FixedUpdate", "A.Update", "B.Update",
-                                               "A.LateUpdate", "B.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate",
+                                      "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
   journal.clear();
   world().objects()[2]->SetActive(true);
   EXPECT_EQ(journal, (std::vector<std::string>{"Hidden.Awake", "Hidden.OnEnable"}));
@@ -94,8 +94,8 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
   EXPECT_EQ(world().Find("P"), nullptr);
   // The frame ran in full, then both went: child first.
   std::vector<std::string> tail(journal.end() - 4, journal.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"C.OnDisable", "C.OnDestroy", "P.OnDisable",
-                                            "P.OnDestroy"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivationReachesChildrenAndFindSkipsThem) {
@@ -123,9 +123,8 @@ class SelfRemover : public engine::Behaviour {
 };
 
 TEST_F(LifecycleTest, ObjectRemovedInAwakeGetsNoFurtherCallbacks) {
-  engine().scenes().Register("S", [](engine::World& w) {
-    w.CreateObject("Dup")->AddComponent<SelfRemover>();
-  });
+  engine().scenes().Register(
+      "S", [](engine::World& w) { w.CreateObject("Dup")->AddComponent<SelfRemover>(); });
   engine().scenes().LoadNow("S");
   Step(2);
   EXPECT_TRUE(journal.empty());

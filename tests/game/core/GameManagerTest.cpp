@@ -13,7 +13,8 @@ class GameManagerTest : public testing_support::GameFixture {
  protected:
   int CountManagers() {
     int count = 0;
-    for (const auto& object : world().objects()) count += object->GetComponent<GameManager>() != nullptr;
+    for (const auto& object : world().objects())
+      count += object->GetComponent<GameManager>() != nullptr;
     return count;
   }
 };

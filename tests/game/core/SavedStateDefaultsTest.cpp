@@ -110,16 +110,32 @@ TEST_F(SavedStateDefaultsTest, OrderFollowsTheSchema) {
     }
     return -1;
   };
-  std::vector<std::string> chain = {"IsMainTutorial", "Sfx", "TotalCoins", "Tank1Level",
-                                    "IsRegularCannonUpgraded", "IsPaint1Buy", "MainWeaponLevel",
-                                    "MainWeaponUpgradeNumber1", "MainWeapon1UpgradeAmount",
-                                    "MainWeaponUpgradeNumber2", "CurrentMainWeaponUpgrade",
-                                    "ArmorUpgradeNumber1", "IsTopGunUpgraded",
-                                    "CurrentBoostPickupUpgrade", "BoostPickup1UpgradeAmount",
-                                    "CurrentMagnetPickupUpgrade", "CurrentDoubleCoinsPickupUpgrade",
-                                    "CurrentDrone", "DroneNumber1Upgraded", "Drone1UpgradeAmount",
-                                    "CurrentCar", "CarNumber1Selected", "CarNumber2Selected",
-                                    "Car2UpgradedAmount", "CarNumber8Selected", "Car8UpgradedAmount"};
+  std::vector<std::string> chain = {"IsMainTutorial",
+                                    "Sfx",
+                                    "TotalCoins",
+                                    "Tank1Level",
+                                    "IsRegularCannonUpgraded",
+                                    "IsPaint1Buy",
+                                    "MainWeaponLevel",
+                                    "MainWeaponUpgradeNumber1",
+                                    "MainWeapon1UpgradeAmount",
+                                    "MainWeaponUpgradeNumber2",
+                                    "CurrentMainWeaponUpgrade",
+                                    "ArmorUpgradeNumber1",
+                                    "IsTopGunUpgraded",
+                                    "CurrentBoostPickupUpgrade",
+                                    "BoostPickup1UpgradeAmount",
+                                    "CurrentMagnetPickupUpgrade",
+                                    "CurrentDoubleCoinsPickupUpgrade",
+                                    "CurrentDrone",
+                                    "DroneNumber1Upgraded",
+                                    "Drone1UpgradeAmount",
+                                    "CurrentCar",
+                                    "CarNumber1Selected",
+                                    "CarNumber2Selected",
+                                    "Car2UpgradedAmount",
+                                    "CarNumber8Selected",
+                                    "Car8UpgradedAmount"};
   for (size_t i = 1; i < chain.size(); ++i) {
     EXPECT_LT(at(chain[i - 1]), at(chain[i])) << chain[i - 1] << " before " << chain[i];
   }

@@ -60,7 +60,8 @@ class InterruptionTest : public testing_support::GameFixture {
   bool AnyVehicleBoosting() {
     for (const auto& lane : EnemyVehiclePooling::instance->LaneLists) {
       for (const auto& vehicle : lane) {
-        if (vehicle && vehicle->GetComponent<EnemyVehicle>()->speed == EnemyVehicle::kBoostSpeed) return true;
+        if (vehicle && vehicle->GetComponent<EnemyVehicle>()->speed == EnemyVehicle::kBoostSpeed)
+          return true;
       }
     }
     return false;
@@ -123,12 +124,13 @@ TEST_P(EffectAcrossInterruption, KeepsItsGameTimeLengthOrEndsCleanly) {
 const Effect kEffects[] = {
     {"doubleBullets", [](InterruptionTest& t) { t.Collect(tag::DoubleBulletP); },
      [](InterruptionTest& t) { return t.steering->BulletShoots == 2; }, 4.0, false},
-    {"twoX", [](InterruptionTest& t) { t.Collect(tag::TwoX); }, [](InterruptionTest& t) { return t.ui->TwoXIsOn; },
-     4.0, false},
+    {"twoX", [](InterruptionTest& t) { t.Collect(tag::TwoX); },
+     [](InterruptionTest& t) { return t.ui->TwoXIsOn; }, 4.0, false},
     {"magnet", [](InterruptionTest& t) { t.Collect(tag::MagnetP); },
      [](InterruptionTest&) { return engine::FindObjectOfType<Magnet>() != nullptr; }, 4.0, true},
     {"boost", [](InterruptionTest& t) { t.Collect(tag::BoostP); },
-     [](InterruptionTest& t) { return GameManager::BoostIsOn && t.AnyVehicleBoosting(); }, 2.0, true},
+     [](InterruptionTest& t) { return GameManager::BoostIsOn && t.AnyVehicleBoosting(); }, 2.0,
+     true},
 };
 
 const Interruption kInterruptions[] = {
