@@ -1,6 +1,7 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make play   installs what is missing, builds a release build and starts the game
-#   make test   installs what is missing, builds a sanitized debug build and runs every test
+#   make test   installs what is missing, builds a sanitized debug build and runs every test,
+#               checks the formatting and builds a release with warnings as errors
 #   make fuzz   also installs clang, runs each fuzz target FUZZ_SECONDS and FUZZ_KILLS crash trials
 #   make format formats every source file as .clang-format says (make test checks it)
 JOBS ?= $(shell nproc)
@@ -10,7 +11,7 @@ FUZZ_TARGETS = Replay Config SettingsValue Date StoreFile
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps play test configure-release game release debug bench package fuzz format format-check clean
+.PHONY: deps play test configure-release game release debug strict bench package fuzz format format-check clean
 
 deps:
 	./scripts/install-deps
@@ -36,8 +37,14 @@ debug: deps
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DVARROWDECK_SANITIZE=ON -DVARROWDECK_BENCH=OFF
 	cmake --build build/debug -j $(JOBS)
 
-test: debug format-check
+test: debug format-check strict
 	cd build/debug && ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+# Everything built as a release too, with every warning an error: some warnings come only
+# with the optimiser.
+strict: deps
+	cmake -S . -B build/strict -DCMAKE_BUILD_TYPE=Release -DVARROWDECK_WERROR=ON
+	cmake --build build/strict -j $(JOBS)
 
 format:
 	@clang-format -i $(SOURCES)

@@ -16,7 +16,13 @@ bool Installed(const std::string& tool) {
   return BinaryRunner::Shell("command -v " + tool).status == 0;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  // Built up rather than with "'" + …, which g++ 12 warns of wrongly in release builds.
+  std::string quoted(1, '\'');
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
 
 class InstallTest : public testing::Test {
  protected:

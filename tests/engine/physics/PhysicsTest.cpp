@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](GameObject& zone, bool on) {
                  zone.transform().parent()->gameObject().SetActive(on);
                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // What a vehicle's handler does to the bullet that hit it.
 struct Removal {
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Removal{"Deactivated", [](GameObject& bullet) { bullet.SetActive(false); }},
         Removal{"ColliderDisabled",
                 [](GameObject& bullet) { bullet.GetComponent<Collider2D>()->SetEnabled(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A vehicle killed by the first of two bullets of one step comes back at once, as a pool
 // recycles it: the second bullet's hit belongs to the copy that was killed, not the new one.

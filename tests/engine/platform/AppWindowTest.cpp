@@ -44,7 +44,7 @@ class AppWindowTest : public testing::Test {
 
   // One frame in a window after a key press; whether the game saw the key.
   bool PressInWindow(SDL_Keycode key, Uint16 modifiers, const std::string& name) {
-    LeaksIgnored leaks;
+    [[maybe_unused]] LeaksIgnored leaks;
     AppOptions options;
     options.mute = true;
     options.frames = 1;

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, MusicLibraryTest,
                          ::testing::Values(Loop{"Asphalt", MusicLibrary::Asphalt},
                                            Loop{"Offroad", MusicLibrary::Offroad},
                                            Loop{"Snow", MusicLibrary::Snow}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace game

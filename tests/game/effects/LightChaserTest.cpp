@@ -17,10 +17,10 @@ class LightChaserTest : public testing_support::EngineFixture {
     GameObject* holder = engine::CreateObject("LightChaser");
     chaser = holder->AddComponent<game::lightOnOff>();
     for (size_t i = 0; i < chaser->l.size(); ++i) {
-      chaser->l[i] = engine::CreateObject("l" + std::to_string(i + 1), holder);
+      chaser->l[i] = engine::CreateObject(std::string("l").append(std::to_string(i + 1)), holder);
     }
     for (size_t i = 0; i < chaser->L.size(); ++i) {
-      chaser->L[i] = engine::CreateObject("L" + std::to_string(i + 1), holder);
+      chaser->L[i] = engine::CreateObject(std::string("L").append(std::to_string(i + 1)), holder);
     }
     world().EndConstruction();
   }

@@ -166,9 +166,9 @@ const Interruption kInterruptions[] = {
 INSTANTIATE_TEST_SUITE_P(Table, EffectAcrossInterruption,
                          testing::Combine(testing::ValuesIn(kEffects),
                                           testing::ValuesIn(kInterruptions)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "_" +
+                                  std::get<1>(test.param).name;
                          });
 
 }  // namespace
@@ -274,10 +274,10 @@ const Holder kHolders[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PressAcrossInterruption,
                          testing::Combine(testing::ValuesIn(kHolders),
                                           testing::ValuesIn(kInterruptions), testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name +
-                                  (std::get<2>(info.param) ? "_letGoMeanwhile" : "_letGoAfter");
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "_" +
+                                  std::get<1>(test.param).name +
+                                  (std::get<2>(test.param) ? "_letGoMeanwhile" : "_letGoAfter");
                          });
 
 }  // namespace

@@ -39,10 +39,12 @@ class EffectsSceneTest : public testing_support::GameFixture {
 
 TEST_F(EffectsSceneTest, BothLampRowsAreLitAGroupAtATime) {
   for (int i = 1; i <= 38; ++i) {
-    EXPECT_EQ(world().Find("L" + std::to_string(i)) != nullptr, i <= 5) << "L" << i;
+    EXPECT_EQ(world().Find(std::string("L").append(std::to_string(i))) != nullptr, i <= 5)
+        << "L" << i;
   }
   for (int i = 1; i <= 8; ++i) {
-    EXPECT_EQ(world().Find("l" + std::to_string(i)) != nullptr, i <= 2) << "l" << i;
+    EXPECT_EQ(world().Find(std::string("l").append(std::to_string(i))) != nullptr, i <= 2)
+        << "l" << i;
   }
 }
 
