@@ -244,6 +244,8 @@ void PlayUi::Home() {
 }
 
 void PlayUi::Restart() {
+  // A second press before the new run loads (a key and a click in one frame) spends nothing.
+  if (restartRequested_) return;
   engine::SettingsStore& store = engine::Settings();
   int keys = store.GetInt("TotalKeys");
   if (keys <= 0) {
@@ -251,6 +253,7 @@ void PlayUi::Restart() {
     return;
   }
   engine::LoadScene(scene::Play);
+  restartRequested_ = true;
   store.SetInt("TotalKeys", keys - 1);
 }
 

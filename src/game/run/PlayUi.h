@@ -135,6 +135,8 @@ class PlayUi : public engine::Behaviour {
   void GrowLevelBar(int by);
   void StoreResults(int distance);
   void LevelUp(int level);
+
+  bool restartRequested_ = false;
 };
 
 }  // namespace game

@@ -372,6 +372,20 @@ TEST_F(GameOverTest, VideoOutcomeAfterTheRunEndedIsIgnored) {
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main);
 }
 
+// Return and a click on AGAIN in the same frame start one run for one key.
+TEST_F(GameOverTest, TwoAgainPressesInOneFrameSpendOneKey) {
+  StartRun([](engine::SettingsStore& s) { s.SetInt("TotalKeys", 3); });
+  Die();
+  CountResults(true);
+  auto& events = *engine::EventSystem::current();
+  ASSERT_TRUE(events.Click("Restart"));
+  events.KeyDown("Return");
+  events.KeyUp("Return");
+  Step();
+  EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
+  EXPECT_EQ(store().GetInt("TotalKeys"), 2);
+}
+
 // [SECTION] Key for a video
 
 TEST_F(GameOverTest, KeyVideoGrantsAKeyOrSaysItIsNotAvailable) {
