@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/platform/TraceWriter.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -49,6 +50,15 @@ TEST_F(TraceWriterTest, WritesAreTracedWhenTheyCommitAndReachTheFileAtOnce) {
             "{\"frame\":0,\"event\":\"set\",\"key\":\"TotalCoins\",\"type\":\"int\",\"value\":7}\n"
             "{\"frame\":0,\"event\":\"set\",\"key\":\"Name\",\"type\":\"string\",\"value\":"
             "\"a\\\"b\"}\n");
+}
+
+// A label's text goes into the trace as one valid JSON string, whatever it holds.
+TEST_F(TraceWriterTest, LabelTextIsQuotedAsJson) {
+  GameObject* label = CreateObject("Label", CreateObject("Canvas"));
+  label->AddComponent<Text>()->SetText("say \"hi\"\\\n\tnow\x01");
+  EXPECT_EQ(OnDisk(),
+            "{\"frame\":0,\"event\":\"text\",\"object\":\"Label\",\"text\":"
+            "\"say \\\"hi\\\"\\\\\\n\\tnow\\u0001\"}\n");
 }
 
 }  // namespace

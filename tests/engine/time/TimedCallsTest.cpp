@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -87,6 +88,47 @@ TEST_F(TimedCallsTest, EveryWaitLastsAtLeastOneFrame) {
   EXPECT_EQ(t.stage, 1);
   Step();
   EXPECT_EQ(t.stage, 2);
+}
+
+// What is started or scheduled inside a frame comes on a later frame, never the same one.
+class Chain : public Timed {
+ public:
+  bool startInUpdate = false;
+  int64_t startedAtFrame = -1, secondAtFrame = -1;
+  Chain() {
+    Bind("First", &Chain::First);
+    Bind("Second", &Chain::Second);
+  }
+  void Update() override {
+    if (!std::exchange(startInUpdate, false)) return;
+    startedAtFrame = Time::frameCount;
+    StartCoroutine("GameWait", 0.0f);
+  }
+  void First() {
+    startedAtFrame = Time::frameCount;
+    Invoke("Second", 0.0f);
+  }
+  void Second() { secondAtFrame = Time::frameCount; }
+};
+
+TEST_F(TimedCallsTest, WhatAFrameStartsComesTheFrameAfter) {
+  auto* fromUpdate = engine::CreateObject("FromUpdate")->AddComponent<Chain>();
+  auto* fromCall = engine::CreateObject("FromCall")->AddComponent<Chain>();
+  Step();
+  fromUpdate->startInUpdate = true;
+  fromCall->Invoke("First", 0.0f);
+  Step(3);
+  EXPECT_EQ(fromUpdate->resumedAtFrame, fromUpdate->startedAtFrame + 1)
+      << "a zero wait started in Update";
+  EXPECT_EQ(fromCall->secondAtFrame, fromCall->startedAtFrame + 1)
+      << "a call made inside a due call";
+}
+
+TEST_F(TimedCallsTest, ALongFrameCountsAsATenthOfASecond) {
+  Step(1, 0.5);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.1f);
+  EXPECT_FLOAT_EQ(Time::deltaTime, 0.1f);
+  EXPECT_NEAR(Time::time, 0.1, 1e-9);
 }
 
 TEST_F(TimedCallsTest, RepeatingCallsRunUntilCancelled) {

@@ -183,6 +183,20 @@ TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
   EXPECT_TRUE(Shown("LevelUpTitle"));
 }
 
+// The bar of level 1 holds 1000: a run that fills it exactly levels up, one point short does not.
+TEST_F(GameOverTest, ALevelBarFilledExactlyToItsEndLevelsUp) {
+  for (const auto& [before, levelsUp] : {std::pair{100, true}, std::pair{99, false}}) {
+    StartRun([before = before](engine::SettingsStore& s) {
+      s.SetInt("Level", 1);
+      s.SetInt("CurrentLevelScore", before);
+    });
+    Die({700.5f, 150, 50});  // worth 900
+    CountResults(true);
+    EXPECT_EQ(store().GetInt("Level"), levelsUp ? 2 : 1) << before;
+    EXPECT_EQ(store().GetInt("CurrentLevelScore"), levelsUp ? 0 : before + 900) << before;
+  }
+}
+
 // A stored level below 1 plays as level 1; a level whose bar would pass the int range has its
 // bar end at the limit, so no run fills it.
 struct StoredLevelCase {
