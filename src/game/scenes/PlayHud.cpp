@@ -160,10 +160,9 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
   UI::TextButton(c, "OnResume", {150, 680, 600, 120}, "RESUME", UI::kAccent, ui);
   UI::TextButton(c, "Home", {150, 820, 280, 110}, "HOME", UI::kWhite, ui);
   UI::TextButton(c, "RateUs", {470, 820, 280, 110}, "RATE US", UI::kWhite, ui);
-  UI::DeviceLabel(c, "PauseControls", {30, 950, 840, 60},
-                  {"", "Esc resumes  \u00b7  arrows and Return choose",
-                   "B or Start resumes  \u00b7  D-pad and A choose"},
-                  40);
+  UI::DeviceLabel(
+      c, "PauseControls", {30, 950, 840, 60},
+      {"", "Esc resumes  \u00b7  arrows choose", "B or Start resumes  \u00b7  D-pad chooses"}, 40);
   UI::Focus(pause, "OnResume", "OnResume");
   ui.PausePanel = pause;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/DeviceHint.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Names.h"
 #include "support/GameFixture.h"
@@ -56,7 +57,18 @@ class LayoutTest : public testing_support::GameFixture {
   }
   void ExpectEveryLabelReadable() {
     for (const auto& object : world().objects()) {
-      if (auto* label = object->GetComponent<engine::Text>()) ExpectReadableAndFitting(*label);
+      auto* label = object->GetComponent<engine::Text>();
+      if (!label) continue;
+      ExpectReadableAndFitting(*label);
+      // A prompt for each device must fit as well as the text it opened with.
+      if (auto* hint = object->GetComponent<game::DeviceHint>()) {
+        const std::string shown = label->text();
+        for (const std::string& text : {hint->pointer, hint->keys, hint->pad}) {
+          label->SetText(text);
+          ExpectReadableAndFitting(*label);
+        }
+        label->SetText(shown);
+      }
     }
   }
 
