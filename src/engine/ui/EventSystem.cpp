@@ -97,8 +97,10 @@ void EventSystem::TrackPointer(glm::vec2 p) {
   pointer_ = p;
 }
 
+bool EventSystem::Recording() const { return recorder && deriving_ == 0; }
+
 void EventSystem::Record(const std::string& line) const {
-  if (recorder && deriving_ == 0) recorder(line);
+  if (Recording()) recorder(line);
 }
 
 void EventSystem::RecordKey(const std::string& key, bool down) const {
@@ -208,23 +210,24 @@ void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
   }
 }
 
+// The address is looked up only for a recording: drags and held keys set values every frame.
 void EventSystem::PressControl(Selectable& control) {
-  Record("press " + AddressOf(control.gameObject()));
+  if (Recording()) Record("press " + AddressOf(control.gameObject()));
   control.PointerDown();
 }
 
 void EventSystem::SetControlValue(Slider& slider, float value) {
-  Record("value " + AddressOf(slider.gameObject()) + " " + FloatText(value));
+  if (Recording()) Record("value " + AddressOf(slider.gameObject()) + " " + FloatText(value));
   slider.SetValue(value);
 }
 
 void EventSystem::ReleaseControl(Selectable& control) {
-  Record("release " + AddressOf(control.gameObject()));
+  if (Recording()) Record("release " + AddressOf(control.gameObject()));
   control.PointerUp();
 }
 
 void EventSystem::ClickControl(Button& button) {
-  Record("click " + AddressOf(button.gameObject()));
+  if (Recording()) Record("click " + AddressOf(button.gameObject()));
   button.PointerDown();
   button.PointerUp();
   button.Click();
@@ -404,8 +407,9 @@ void EventSystem::Tick(float realDt) {
 
 // [SECTION] Focus
 
-Selectable* EventSystem::Focus() {
-  FocusScope* scope = focus_search::TopScope(gameObject().world());
+Selectable* EventSystem::Focus() { return FocusIn(focus_search::TopScope(gameObject().world())); }
+
+Selectable* EventSystem::FocusIn(FocusScope* scope) {
   if (scope != focusScope_.get()) {
     focusScope_ = scope;
     focus_ = {};
@@ -439,7 +443,7 @@ void EventSystem::Pick(Selectable* control) {
 Selectable* EventSystem::VisibleFocus() {
   if (!focusShown_ && lastDevice_ == Device::kPointer) return nullptr;
   FocusScope* scope = focus_search::TopScope(gameObject().world());
-  return scope && scope->navigable ? Focus() : nullptr;
+  return scope && scope->navigable ? FocusIn(scope) : nullptr;
 }
 
 bool EventSystem::Navigate(const std::string& key) {
@@ -454,7 +458,7 @@ bool EventSystem::Navigate(const std::string& key) {
   }
   if (!scope->navigable) return false;
   if (Contains(kPressFocus, key)) {
-    auto* button = dynamic_cast<Button*>(Focus());
+    auto* button = dynamic_cast<Button*>(FocusIn(scope));
     if (!button) return false;
     ClickControl(*button);
     focusShown_ = true;
@@ -465,9 +469,9 @@ bool EventSystem::Navigate(const std::string& key) {
   if (Contains(kFocusDown, key)) direction = {0, 1};
   if (Contains(kFocusLeft, key)) direction = {-1, 0};
   if (Contains(kFocusRight, key)) direction = {1, 0};
-  if (direction != glm::vec2(0.0f)) return MoveFocus(direction);
+  if (direction != glm::vec2(0.0f)) return MoveFocus(*scope, direction);
   if (key != "Tab") return false;
-  Selectable* from = Focus();
+  Selectable* from = FocusIn(scope);
   if (!from) return false;
   const bool back = GetKey("Left Shift") || GetKey("Right Shift");
   Pick(focus_search::Following(focus_search::Controls(*scope), *from, back ? -1 : 1));
@@ -475,8 +479,8 @@ bool EventSystem::Navigate(const std::string& key) {
   return true;
 }
 
-bool EventSystem::MoveFocus(glm::vec2 direction) {
-  Selectable* from = Focus();
+bool EventSystem::MoveFocus(FocusScope& scope, glm::vec2 direction) {
+  Selectable* from = FocusIn(&scope);
   if (!from) return false;
   // The first key only brings the ring up where the focus already is.
   if (!std::exchange(focusShown_, true)) return true;
@@ -485,7 +489,7 @@ bool EventSystem::MoveFocus(glm::vec2 direction) {
     SetControlValue(*slider, slider->value() + direction.x * step);
     return true;
   }
-  auto controls = focus_search::Controls(*focusScope_);
+  auto controls = focus_search::Controls(scope);
   if (Selectable* next = focus_search::Nearest(controls, *from, direction)) Pick(next);
   return true;
 }

@@ -130,6 +130,7 @@ class EventSystem : public Behaviour {
     bool wentDown = false;
     bool wentUp = false;
   };
+  bool Recording() const;
   void Record(const std::string& line) const;
   void RecordKey(const std::string& key, bool down) const;
   // While it lives, what happens follows from input already recorded and is not written.
@@ -153,7 +154,9 @@ class EventSystem : public Behaviour {
   void ClickControl(Button& button);
   // A key for the focus; false when it is not one there, so that other bindings may take it.
   bool Navigate(const std::string& key);
-  bool MoveFocus(glm::vec2 direction);
+  bool MoveFocus(FocusScope& scope, glm::vec2 direction);
+  // The focus within the scope on top, which the caller has found already.
+  Selectable* FocusIn(FocusScope* scope);
   // The player moved the focus here.
   void Pick(Selectable* control);
   // False while a modal canvas (a video over the game) lies above the control's canvas.
