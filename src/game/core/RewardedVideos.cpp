@@ -8,8 +8,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
-#include "game/run/PlayUi.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/core/SaturatingAdd.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehiclePooling.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 namespace game {
 

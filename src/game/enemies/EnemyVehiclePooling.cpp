@@ -6,7 +6,7 @@
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"
 #include "game/enemies/EnemyVehicle.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/core/Names.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 namespace game {
 

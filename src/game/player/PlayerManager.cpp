@@ -7,10 +7,10 @@
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
+#include "game/hud/PlayUi.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
 
 namespace game {
 

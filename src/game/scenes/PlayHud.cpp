@@ -15,10 +15,10 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/ControlBindings.h"
 #include "game/core/Names.h"
+#include "game/hud/AdTimer.h"
+#include "game/hud/PlayUi.h"
 #include "game/pickups/DeActivate.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/AdTimer.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/UiFactory.h"
 

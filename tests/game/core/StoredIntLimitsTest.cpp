@@ -12,9 +12,9 @@
 #include "game/core/SavedStateDefaults.h"
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 

@@ -15,8 +15,8 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/HeliEnemy.h"
 #include "game/enemies/LookAtPlayer.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {

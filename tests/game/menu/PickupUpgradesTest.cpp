@@ -5,8 +5,8 @@
 
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
-#include "game/run/PlayUi.h"
 #include "support/GarageFixture.h"
 
 namespace {

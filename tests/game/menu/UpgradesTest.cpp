@@ -5,9 +5,9 @@
 
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
 #include "support/GarageFixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/physics/ParticleSystem.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/pickups/Attract.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {

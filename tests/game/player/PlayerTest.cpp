@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/Drone.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {

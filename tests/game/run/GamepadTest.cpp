@@ -4,7 +4,7 @@
 #include "engine/platform/Gamepads.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 #include "support/GameFixture.h"
 
 // A pad only, through SDL's own controller path: a virtual controller SDL maps as it maps any.

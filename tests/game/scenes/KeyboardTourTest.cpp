@@ -6,8 +6,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 

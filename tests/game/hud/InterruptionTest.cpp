@@ -11,11 +11,11 @@
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/hud/PlayUi.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 

@@ -8,8 +8,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {

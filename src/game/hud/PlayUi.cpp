@@ -1,4 +1,4 @@
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 #include <algorithm>
 #include <climits>

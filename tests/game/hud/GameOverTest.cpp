@@ -11,8 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 
