@@ -305,10 +305,12 @@ TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVide
   StepSeconds(4.8);
   EXPECT_FALSE(CarTouchable());
   EXPECT_TRUE(ShieldShown());
+  EXPECT_TRUE(run.state->Protected());
   EXPECT_GT(run.state->DistanceCover, resumedAt + 200.0f) << "the run goes on while protected";
   StepSeconds(0.3);
   EXPECT_TRUE(CarTouchable());
   EXPECT_FALSE(ShieldShown());
+  EXPECT_FALSE(run.state->Protected());
 
   Die({run.state->DistanceCover, run.state->KillScore, run.state->PlayCoins});
   EXPECT_TRUE(Shown(run.GameOverAdBtn));
