@@ -10,6 +10,7 @@
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/time/ManualClock.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/SavedStateDefaults.h"
 #include "game/scenes/GameScenes.h"
 
@@ -42,7 +43,7 @@ void BM_SingleSet(benchmark::State& state) {
   fs::path dir = FreshDir("varrowdeck-bench-set");
   engine::SqliteSettingsStore store(dir);
   int value = 0;
-  for (auto _ : state) store.SetInt("TotalCoins", ++value);
+  for (auto _ : state) store.SetInt(game::key::TotalCoins, ++value);
   fs::remove_all(dir);
 }
 BENCHMARK(BM_SingleSet)->Unit(benchmark::kMicrosecond);

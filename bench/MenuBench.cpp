@@ -9,13 +9,14 @@
 #include "Offscreen.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 
 namespace {
 
 std::unique_ptr<engine::Engine> OpenMenu() {
   return GameEngine("Main", 3 * 60, [](engine::SettingsStore& store) {
-    store.SetString("IsMainTutorial", "No");
-    store.SetInt("TotalKeys", 3);
+    store.SetString(game::key::IsMainTutorial, "No");
+    store.SetInt(game::key::TotalKeys, 3);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/player/PlayerManager.h"
@@ -19,13 +20,13 @@ namespace {
 // A run past its tutorial, one second in.
 std::unique_ptr<engine::Engine> StartRun() {
   return GameEngine("Play", 60, [](engine::SettingsStore& store) {
-    store.SetString("IsPlayTutorial", "No");
-    store.SetInt("CurrentCar", 2);
-    store.SetInt("CurrentDrone", 3);
-    store.SetInt("CurrentMainWeaponUpgrade", 11);
-    store.SetString("IsSideWeaponUpgraded", "Yes");
-    store.SetString("IsTopGunUpgraded", "Yes");
-    store.SetInt("PlayerMaxArmor", 1000000);  // nothing ends the measured run
+    store.SetString(game::key::IsPlayTutorial, "No");
+    store.SetInt(game::key::CurrentCar, 2);
+    store.SetInt(game::key::CurrentDrone, 3);
+    store.SetInt(game::key::CurrentMainWeaponUpgrade, 11);
+    store.SetString(game::key::IsSideWeaponUpgraded, "Yes");
+    store.SetString(game::key::IsTopGunUpgraded, "Yes");
+    store.SetInt(game::key::PlayerMaxArmor, 1000000);  // nothing ends the measured run
   });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/scenes/GameScenes.h"
 
@@ -19,8 +20,8 @@ void GameFixture::LoadScene(const std::string& name) { engine().scenes().LoadNow
 
 void GameFixture::StartRunPastTutorial(const std::function<void(engine::SettingsStore&)>& setUp) {
   LoadScene(game::scene::Main);
-  store().SetString("IsPlayTutorial", "No");
-  store().SetInt("CurrentCar", 1);
+  store().SetString(game::key::IsPlayTutorial, "No");
+  store().SetInt(game::key::CurrentCar, 1);
   if (setUp) setUp(store());
   LoadScene(game::scene::Play);
   Step();

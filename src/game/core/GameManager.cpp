@@ -17,7 +17,6 @@ void GameManager::ResetFlags() {
   RewardedForAd = "No";
   RewardedForAdMain = "No";
   RewardedForCoin = "No";
-  AdRequestFor = "Coins";
   WelcomeBack = "Yes";
   IsGameStart = "True";
   ShowUpgradePanel = "False";

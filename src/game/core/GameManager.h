@@ -25,7 +25,6 @@ class GameManager : public engine::Behaviour {
   static inline std::string RewardedForAd = "No";
   static inline std::string RewardedForAdMain = "No";
   static inline std::string RewardedForCoin = "No";
-  static inline std::string AdRequestFor = "Coins";
   static inline std::string WelcomeBack = "Yes";
   static inline std::string IsGameStart = "True";
   static inline std::string ShowUpgradePanel = "False";

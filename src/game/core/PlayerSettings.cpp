@@ -1,6 +1,7 @@
 #include "game/core/PlayerSettings.h"
 
 #include "engine/core/Api.h"
+#include "game/core/Keys.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void PlayerSettings::SetVolume(const char* group, float decibels) {
 }
 
 void PlayerSettings::SetSensitivity(float sensitivity) {
-  engine::Settings().SetFloat("Sensitivity", sensitivity);
+  engine::Settings().SetFloat(key::Sensitivity, sensitivity);
 }
 
 }  // namespace game

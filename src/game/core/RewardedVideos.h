@@ -1,29 +1,33 @@
 #pragma once
 
-#include <string>
+#include <functional>
+#include <type_traits>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Api.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/AdService.h"
 
 namespace game {
 
-// Rewarded videos: records what a video is for in GameManager::AdRequestFor, asks the ad
-// service for it and hands the outcome to the handler of that purpose. An outcome that
-// arrives after the object that asked for it is gone (its scene was left) still pays what a
-// finished video earns; only its panels are not shown.
+// Rewarded videos: asks the ad service for one and hands its outcome to what the asker bound to
+// it when asking. An outcome that arrives after the asker is gone (its scene was left) reaches
+// the outcome with a null asker: what a finished video earns is paid all the same, only the
+// asker's panels are not shown.
 class RewardedVideos {
  public:
-  static constexpr const char* kResume = "Resume";        // a continue on the game-over screen
-  static constexpr const char* kKey = "key";              // a key on the run's no-keys panel
-  static constexpr const char* kKeyMain = "KeyMain";      // a key on the menu's no-keys panel
-  static constexpr const char* kCoins = "Coins";          // coins from the menu
-  static constexpr const char* kLuckyDraw = "LuckyDraw";  // a free lucky draw
+  template <class Asker>
+  using Outcome = std::function<void(std::type_identity_t<Asker>* asker, engine::AdResult result)>;
 
-  static void Show(const std::string& purpose, engine::Behaviour& requester);
+  template <class Asker>
+  static void Show(Asker& asker, Outcome<Asker> outcome) {
+    engine::Ref<Asker> ref = &asker;
+    engine::Ads().Show(engine::AdService::kVideo,
+                       [ref, outcome](engine::AdResult result) { outcome(ref.get(), result); });
+  }
 
- private:
-  // By GameManager::AdRequestFor as it stands when the video ends.
-  static void Route(engine::Behaviour* requester, engine::AdResult result);
+  // What finished videos pay, wherever they were asked for.
+  static void AddKey();
+  static void PayAdCoins();
 };
 
 }  // namespace game

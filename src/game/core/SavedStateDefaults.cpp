@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/core/Keys.h"
+
 namespace game {
 
 namespace {
@@ -28,37 +30,37 @@ Entries Build() {
   auto yes = [](bool b) { return SettingValue(std::string(b ? "Yes" : "No")); };
   auto text = [](const char* s) { return SettingValue(std::string(s)); };
 
-  e.push_back({"IsMainTutorial", text("Yes")});
-  e.push_back({"IsPlayTutorial", text("Yes")});
+  e.push_back({key::IsMainTutorial, text("Yes")});
+  e.push_back({key::IsPlayTutorial, text("Yes")});
 
   e.push_back({"Sfx", 0.0f});
   e.push_back({"Music", -25.0f});
-  e.push_back({"Sensitivity", 5.2f});
+  e.push_back({key::Sensitivity, 5.2f});
 
-  e.push_back({"TotalCoins", 100});
-  e.push_back({"TotalKeys", 5});
-  e.push_back({"TotalDiamonds", 5});
-  e.push_back({"Level", 1});
-  e.push_back({"CurrentLevelScore", 0});
-  e.push_back({"HighScore", 0});
+  e.push_back({key::TotalCoins, 100});
+  e.push_back({key::TotalKeys, 5});
+  e.push_back({key::TotalDiamonds, 5});
+  e.push_back({key::Level, 1});
+  e.push_back({key::CurrentLevelScore, 0});
+  e.push_back({key::HighScore, 0});
 
-  e.push_back({"Tank1Level", 1});
-  e.push_back({"Tank2Level", 1});
-  e.push_back({"HelicopterLevel", 1});
-  e.push_back({"VanLevel", 1});
-  e.push_back({"IsEnemyActive", text("No")});
-  e.push_back({"CurrentBigEnemy", text("Tank1")});
-  e.push_back({"IsBigEnemyDestroyed", text("No")});
+  e.push_back({key::Tank1Level, 1});
+  e.push_back({key::Tank2Level, 1});
+  e.push_back({key::HelicopterLevel, 1});
+  e.push_back({key::VanLevel, 1});
+  e.push_back({key::IsEnemyActive, text("No")});
+  e.push_back({key::CurrentBigEnemy, text("Tank1")});
+  e.push_back({key::IsBigEnemyDestroyed, text("No")});
 
-  e.push_back({"IsRegularCannonUpgraded", text("Yes")});
-  e.push_back({"IsDoubleCannonUpgraded", text("No")});
-  e.push_back({"IsPistolsUpgraded", text("No")});
-  e.push_back({"IsMachinGunUpgraded", text("No")});
-  e.push_back({"IsPistolsAndDoubleCannonUpgraded", text("No")});
-  e.push_back({"CurrentWeapon", text("RegularCannon")});
+  e.push_back({key::IsRegularCannonUpgraded, text("Yes")});
+  e.push_back({key::IsDoubleCannonUpgraded, text("No")});
+  e.push_back({key::IsPistolsUpgraded, text("No")});
+  e.push_back({key::IsMachinGunUpgraded, text("No")});
+  e.push_back({key::IsPistolsAndDoubleCannonUpgraded, text("No")});
+  e.push_back({key::CurrentWeapon, text("RegularCannon")});
 
   for (int i = 1; i <= 4; ++i) e.push_back({Family("IsPaint", i, "Buy"), yes(i == 1)});
-  e.push_back({"CurrentPaint", text("Paint1")});
+  e.push_back({key::CurrentPaint, text("Paint1")});
 
   for (const char* bar : {"MainWeaponLevel", "ArmorLevel", "SideWeaponLevel", "CannonLevel"}) {
     e.push_back({bar, 0.1f});
@@ -68,30 +70,30 @@ Entries Build() {
     e.push_back({Family("MainWeaponUpgradeNumber", i), yes(i == 1)});
     e.push_back({Family("MainWeapon", i, "UpgradeAmount"), Price(150, i)});
   }
-  e.push_back({"CurrentMainWeaponUpgrade", 2});
+  e.push_back({key::CurrentMainWeaponUpgrade, 2});
 
   for (int i = 1; i <= 10; ++i) {
     e.push_back({Family("ArmorUpgradeNumber", i), yes(i == 1)});
     e.push_back({Family("Armor", i, "UpgradeAmount"), Price(150, i)});
   }
-  e.push_back({"CurrentArmorUpgrade", 2});
-  e.push_back({"PlayerMaxArmor", 2});
-  e.push_back({"IsSideWeaponUpgraded", text("No")});
-  e.push_back({"IsTopGunUpgraded", text("No")});
+  e.push_back({key::CurrentArmorUpgrade, 2});
+  e.push_back({key::PlayerMaxArmor, 2});
+  e.push_back({key::IsSideWeaponUpgraded, text("No")});
+  e.push_back({key::IsTopGunUpgraded, text("No")});
 
   for (const char* track : {"Boost", "Magnet", "TwoX", "DoubleBullets"}) AddPickupTrack(e, track);
 
-  e.push_back({"CurrentDoubleCoinsPickupUpgrade", 2});
-  e.push_back({"DoubleCoinsPickup1UpgradeAmount", 0});
-  e.push_back({"DoubleCoinsPickup2UpgradeAmount", 5000});
+  e.push_back({key::CurrentDoubleCoinsPickupUpgrade, 2});
+  e.push_back({key::DoubleCoinsPickup1UpgradeAmount, 0});
+  e.push_back({key::DoubleCoinsPickup2UpgradeAmount, 5000});
 
-  e.push_back({"CurrentDrone", 0});
+  e.push_back({key::CurrentDrone, 0});
   for (int i = 1; i <= 10; ++i) {
     e.push_back({Family("DroneNumber", i, "Upgraded"), text("No")});
     e.push_back({Family("Drone", i, "UpgradeAmount"), 1000 * i});
   }
 
-  e.push_back({"CurrentCar", 0});
+  e.push_back({key::CurrentCar, 0});
   for (int i = 1; i <= 8; ++i) {
     e.push_back({Family("CarNumber", i, "Selected"), yes(i == 1)});
     if (i >= 2) e.push_back({Family("Car", i, "UpgradedAmount"), 100 * i});
@@ -111,8 +113,10 @@ const char* SavedStateDefaults::TypeOf(const std::string& key) {
     if (name == key) return engine::SettingTypeName(value);
   }
   // The keys their owners create on first use.
-  static const std::pair<const char*, const char*> owned[] = {
-      {"Timeee", "string"}, {"PlayDate", "string"}, {"Day", "int"}, {"ImageName", "int"}};
+  static const std::pair<const char*, const char*> owned[] = {{key::Timeee, "string"},
+                                                              {key::PlayDate, "string"},
+                                                              {key::Day, "int"},
+                                                              {key::ImageName, "int"}};
   for (const auto& [name, type] : owned) {
     if (key == name) return type;
   }

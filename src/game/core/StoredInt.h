@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Api.h"
+#include "game/core/Keys.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ inline int StoredInt(const std::string& key, int least, int most = INT_MAX) {
 }
 
 // The player's level, 1 upward.
-inline int StoredLevel() { return StoredInt("Level", 1); }
+inline int StoredLevel() { return StoredInt(key::Level, 1); }
 
 // An upgrade track's counter: 2 (nothing bought) to 11 (full).
 inline int TrackCounter(const std::string& key) { return StoredInt(key, 2, 11); }

@@ -6,22 +6,19 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
 
 namespace game {
 
-namespace {
-constexpr const char* kStoredNumber = "ImageName";
-}  // namespace
-
-void ScreenShotScript::Start() { imageName = StoredInt(kStoredNumber, 0); }
+void ScreenShotScript::Start() { imageName = StoredInt(key::ImageName, 0); }
 
 void ScreenShotScript::Update() {
   const engine::EventSystem* events = engine::EventSystem::current();
   if (!events || !events->GetKeyDown(kKey)) return;
   imageName = SaturatingAdd(imageName, 1);
-  engine::Settings().SetInt(kStoredNumber, imageName);
+  engine::Settings().SetInt(key::ImageName, imageName);
   const std::string file = "Image" + std::to_string(imageName) + ".png";
   engine::Log::Debug("ScreenShot:" + file);
   engine::ScreenCapture::Take(file, resolutionX);

@@ -1,6 +1,7 @@
 #include "game/enemies/BigEnemy.h"
 
 #include "engine/core/Api.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/pickups/Boost.h"
@@ -9,9 +10,9 @@ namespace game {
 
 namespace {
 
-const BossEnemy::Kind kTank1{"Tank1Level", "Tank2", {300, 600, 900, 1500, 2500}};
-const BossEnemy::Kind kTank2{"Tank2Level", "Helicopter", {500, 1000, 1500, 2000, 2500}};
-const BossEnemy::Kind kVan{"VanLevel", "Tank1", {400, 800, 1200, 1600, 2000}};
+const BossEnemy::Kind kTank1{key::Tank1Level, "Tank2", {300, 600, 900, 1500, 2500}};
+const BossEnemy::Kind kTank2{key::Tank2Level, "Helicopter", {500, 1000, 1500, 2000, 2500}};
+const BossEnemy::Kind kVan{key::VanLevel, "Tank1", {400, 800, 1200, 1600, 2000}};
 
 }  // namespace
 

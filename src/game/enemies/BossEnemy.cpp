@@ -2,11 +2,12 @@
 
 #include "engine/core/Api.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
-#include "game/run/PlayUi.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void BossEnemy::BeginFight() {
   beaten_ = false;
   PrepareFight();
   SetStrength();
-  playui = engine::FindObjectOfType<PlayUi>();
+  run = engine::FindObjectOfType<RunState>();
   if (!EnemyHealth) EnemyHealth = gameObject().GetComponentInChildren<engine::Slider>();
   if (engine::Slider* bar = EnemyHealth.get()) {
     bar->SetMaxValue(float(EnemyMaxHealth));
@@ -68,7 +69,7 @@ void BossEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!regular && !projectile.CompareTag(tag::MBullet) && !projectile.CompareTag(tag::DBullet)) {
     return;
   }
-  const int damage = DamageOf(projectile.tag, engine::Settings().GetInt("CurrentDrone"));
+  const int damage = DamageOf(projectile.tag, engine::Settings().GetInt(key::CurrentDrone));
   projectile.SetActive(false);  // back to its pool
   engine::Slider* bar = EnemyHealth.get();
   if (!bar) return;
@@ -82,17 +83,17 @@ void BossEnemy::Die(bool byRegularBullet) {
   engine::Instantiate(tpl::ExplosionTank, above);
   if (byRegularBullet) engine::Instantiate(tpl::ExplosionSfx, above);
   engine::SettingsStore& store = engine::Settings();
-  store.SetString("IsBigEnemyDestroyed", "Yes");
+  store.SetString(key::IsBigEnemyDestroyed, "Yes");
   if (const Kind* k = kind()) {
     store.SetInt(k->levelKey, SaturatingAdd(store.GetInt(k->levelKey), 1));
-    store.SetString("CurrentBigEnemy", k->next);
+    store.SetString(key::CurrentBigEnemy, k->next);
   }
   RainDrops(at);
   if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) {
     traffic->CancelInvoke(method::ActiveBigEnemy);  // one fight a run: no boss after this one
     traffic->StartCoroutine(method::startinsvehicle);
   }
-  if (PlayUi* ui = playui.get()) ui->BossFightHud(false);
+  if (RunState* state = run.get()) state->BossFight(false);
   beaten_ = true;
 }
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class PlayUi;
+class RunState;
 
 // What the tanks, the van and the helicopter have in common: strength from their own boss level,
 // a firing rhythm, damage from the player's projectiles, and a death that rains coins and hands
@@ -28,7 +28,7 @@ class BossEnemy : public engine::Behaviour {
   int EnemyMaxHealth = 100;
   int FireRate = 5;
   engine::Ref<engine::Slider> EnemyHealth;
-  engine::Ref<PlayUi> playui;
+  engine::Ref<RunState> run;
 
   void OnEnable() override;
   void Start() override;

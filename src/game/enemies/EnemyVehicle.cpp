@@ -7,10 +7,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehiclePooling.h"
-#include "game/run/PlayUi.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ float EnemyVehicle::DroneDamage(int drone) {
 }
 
 void EnemyVehicle::FindParts() {
-  if (!playui) playui = engine::FindObjectOfType<PlayUi>();
+  if (!run) run = engine::FindObjectOfType<RunState>();
   if (!spriterenderer) spriterenderer = gameObject().GetComponent<engine::SpriteRenderer>();
   if (!boxcollider2d) boxcollider2d = gameObject().GetComponent<engine::BoxCollider2D>();
   if (!rb) rb = gameObject().GetComponent<engine::Rigidbody2D>();
@@ -59,7 +60,7 @@ void EnemyVehicle::FindParts() {
 
 void EnemyVehicle::Start() {
   FindParts();
-  if (auto step = ForUpgrade(engine::Settings().GetInt("CurrentMainWeaponUpgrade"))) {
+  if (auto step = ForUpgrade(engine::Settings().GetInt(key::CurrentMainWeaponUpgrade))) {
     Detucted = step->damage;
     DestroyMeAfterBullets += step->extraHealth;
   }
@@ -71,8 +72,8 @@ void EnemyVehicle::FixedUpdate() {
 
 void EnemyVehicle::ResetMe(float x, float y) {
   FindParts();
-  PlayUi* ui = playui.get();
-  speed = SpeedForDistance(Speed, ui ? ui->RunTimeDistanceCover() : 0.0f);
+  RunState* state = run.get();
+  speed = SpeedForDistance(Speed, state ? state->RunTimeDistanceCover() : 0.0f);
   if (GameManager::BoostIsOn) Boosting();
   if (VehicleLifeBar) VehicleLifeBar->SetActive(false);
   SetFill(1.0f);
@@ -85,7 +86,7 @@ void EnemyVehicle::ResetMe(float x, float y) {
 }
 
 void EnemyVehicle::Boosting() {
-  if (!playui) playui = engine::FindObjectOfType<PlayUi>();
+  if (!run) run = engine::FindObjectOfType<RunState>();
   speed = kBoostSpeed;
 }
 
@@ -117,7 +118,7 @@ void EnemyVehicle::OnTriggerEnter2D(engine::Collider2D& other) {
   } else if (thing.CompareTag(tag::Player)) {
     speed = 2.0f;
     Invoke(method::AdjustSpeed, 1.5f);
-    if (PlayUi* ui = playui.get()) ui->UpdateHealth(1);
+    if (RunState* state = run.get()) state->UpdateHealth(1);
   } else if (thing.CompareTag(tag::RemoveVehicle)) {
     speed = BottomOffscreenSpeed;
     if (IsInvoking(method::DestroyMe)) {
@@ -131,7 +132,7 @@ void EnemyVehicle::OnTriggerEnter2D(engine::Collider2D& other) {
     Hit(10.0f);
   } else if (thing.CompareTag(tag::DBullet)) {
     thing.SetActive(false);
-    Hit(DroneDamage(engine::Settings().GetInt("CurrentDrone")));
+    Hit(DroneDamage(engine::Settings().GetInt(key::CurrentDrone)));
   } else if (thing.CompareTag(tag::Boost)) {
     bulletshits = 0.0f;
     ShowBar(0.0f);
@@ -144,10 +145,10 @@ void EnemyVehicle::Kill(bool byBoost) {
   if (boxcollider2d) boxcollider2d->SetEnabled(false);
   glm::vec3 at = transform().position();
   engine::Instantiate(tpl::Explosion2, at);
-  PlayUi* ui = playui.get();
+  RunState* state = run.get();
   if (engine::GameObject* popup = engine::Instantiate(tpl::ScoreCanvas, at)) {
     if (auto* label = popup->GetComponentInChildren<engine::Text>()) {
-      bool doubled = ui && ui->TwoXIsOn;
+      bool doubled = state && state->TwoXIsOn;
       label->color = doubled ? engine::Rgba::Hex(0xff3b30) : engine::Rgba::Hex(0xffd21a);
       label->SetText(doubled ? "2X\n" + std::to_string(2 * KillScoreOfThis)
                              : std::to_string(KillScoreOfThis));
@@ -158,7 +159,7 @@ void EnemyVehicle::Kill(bool byBoost) {
   if (lane != 0) {
     if (EnemyVehiclePooling* pool = EnemyVehiclePooling::instance.get()) pool->DestroyVehicle(lane);
   }
-  if (ui) ui->UpdateKillScore(KillScoreOfThis);
+  if (state) state->UpdateKillScore(KillScoreOfThis);
 }
 
 void EnemyVehicle::Drop(bool byBoost) {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class PlayUi;
+class RunState;
 
 // A traffic vehicle: drives down its lane at a speed for the distance driven, takes damage from
 // the player's bullets, bumps the car, and when destroyed explodes, shows its score, drops coins
@@ -31,7 +31,7 @@ class EnemyVehicle : public engine::Behaviour {
   float bulletshits = 10.0f;
   float speed = -5.0f;
   float Detucted = 0.0f;
-  engine::Ref<PlayUi> playui;
+  engine::Ref<RunState> run;
   int VehicleNumber = 1;
 
   EnemyVehicle();

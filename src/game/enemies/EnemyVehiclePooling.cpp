@@ -2,11 +2,13 @@
 
 #include "engine/core/Api.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"
+#include "game/enemies/BossWarning.h"
 #include "game/enemies/EnemyVehicle.h"
-#include "game/run/PlayUi.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -36,7 +38,9 @@ EnemyVehiclePooling::EnemyVehiclePooling() {
 
 void EnemyVehiclePooling::Awake() {
   instance = this;
-  playui = engine::FindObjectOfType<PlayUi>();
+  run = engine::FindObjectOfType<RunState>();
+  if (run) run->Follow(this);
+  IncomingDanger = engine::FindObjectOfType<BossWarning>(true);
   for (int lane = 1; lane <= Lanes::kCount; ++lane) {
     for (const std::string& kind : LaneData) {
       engine::GameObject* vehicle = engine::Instantiate(kind, {Lanes::X(lane), kEntryY, 0.0f});
@@ -48,8 +52,8 @@ void EnemyVehiclePooling::Awake() {
       LaneLists[lane - 1].push_back(vehicle);
     }
   }
-  if (engine::Settings().GetString("IsPlayTutorial") == "Yes") {
-    if (PlayUi* ui = playui.get()) ui->StartCoroutine(method::PlayTutorial);
+  if (engine::Settings().GetString(key::IsPlayTutorial) == "Yes") {
+    if (RunState* state = run.get()) state->PlayTutorial();
   } else {
     StartCoroutine(method::startinsvehicle);
   }
@@ -57,11 +61,12 @@ void EnemyVehiclePooling::Awake() {
 
 void EnemyVehiclePooling::OnDestroy() {
   if (instance.get() == this) instance = {};
+  if (run) run->Follow(nullptr);
 }
 
 float EnemyVehiclePooling::Distance() const {
-  PlayUi* ui = playui.get();
-  return ui ? ui->RunTimeDistanceCover() : 0.0f;
+  RunState* state = run.get();
+  return state ? state->RunTimeDistanceCover() : 0.0f;
 }
 
 engine::Routine EnemyVehiclePooling::startinsvehicle() {
@@ -103,19 +108,20 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
   }
 
   if (StoredLevel() % 3 != 0) {
-    store.SetString("IsBigEnemyDestroyed", "No");
+    store.SetString(key::IsBigEnemyDestroyed, "No");
     // A boss left pending at a boss level stays there: bosses come only every third level.
-    if (store.GetString("IsEnemyActive") == "Yes") store.SetString("IsEnemyActive", "No");
+    if (store.GetString(key::IsEnemyActive) == "Yes") store.SetString(key::IsEnemyActive, "No");
   } else if (!IsBigEnemyActivated) {
     IsBigEnemyActivated = true;
-    if (store.GetString("IsBigEnemyDestroyed") == "No" &&
-        store.GetString("IsEnemyActive") == "No") {
-      store.SetString("IsEnemyActive", "Yes");
+    if (store.GetString(key::IsBigEnemyDestroyed) == "No" &&
+        store.GetString(key::IsEnemyActive) == "No") {
+      store.SetString(key::IsEnemyActive, "Yes");
     }
   }
 
-  bool normalTraffic = Distance() <= 1000.0f || store.GetString("IsBigEnemyDestroyed") == "Yes" ||
-                       store.GetString("IsEnemyActive") == "No";
+  bool normalTraffic = Distance() <= 1000.0f ||
+                       store.GetString(key::IsBigEnemyDestroyed) == "Yes" ||
+                       store.GetString(key::IsEnemyActive) == "No";
   if (normalTraffic) {
     float r = engine::Rand().Range(0.0f, 1.0f);
     if (r <= 0.9f || GameManager::BoostIsOn) {
@@ -127,13 +133,12 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
     InsVehicle(lanenumber);  // the boss waits until the boost is over
   } else {
     // While the boss is due, every lane empties as its occupant leaves.
-    if (store.GetString("IsEnemyActive") == "Yes" && !BossFightUnderWay()) AnnounceBoss();
+    if (store.GetString(key::IsEnemyActive) == "Yes" && !BossFightUnderWay()) AnnounceBoss();
   }
 }
 
 bool EnemyVehiclePooling::BossFightUnderWay() const {
-  PlayUi* ui = playui.get();
-  if (ui && ui->IncomingDanger && ui->IncomingDanger->activeSelf()) return true;
+  if (IncomingDanger && IncomingDanger->Showing()) return true;
   if (IsInvoking(method::ActiveBigEnemy)) return true;
   for (const auto* boss : {&BigEnemyTank1, &BigEnemyTank2, &BigEnemyHeli, &BigEnemyVan}) {
     if (*boss && (*boss)->activeSelf()) return true;
@@ -156,36 +161,36 @@ void EnemyVehiclePooling::AnnounceBoss() {
     const char* levelKey;
     const char* prefix;
   };
-  static const Row rows[] = {{"Tank1", "Tank1", "Tank1Level", "Battle Tank Level "},
-                             {"Tank2", "Tank2", "Tank2Level", "Fighting Tank Level "},
-                             {"Helicopter", "Heli", "HelicopterLevel", "Chooper Level "},
-                             {"Van", "Van", "VanLevel", "Military Van Level "}};
+  static const Row rows[] = {{"Tank1", "Tank1", key::Tank1Level, "Battle Tank Level "},
+                             {"Tank2", "Tank2", key::Tank2Level, "Fighting Tank Level "},
+                             {"Helicopter", "Heli", key::HelicopterLevel, "Chooper Level "},
+                             {"Van", "Van", key::VanLevel, "Military Van Level "}};
   engine::SettingsStore& store = engine::Settings();
   Invoke(method::ActiveBigEnemy, 3.0f);
-  const std::string current = store.GetString("CurrentBigEnemy");
-  PlayUi* ui = playui.get();
+  const std::string current = store.GetString(key::CurrentBigEnemy);
   for (const Row& row : rows) {
     if (current != row.boss) continue;
     OnBigEnemyImage(row.image);
-    if (ui && ui->IncomingDangerEnemyLevelText) {
-      ui->IncomingDangerEnemyLevelText->SetText(row.prefix +
-                                                std::to_string(store.GetInt(row.levelKey)));
+    if (IncomingDanger) {
+      IncomingDanger->Announce(row.prefix + std::to_string(store.GetInt(row.levelKey)));
     }
-    if (ui && ui->IncomingDanger) ui->IncomingDanger->SetActive(true);
   }
-  if (ui) ui->BossFightHud(true);
+  if (RunState* state = run.get()) state->BossFight(true);
 }
 
 void EnemyVehiclePooling::ActiveBigEnemy() {
-  engine::GameObject* boss = Boss(engine::Settings().GetString("CurrentBigEnemy"));
+  engine::GameObject* boss = Boss(engine::Settings().GetString(key::CurrentBigEnemy));
   if (boss && !boss->activeSelf()) boss->SetActive(true);
 }
 
 void EnemyVehiclePooling::OnBigEnemyImage(std::string bigenemy) {
-  PlayUi* ui = playui.get();
-  if (!ui) return;
-  const std::pair<const char*, PlayUi::ObjectRef*> images[] = {
-      {"Tank1", &ui->Tank1}, {"Tank2", &ui->Tank2}, {"Heli", &ui->Heli}, {"Van", &ui->Van}};
+  BossWarning* warning = IncomingDanger.get();
+  if (!warning) return;
+  const std::pair<const char*, engine::Ref<engine::GameObject>*> images[] = {
+      {"Tank1", &warning->Tank1},
+      {"Tank2", &warning->Tank2},
+      {"Heli", &warning->Heli},
+      {"Van", &warning->Van}};
   bool known = false;
   for (const auto& [name, image] : images) known = known || bigenemy == name;
   if (!known) return;
@@ -212,7 +217,8 @@ void EnemyVehiclePooling::SpeedingUp() {
 
 void EnemyVehiclePooling::SpeedingNormal() {
   GameManager::BoostIsOn = false;
-  ForEachVehicle([](EnemyVehicle& vehicle, int lane) { vehicle.ResetMe(Lanes::X(lane), kEntryY); });
+  ForEachVehicle(
+      [](EnemyVehicle& vehicle, int lane) { vehicle.NotBoosting(Lanes::X(lane), kEntryY); });
 }
 
 void EnemyVehiclePooling::PlaceHurdle(int lane) {

@@ -7,14 +7,16 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/state/BoostFollower.h"
 
 namespace game {
 
-class PlayUi;
+class BossWarning;
+class RunState;
 
 // Fills the five lanes with traffic, one occupant a lane, and decides what comes next when an
 // occupant leaves: a fresh vehicle, a hurdle further up, or nothing.
-class EnemyVehiclePooling : public engine::Behaviour {
+class EnemyVehiclePooling : public engine::Behaviour, public BoostFollower {
  public:
   static inline engine::Ref<EnemyVehiclePooling> instance;
 
@@ -22,7 +24,8 @@ class EnemyVehiclePooling : public engine::Behaviour {
   std::vector<std::string> LaneData;
   std::array<std::vector<engine::Ref<engine::GameObject>>, 5> LaneLists;  // Lane1List..Lane5List
   std::array<int, 5> CurrentVehicle{0, 0, 0, 0, 0};                       // L1CurrentVehicle..
-  engine::Ref<PlayUi> playui;
+  engine::Ref<RunState> run;
+  engine::Ref<BossWarning> IncomingDanger;  // the boss warning panel
   bool IsBigEnemyActivated = false;
   // The four bosses, hidden in the scene until their fight.
   engine::Ref<engine::GameObject> BigEnemyTank1, BigEnemyTank2, BigEnemyHeli, BigEnemyVan;
@@ -34,8 +37,8 @@ class EnemyVehiclePooling : public engine::Behaviour {
   engine::Routine startinsvehicle();
   void InsVehicle(int lanenumber);
   void DestroyVehicle(int lanenumber);
-  void SpeedingUp();
-  void SpeedingNormal();
+  void SpeedingUp() override;
+  void SpeedingNormal() override;
   void ActiveBigEnemy();
   void OnBigEnemyImage(std::string bigenemy);
 

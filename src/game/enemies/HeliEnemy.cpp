@@ -1,10 +1,12 @@
 #include "game/enemies/HeliEnemy.h"
 
+#include "game/core/Keys.h"
+
 namespace game {
 
 namespace {
 
-const BossEnemy::Kind kHelicopter{"HelicopterLevel", "Van", {400, 600, 800, 1000, 1500}};
+const BossEnemy::Kind kHelicopter{key::HelicopterLevel, "Van", {400, 600, 800, 1000, 1500}};
 
 void Launch(engine::GameObject* missile, engine::GameObject* from) {
   if (missile && from) missile->transform().SetPosition(from->transform().position());

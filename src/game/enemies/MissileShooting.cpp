@@ -2,8 +2,9 @@
 
 #include "engine/core/Api.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
-#include "game/run/PlayUi.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -13,8 +14,8 @@ MissileShooting::MissileShooting() {
 }
 
 void MissileShooting::Start() {
-  playui = engine::FindObjectOfType<PlayUi>();
-  if (engine::Settings().GetString("IsPlayTutorial") == "No") StartShootingMissile();
+  run = engine::FindObjectOfType<RunState>();
+  if (engine::Settings().GetString(key::IsPlayTutorial) == "No") StartShootingMissile();
   Player = engine::FindWithTag(tag::Player);
 }
 
@@ -36,8 +37,8 @@ float MissileShooting::PlayerX() const {
 
 engine::Routine MissileShooting::FireMissile() {
   for (;;) {
-    PlayUi* ui = playui.get();
-    co_await engine::WaitForSeconds{double(WaitFor(ui ? ui->RunTimeDistanceCover() : 0.0f))};
+    RunState* state = run.get();
+    co_await engine::WaitForSeconds{double(WaitFor(state ? state->RunTimeDistanceCover() : 0.0f))};
     if (!Player) Player = engine::FindWithTag(tag::Player);
     if (GameManager::BoostIsOn) continue;
     engine::Ref<engine::GameObject> warning =

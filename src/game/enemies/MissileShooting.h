@@ -6,7 +6,7 @@
 
 namespace game {
 
-class PlayUi;
+class RunState;
 
 // Missile strikes on the car's column: a warning that follows the car for half a second, then a
 // line and a missile from above, at intervals that shorten with the distance.
@@ -14,7 +14,7 @@ class MissileShooting : public engine::Behaviour {
  public:
   int MissileFireRate = 10;
   engine::Ref<engine::GameObject> Player;
-  engine::Ref<PlayUi> playui;
+  engine::Ref<RunState> run;
 
   MissileShooting();
   void Start() override;

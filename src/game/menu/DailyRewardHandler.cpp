@@ -4,6 +4,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/platform/Log.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
@@ -14,9 +15,6 @@ namespace game {
 namespace {
 
 using namespace std::chrono;
-
-constexpr const char* kPlayDate = "PlayDate";
-constexpr const char* kDay = "Day";
 
 void SetShown(const DailyRewardHandler::ObjectRef& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -51,12 +49,13 @@ void DailyRewardHandler::Start() {
   mui = engine::FindObjectOfType<MainUi>();
   TakeLabelsFromMenu();
   engine::SettingsStore& store = engine::Settings();
-  if (!store.HasKey(kPlayDate)) store.SetString(kPlayDate, engine::Clock::Format(LocalNow()));
-  if (!store.HasKey(kDay)) store.SetInt(kDay, 1);
+  if (!store.HasKey(key::PlayDate))
+    store.SetString(key::PlayDate, engine::Clock::Format(LocalNow()));
+  if (!store.HasKey(key::Day)) store.SetInt(key::Day, 1);
   oldDate = ReadPlayDate();
   engine::Log::Debug("LastDay: " + engine::Clock::Format(oldDate));
   engine::Log::Debug("CurrDay: " + engine::Clock::Format(LocalNow()));
-  const int day = store.GetInt(kDay);
+  const int day = store.GetInt(key::Day);
   for (int i = 1; i <= kDays; ++i) SetShown(*Marker(i), i == day);
   if (IsDue(oldDate)) {
     ShowDue();
@@ -76,13 +75,13 @@ void DailyRewardHandler::TakeLabelsFromMenu() {
 
 engine::LocalTime DailyRewardHandler::ReadPlayDate() {
   engine::SettingsStore& store = engine::Settings();
-  const std::string text = store.GetString(kPlayDate);
+  const std::string text = store.GetString(key::PlayDate);
   if (auto date = engine::Clock::Parse(text)) return *date;
   // Only an edited store gets here: waiting a fresh day is the choice that gives nothing away.
   const engine::LocalTime now = LocalNow();
   engine::Log::Warn("PlayDate \"" + text + "\" is not a date; the daily reward waits a day from " +
                     engine::Clock::Format(now));
-  store.SetString(kPlayDate, engine::Clock::Format(now));
+  store.SetString(key::PlayDate, engine::Clock::Format(now));
   return floor<seconds>(now);
 }
 
@@ -110,15 +109,15 @@ void DailyRewardHandler::BackToMain() {
 void DailyRewardHandler::CollectDailyReward() {
   engine::Log::Debug("New Reward!");
   engine::SettingsStore& store = engine::Settings();
-  store.SetString(kPlayDate, engine::Clock::Format(LocalNow()));
-  const int day = store.GetInt(kDay);
+  store.SetString(key::PlayDate, engine::Clock::Format(LocalNow()));
+  const int day = store.GetInt(key::Day);
   if (ObjectRef* marker = Marker(day)) {
     const int coins = kCoins[day - 1];
-    const int total = SaturatingAdd(store.GetInt("TotalCoins"), coins);
-    store.SetInt("TotalCoins", total);
+    const int total = SaturatingAdd(store.GetInt(key::TotalCoins), coins);
+    store.SetInt(key::TotalCoins, total);
     if (mui) Show(mui->MainTotalCoins, std::to_string(total));
     const int next = std::min(day + 1, kDays);
-    store.SetInt(kDay, next);
+    store.SetInt(key::Day, next);
     if (day < kDays) {
       SetShown(*marker, false);
       SetShown(*Marker(next), true);

@@ -5,6 +5,7 @@
 #include "engine/platform/StorePage.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuView.h"
@@ -64,7 +65,7 @@ void HandleAds::ShowInstructions() {
 
 void HandleAds::LetsGo() {
   SetShown(InstructionsPanel, false);
-  engine::Settings().SetString("IsMainTutorial", "No");
+  engine::Settings().SetString(key::IsMainTutorial, "No");
 }
 
 void HandleAds::Tamberlyn() {

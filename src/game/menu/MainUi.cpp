@@ -8,6 +8,7 @@
 #include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/RoadTheme.h"
@@ -54,11 +55,11 @@ void MainUi::Start() {
   ApplySound(mixer::Sfx, 0.0f, SFXSlider.get());
   ApplySound(mixer::Music, -25.0f, MusicSlider.get());
   if (auto* slider = PlayerControlSensitivitySlider.get()) {
-    slider->SetValueWithoutNotify(store.GetFloat("Sensitivity"));
+    slider->SetValueWithoutNotify(store.GetFloat(key::Sensitivity));
   }
   keysUpdate();
   diamondsUpdate();
-  ShowKeyIcons(store.GetInt("TotalKeys"));
+  ShowKeyIcons(store.GetInt(key::TotalKeys));
   PreparePaints();
   GameManager::CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
   if (GameManager::ShowUpgradePanel == "True") {
@@ -75,7 +76,7 @@ void MainUi::Start() {
 
 void MainUi::ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label) {
   const char* message = nullptr;
-  if (engine::Settings().GetString("IsMainTutorial") == "Yes") {
+  if (engine::Settings().GetString(key::IsMainTutorial) == "Yes") {
     message = kTutorialMessage;
   } else if (GameManager::WelcomeBack == "Yes") {
     message = kWelcomeBackMessage;
@@ -105,19 +106,19 @@ void MainUi::OnPlayPressed() {
   if (runRequested_) return;
   GameManager::Instance()->PlayBgMusic();
   engine::SettingsStore& store = engine::Settings();
-  const int keys = store.GetInt("TotalKeys");
+  const int keys = store.GetInt(key::TotalKeys);
   if (keys <= 0) {
     SetShown(keyBuysWhenPlayUnable, true);
     return;
   }
   if (const int car = CarForTheRun(); car != 0) {
     store.SetString("CarNumber" + std::to_string(car) + "Selected", "Yes");
-    store.SetInt("CurrentCar", car);
+    store.SetInt(key::CurrentCar, car);
   }
   // Takes effect after this frame, so the key is still spent here.
   engine::LoadScene(scene::Play);
   runRequested_ = true;
-  store.SetInt("TotalKeys", keys - 1);
+  store.SetInt(key::TotalKeys, keys - 1);
   keysUpdate();
 }
 
@@ -129,7 +130,7 @@ int MainUi::CarForTheRun() const {
     return shown;
   }
   // A car on show but not bought leaves the current one; with none chosen yet, the free one goes.
-  return store.GetInt("CurrentCar") == 0 ? 1 : 0;
+  return store.GetInt(key::CurrentCar) == 0 ? 1 : 0;
 }
 
 void MainUi::CloseNoKeys() { SetShown(keyBuysWhenPlayUnable, false); }
@@ -174,15 +175,15 @@ void MainUi::PlayerControlSensitivity(float sensitivity) {
 }
 
 void MainUi::SetAllTotalCoinTextsOfPanels() {
-  ShowStored(MainTotalCoins, "TotalCoins");
+  ShowStored(MainTotalCoins, key::TotalCoins);
   if (!MainTotalCoins) return;
   Show(UpgradeTotalCoins, MainTotalCoins->text());
   Show(LuckyDrawTotalCoins, MainTotalCoins->text());
 }
 
-void MainUi::diamondsUpdate() { ShowStored(diamondtext, "TotalDiamonds"); }
+void MainUi::diamondsUpdate() { ShowStored(diamondtext, key::TotalDiamonds); }
 
-void MainUi::keysUpdate() { ShowStored(mainTotalKeys, "TotalKeys"); }
+void MainUi::keysUpdate() { ShowStored(mainTotalKeys, key::TotalKeys); }
 
 void MainUi::restartUpdatetext() { keysUpdate(); }
 

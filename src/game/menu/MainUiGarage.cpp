@@ -3,6 +3,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/platform/Log.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuView.h"
@@ -82,9 +83,9 @@ void MainUi::PrepareGarage() {
     const int item = store.GetInt(key);
     return item >= 1 && item <= count ? item : 1;
   };
-  CurrentDroneShowing = chosen("CurrentDrone", kDroneCount);
+  CurrentDroneShowing = chosen(key::CurrentDrone, kDroneCount);
   DroneUpDown(0);
-  CurrentCarShowing = chosen("CurrentCar", kCarCount);
+  CurrentCarShowing = chosen(key::CurrentCar, kCarCount);
   CarUpDown(0);
 }
 
@@ -138,9 +139,9 @@ void MainUi::OnUpgradeCodexClick() {
 // [SECTION] Cars and drones
 
 MainUi::Showcase MainUi::CarShowcase() {
-  return {Cars.data(),      kCarCount,      CurrentCarShowing, UpCarButton,
-          DownCarButton,    "CarNumber",    "Selected",        "Car",
-          "UpgradedAmount", "CurrentCar",   CarCoinImage,      CarCoinTextObj,
+  return {Cars.data(),      kCarCount,       CurrentCarShowing, UpCarButton,
+          DownCarButton,    "CarNumber",     "Selected",        "Car",
+          "UpgradedAmount", key::CurrentCar, CarCoinImage,      CarCoinTextObj,
           CarSelectTextObj, CarSelectButton};
 }
 
@@ -154,7 +155,7 @@ MainUi::Showcase MainUi::DroneShowcase() {
           "Upgraded",
           "Drone",
           "UpgradeAmount",
-          "CurrentDrone",
+          key::CurrentDrone,
           DroneUpgradeBtnCoinImagObje,
           DroneUpgradeBtnCoinTextObj,
           DroneUpgradeBtnSelectTextObj,
@@ -221,11 +222,11 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
 }
 
 void MainUi::PurchaseOrSelectCar() {
-  PurchaseOrSelect(CarShowcase(), "TotalDiamonds", &MainUi::diamondsUpdate);
+  PurchaseOrSelect(CarShowcase(), key::TotalDiamonds, &MainUi::diamondsUpdate);
 }
 
 void MainUi::PurchaseOrSelectDrone() {
-  PurchaseOrSelect(DroneShowcase(), "TotalCoins", &MainUi::SetAllTotalCoinTextsOfPanels);
+  PurchaseOrSelect(DroneShowcase(), key::TotalCoins, &MainUi::SetAllTotalCoinTextsOfPanels);
 }
 
 // [SECTION] Paints
@@ -240,7 +241,7 @@ void MainUi::PreparePaints() {
   for (int n = 2; n <= 4; ++n) {
     if (store.GetString(Key("IsPaint", n, "Buy")) == "Yes") SetShown(PaintTexts[n - 2], false);
   }
-  if (int paint = PaintNumber(store.GetString("CurrentPaint")); paint != 0) MarkPaint(paint);
+  if (int paint = PaintNumber(store.GetString(key::CurrentPaint)); paint != 0) MarkPaint(paint);
 }
 
 void MainUi::SetPaintMark(int paint, bool marked) {
@@ -259,7 +260,7 @@ void MainUi::MarkPaint(int paint) {
 }
 
 void MainUi::handlepaintupgrade() {
-  const int paint = PaintNumber(engine::Settings().GetString("CurrentPaint"));
+  const int paint = PaintNumber(engine::Settings().GetString(key::CurrentPaint));
   if (paint != 0) SetPaintMark(paint, false);
 }
 
@@ -272,7 +273,7 @@ void MainUi::UpgradeOrSelectPaint(std::string name) {
   if (paint == 1) {
     handlepaintupgrade();
     if (!owned) return;
-  } else if (!owned && store.GetInt("TotalCoins") < kPaintPrices[paint - 1]) {
+  } else if (!owned && store.GetInt(key::TotalCoins) < kPaintPrices[paint - 1]) {
     engine::Log::Debug("Not Enough Cash");
     NotEnoughCash();
     return;
@@ -280,10 +281,10 @@ void MainUi::UpgradeOrSelectPaint(std::string name) {
     handlepaintupgrade();
   }
   store.Batch([&] {
-    store.SetString("CurrentPaint", name);
+    store.SetString(key::CurrentPaint, name);
     if (!owned) {
       store.SetString(ownedKey, "Yes");
-      store.SetInt("TotalCoins", store.GetInt("TotalCoins") - kPaintPrices[paint - 1]);
+      store.SetInt(key::TotalCoins, store.GetInt(key::TotalCoins) - kPaintPrices[paint - 1]);
     }
   });
   MarkPaint(paint);

@@ -1,6 +1,7 @@
 // The menu's lucky draw.
 #include "engine/core/Api.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
@@ -84,19 +85,30 @@ void MainUi::LuckyDrawClose() {
 
 void MainUi::LuckyDrawByCoins() {
   engine::SettingsStore& store = engine::Settings();
-  const int coins = store.GetInt("TotalCoins");
+  const int coins = store.GetInt(key::TotalCoins);
   if (coins < kLuckyDrawPrice) {
     NotEnoughCash();
     PlayPurchaseSound(false);
     return;
   }
-  store.SetInt("TotalCoins", coins - kLuckyDrawPrice);
-  ShowStored(MainTotalCoins, "TotalCoins");
+  store.SetInt(key::TotalCoins, coins - kLuckyDrawPrice);
+  ShowStored(MainTotalCoins, key::TotalCoins);
   GameManager::IsLuckyDrawCoins = true;
   StartCoroutine(method::ProcessLuckyDraw);
 }
 
-void MainUi::LukyDrawByAd() { RewardedVideos::Show(RewardedVideos::kLuckyDraw, *this); }
+// A finished video pays for one draw this launch; the draw plays in the menu.
+void MainUi::LukyDrawByAd() {
+  RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
+    if (!menu) return;
+    if (result == engine::AdResult::Finished) {
+      GameManager::IsLuckyDrawAd = true;
+      menu->StartCoroutine(method::ProcessLuckyDraw);
+    } else {
+      menu->StartCoroutine(menu::LuckyDrawAdNotAvailable);
+    }
+  });
+}
 
 void MainUi::LuckyDrawTapToContinue() {
   SetShown(LuckyDrawPanel, true);
@@ -114,11 +126,11 @@ int MainUi::PrizeFor(float r) {
 void MainUi::AwardPrize(int prize) {
   engine::SettingsStore& store = engine::Settings();
   if (const int coins = CoinsOf(prize)) {
-    store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), coins));
+    store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), coins));
   } else if (prize == kDronePrize) {
     store.Batch([&] {
-      store.SetString("DroneNumber1Upgraded", "Yes");
-      store.SetInt("CurrentDrone", 1);
+      store.SetString(key::DroneNumber1Upgraded, "Yes");
+      store.SetInt(key::CurrentDrone, 1);
     });
     DroneUpDown(0);
   } else if (prize == kTopPrize) {

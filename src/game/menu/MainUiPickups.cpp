@@ -4,6 +4,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/platform/Log.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"
 #include "game/menu/MainUi.h"
@@ -16,7 +17,7 @@ using namespace menu_view;
 namespace {
 
 // Double coins is bought once: 2 before, 3 after.
-int DoubleCoinsCounter() { return StoredInt("CurrentDoubleCoinsPickupUpgrade", 2, 3); }
+int DoubleCoinsCounter() { return StoredInt(key::CurrentDoubleCoinsPickupUpgrade, 2, 3); }
 
 }  // namespace
 
@@ -133,7 +134,7 @@ void MainUi::AdjustDoubleCoinsPickupUpgrade(int, int price) {
   engine::SettingsStore& store = engine::Settings();
   store.Batch([&] {
     Charge(price);
-    store.SetInt("CurrentDoubleCoinsPickupUpgrade", 3);
+    store.SetInt(key::CurrentDoubleCoinsPickupUpgrade, 3);
   });
   SetAllTotalCoinTextsOfPanels();
   SetShown(DoubleCoinsPickupUpgradeBtn, false);

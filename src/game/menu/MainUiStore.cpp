@@ -1,6 +1,7 @@
 // The menu's store and its video offers.
 #include "engine/core/Api.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
@@ -66,13 +67,13 @@ void MainUi::closeBuycoinsPanel() { SetShown(buyCoinsPanel, false); }
 
 bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
   engine::SettingsStore& store = engine::Settings();
-  const int diamonds = store.GetInt("TotalDiamonds");
+  const int diamonds = store.GetInt(key::TotalDiamonds);
   const bool affordable = diamonds >= bundle.diamonds;
   if (affordable) {
     // Both totals change in one write, so a purchase is never half stored.
     store.Batch([&] {
       store.SetInt(totalKey, SaturatingAdd(store.GetInt(totalKey), bundle.amount));
-      store.SetInt("TotalDiamonds", diamonds - bundle.diamonds);
+      store.SetInt(key::TotalDiamonds, diamonds - bundle.diamonds);
     });
     diamondsUpdate();
   }
@@ -88,11 +89,11 @@ void MainUi::PlayPurchaseSound(bool bought) {
 }
 
 void MainUi::BuyKeys(const Bundle& bundle) {
-  if (Buy(bundle, "TotalKeys")) keysUpdate();
+  if (Buy(bundle, key::TotalKeys)) keysUpdate();
 }
 
 void MainUi::BuyCoins(const Bundle& bundle) {
-  if (Buy(bundle, "TotalCoins")) ShowStored(MainTotalCoins, "TotalCoins");
+  if (Buy(bundle, key::TotalCoins)) ShowStored(MainTotalCoins, key::TotalCoins);
 }
 
 // [SECTION] Rewarded videos
@@ -106,7 +107,20 @@ void MainUi::videoPanelOnInPlay() { SetShown(watchVideoPanel, true); }
 
 void MainUi::closeVideoPanel() { SetShown(watchVideoPanel, false); }
 
-void MainUi::watchVideoForKey() { RewardedVideos::Show(RewardedVideos::kKeyMain, *this); }
+void MainUi::watchVideoForKey() {
+  RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
+    if (result != engine::AdResult::Finished) {
+      if (menu) menu->NotRewardedForKey();
+      return;
+    }
+    RewardedVideos::AddKey();
+    if (!menu) return;
+    menu->keysUpdate();
+    menu->ShowKeyIcons(engine::Settings().GetInt(key::TotalKeys));
+    menu->closeVideoPanel();
+    menu->keyRewarded();
+  });
+}
 
 void MainUi::keyRewarded() { SetShown(keyRewardedPanel, true); }
 
@@ -132,13 +146,20 @@ void MainUi::DoneEarnCoinsPanel() { SetShown(EarnCoinsPanel, false); }
 
 void MainUi::ShowRewardedAdForCoins(int coins) {
   GameManager::AdCoins = coins;
-  RewardedVideos::Show(RewardedVideos::kCoins, *this);
+  RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
+    const bool finished = result == engine::AdResult::Finished;
+    if (menu) {
+      menu->StartCoroutine(menu::CoinsRewardedByAdOrNot,
+                           std::string(finished ? "Rewarded" : "NotRewarded"));
+    } else if (finished) {
+      RewardedVideos::PayAdCoins();
+    }
+  });
 }
 
 engine::Routine MainUi::CoinsRewardedByAdOrNot(std::string outcome) {
   if (outcome == "Rewarded") {
-    engine::SettingsStore& store = engine::Settings();
-    store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), GameManager::AdCoins));
+    RewardedVideos::PayAdCoins();
     SetAllTotalCoinTextsOfPanels();
     Show(RewardedByAdOrNotText, "coins " + std::to_string(GameManager::AdCoins) + " rewarded");
     SetShown(MainEarnCoins, false);

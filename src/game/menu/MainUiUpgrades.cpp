@@ -3,6 +3,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/platform/Log.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
@@ -64,7 +65,7 @@ int MainUi::StepPrice(const std::string& pricePrefix, int counter) {
 }
 
 bool MainUi::CanPay(int price) {
-  const bool affordable = engine::Settings().GetInt("TotalCoins") >= price;
+  const bool affordable = engine::Settings().GetInt(key::TotalCoins) >= price;
   PlayPurchaseSound(affordable);
   if (!affordable) {
     engine::Log::Debug("Not Enough");
@@ -75,7 +76,7 @@ bool MainUi::CanPay(int price) {
 
 void MainUi::Charge(int price) {
   engine::SettingsStore& store = engine::Settings();
-  store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), -price));
+  store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), -price));
 }
 
 void MainUi::BuyStep(int counter, const std::string& pricePrefix, const char* logLine,
@@ -89,17 +90,25 @@ void MainUi::BuyStep(int counter, const std::string& pricePrefix, const char* lo
 // [SECTION] Main weapon and armour
 
 MainUi::UpgradeTrack MainUi::MainWeaponTrack() {
-  return {"CurrentMainWeaponUpgrade", "MainWeapon",
-          "MainWeaponLevel",          "SubMenuMainWeapon",
-          SubMenuMainWeaponUpgrade,   MainWeaponUpgradeBtnText,
-          MainWeaponLevelFillImage,   SubMainWeaponLevelFillImage};
+  return {key::CurrentMainWeaponUpgrade,
+          "MainWeapon",
+          "MainWeaponLevel",
+          "SubMenuMainWeapon",
+          SubMenuMainWeaponUpgrade,
+          MainWeaponUpgradeBtnText,
+          MainWeaponLevelFillImage,
+          SubMainWeaponLevelFillImage};
 }
 
 MainUi::UpgradeTrack MainUi::ArmorTrack() {
-  return {"CurrentArmorUpgrade", "Armor",
-          "ArmorLevel",          "SubMenuArmor",
-          SubMenuArmorUpgrade,   ArmorUpgradeBtnText,
-          ArmorLevelFillImage,   SubArmorLevelFillImage};
+  return {key::CurrentArmorUpgrade,
+          "Armor",
+          "ArmorLevel",
+          "SubMenuArmor",
+          SubMenuArmorUpgrade,
+          ArmorUpgradeBtnText,
+          ArmorLevelFillImage,
+          SubArmorLevelFillImage};
 }
 
 void MainUi::PrepareUpgrades() {
@@ -184,20 +193,20 @@ void MainUi::AdjustMainWeaponUpgrade(int counter, int price) {
 void MainUi::AdjustArmorUpgrade(int counter, int price) {
   AdjustTrack(ArmorTrack(), counter, price, [] {
     engine::SettingsStore& store = engine::Settings();
-    store.SetInt("PlayerMaxArmor", SaturatingAdd(store.GetInt("PlayerMaxArmor"), 1));
+    store.SetInt(key::PlayerMaxArmor, SaturatingAdd(store.GetInt(key::PlayerMaxArmor), 1));
   });
 }
 
 // [SECTION] Side weapon and top gun
 
 MainUi::GearPurchase MainUi::SideWeapon() {
-  return {kSideWeaponPrice,     "IsSideWeaponUpgraded",   "SubMenuSideWeapon",
-          SubSideWeaponUpgrade, SideWeaponLevelFillImage, SubSideWeaponLevelFillImage,
+  return {kSideWeaponPrice,     key::IsSideWeaponUpgraded, "SubMenuSideWeapon",
+          SubSideWeaponUpgrade, SideWeaponLevelFillImage,  SubSideWeaponLevelFillImage,
           SidePistolsObj};
 }
 
 MainUi::GearPurchase MainUi::TopGun() {
-  return {kTopGunPrice,         "IsTopGunUpgraded",      "SubMenuTopGun", SubTopGunUpgrade,
+  return {kTopGunPrice,         key::IsTopGunUpgraded,   "SubMenuTopGun", SubTopGunUpgrade,
           TopGunLevelFillImage, SubTopGunLevelFillImage, TopMachineGunObj};
 }
 
@@ -233,12 +242,12 @@ void MainUi::BuyGear(const GearPurchase& gear) {
 void MainUi::ShowGear(const GearPurchase& gear) {
   SetFills(gear.fill, gear.subFill, 1.0f);
   // No car wears it before the first run has chosen one.
-  const int car = engine::Settings().GetInt("CurrentCar");
+  const int car = engine::Settings().GetInt(key::CurrentCar);
   if (car >= 1 && car <= kCarCount) SetShown(gear.models[car - 1], true);
 }
 
 void MainUi::AwardSideWeapon() {
-  engine::Settings().SetString("IsSideWeaponUpgraded", "Yes");
+  engine::Settings().SetString(key::IsSideWeaponUpgraded, "Yes");
   ShowGear(SideWeapon());
 }
 

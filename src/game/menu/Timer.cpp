@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Api.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
@@ -13,8 +14,6 @@ namespace game {
 namespace {
 
 using namespace std::chrono;
-
-constexpr const char* kTimeee = "Timeee";
 
 constexpr minutes kRefill(2);
 
@@ -35,7 +34,7 @@ Timer::Timer() {
 void Timer::Start() {
   mui = engine::FindObjectOfType<MainUi>();
   StampStart();
-  if (engine::Settings().GetInt("TotalKeys") < kMaxKeys) {
+  if (engine::Settings().GetInt(key::TotalKeys) < kMaxKeys) {
     // Blank until the first tick, as after a grant: the scene's "Max Keys" is for full keys.
     ShowText("");
     StartCoroutine(method::startTimer);
@@ -47,8 +46,8 @@ void Timer::Start() {
 
 void Timer::StampStart() {
   engine::SettingsStore& store = engine::Settings();
-  store.SetString(kTimeee, engine::Clock::Format(LocalNow()));
-  stDate = store.GetString(kTimeee);
+  store.SetString(key::Timeee, engine::Clock::Format(LocalNow()));
+  stDate = store.GetString(key::Timeee);
   preDate = engine::Clock::Parse(stDate).value_or(LocalNow());
 }
 
@@ -68,8 +67,8 @@ engine::Routine Timer::startTimer() {
 
 void Timer::GrantKey() {
   engine::SettingsStore& store = engine::Settings();
-  const int keys = SaturatingAdd(store.GetInt("TotalKeys"), 1);
-  store.SetInt("TotalKeys", keys);
+  const int keys = SaturatingAdd(store.GetInt(key::TotalKeys), 1);
+  store.SetInt(key::TotalKeys, keys);
   if (mui) {
     mui->keysUpdate();
     mui->ShowKeyIcons(keys);

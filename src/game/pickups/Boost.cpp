@@ -3,18 +3,20 @@
 #include "engine/core/Api.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"
-#include "game/enemies/EnemyVehiclePooling.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
 Boost::Boost() { Bind(method::Des, &Boost::Des); }
 
 void Boost::Awake() {
-  if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) traffic->SpeedingUp();
+  run = engine::FindObjectOfType<RunState>();
+  if (RunState* state = run.get()) state->SpeedingUp();
   target = engine::FindWithTag(tag::Player);
-  Invoke(method::Des, float(TrackCounter("CurrentBoostPickupUpgrade")));
+  Invoke(method::Des, float(TrackCounter(key::CurrentBoostPickupUpgrade)));
 }
 
 void Boost::Update() {
@@ -43,11 +45,11 @@ void Boost::FlyOff() {
 
 void Boost::OnDestroy() {
   if (islerp) return;
-  if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) traffic->SpeedingNormal();
+  if (RunState* state = run.get()) state->SpeedingNormal();
 }
 
 void Boost::Des() {
-  if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) traffic->SpeedingNormal();
+  if (RunState* state = run.get()) state->SpeedingNormal();
   islerp = true;
   engine::Destroy(&gameObject(), 2.0f);
 }

@@ -6,10 +6,13 @@
 
 namespace game {
 
+class RunState;
+
 // The boost shield: rides on the car while the traffic races past and rams what it touches,
 // then flies off up the road.
 class Boost : public engine::Behaviour {
  public:
+  engine::Ref<RunState> run;  // told when the boost begins and ends
   engine::Ref<engine::GameObject> target;
   bool islerp = false;
   bool OffCol = false;

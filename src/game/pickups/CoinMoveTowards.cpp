@@ -6,13 +6,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 #include "game/core/Names.h"
-#include "game/run/PlayUi.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
 void CoinMoveTowards::Start() {
   target = engine::FindWithTag(tag::CoinUpPos);
-  playui = engine::FindObjectOfType<PlayUi>();
+  run = engine::FindObjectOfType<RunState>();
 }
 
 void CoinMoveTowards::Update() {
@@ -29,7 +29,7 @@ void CoinMoveTowards::Update() {
 void CoinMoveTowards::OnTriggerEnter2D(engine::Collider2D& other) {
   if (counted_ || !other.gameObject().CompareTag(tag::CoinUpPos)) return;
   counted_ = true;
-  if (PlayUi* ui = playui.get()) ui->UpdatePlayCoins();
+  if (RunState* state = run.get()) state->UpdatePlayCoins();
   engine::Destroy(&gameObject());
 }
 

@@ -6,14 +6,14 @@
 
 namespace game {
 
-class PlayUi;
+class RunState;
 
 // A coin that flies to the HUD's coin counter and is counted when it arrives.
 class CoinMoveTowards : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> target;
   float speed = 18.0f;  // world units per second
-  engine::Ref<PlayUi> playui;
+  engine::Ref<RunState> run;
 
   void Start() override;
   void Update() override;

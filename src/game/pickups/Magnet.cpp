@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/physics/ParticleSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"
 
@@ -11,7 +12,7 @@ Magnet::Magnet() { Bind(method::Des, &Magnet::Des); }
 
 void Magnet::Awake() {
   target = engine::FindWithTag(tag::Player);
-  Invoke(method::Des, float(TrackCounter("CurrentMagnetPickupUpgrade") + 2));
+  Invoke(method::Des, float(TrackCounter(key::CurrentMagnetPickupUpgrade) + 2));
 }
 
 void Magnet::Update() {

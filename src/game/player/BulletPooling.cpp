@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 
@@ -41,17 +42,17 @@ void BulletPooling::Fill(List& list, const std::string& templateName, int amount
 
 void BulletPooling::Start() {
   engine::SettingsStore& store = engine::Settings();
-  int level = store.GetInt("CurrentMainWeaponUpgrade");
+  int level = store.GetInt(key::CurrentMainWeaponUpgrade);
   CurrentBullet = SaturatingAdd(level, -1);
   if (level >= 2 && level <= 11) {
     BulletsAmount *= 2;
     Fill(RegulerBulletToPooledsList, tpl::RegularBullet, BulletsAmount,
          SpriteForLevel(CurrentBullet));
   }
-  if (store.GetString("IsTopGunUpgraded") == "Yes") {
+  if (store.GetString(key::IsTopGunUpgraded) == "Yes") {
     Fill(MachineGunBulletToPooledsList, tpl::MachineGunBullet, MachineGunBulletsAmount, nullptr);
   }
-  if (store.GetInt("CurrentDrone") != 0) {
+  if (store.GetInt(key::CurrentDrone) != 0) {
     Fill(DroneBulletToPooledsList, tpl::DroneBullet, DroneBulletsAmount, GreenBulletSprite);
   }
 }

@@ -4,13 +4,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -18,10 +19,10 @@ PlayerManager::PlayerManager() { Bind("OnGameOverPlayer", &PlayerManager::OnGame
 
 void PlayerManager::Awake() {
   engine::SettingsStore& store = engine::Settings();
-  if (store.GetString("IsSideWeaponUpgraded") == "Yes" && Pistols) Pistols->SetActive(true);
-  if (store.GetString("IsTopGunUpgraded") == "Yes" && MachineGun) MachineGun->SetActive(true);
-  if (store.GetInt("CurrentArmorUpgrade") > 2 && Armor) Armor->SetActive(true);
-  const std::string paint = store.GetString("CurrentPaint");
+  if (store.GetString(key::IsSideWeaponUpgraded) == "Yes" && Pistols) Pistols->SetActive(true);
+  if (store.GetString(key::IsTopGunUpgraded) == "Yes" && MachineGun) MachineGun->SetActive(true);
+  if (store.GetInt(key::CurrentArmorUpgrade) > 2 && Armor) Armor->SetActive(true);
+  const std::string paint = store.GetString(key::CurrentPaint);
   const std::pair<const char*, std::shared_ptr<engine::Sprite>> paints[] = {
       {"Paint1", Paint1Sprite},
       {"Paint2", Paint2Sprite},
@@ -34,12 +35,10 @@ void PlayerManager::Awake() {
 
 void PlayerManager::Start() {
   rb2d = gameObject().GetComponent<engine::Rigidbody2D>();
-  playui = engine::FindObjectOfType<PlayUi>();
+  run = engine::FindObjectOfType<RunState>();
 }
 
 glm::vec3 PlayerManager::Position() const { return transform().position(); }
-
-int PlayerManager::FullArmour() { return StoredInt("PlayerMaxArmor", 1); }
 
 void PlayerManager::PlayerPosition(float position) {
   engine::Rigidbody2D* body = rb2d.get();
@@ -54,19 +53,19 @@ void PlayerManager::PlayerPosition(float position) {
 
 void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& thing = other.gameObject();
-  PlayUi* ui = playui.get();
+  RunState* state = run.get();
   const bool boosting = GameManager::BoostIsOn;
   if (thing.CompareTag(tag::Missile)) {
-    if (!boosting && ui) ui->UpdateHealth(FullArmour());
+    if (!boosting && state) state->UpdateHealth(RunState::FullArmour());
     engine::Destroy(&thing);
   } else if (thing.CompareTag(tag::BigBullet)) {
-    if (!boosting && ui) ui->UpdateHealth(2);
+    if (!boosting && state) state->UpdateHealth(2);
     thing.SetActive(false);
   } else if (thing.CompareTag(tag::Hurdle)) {
     if (boosting) {
       engine::Destroy(&thing);
-    } else if (ui) {
-      ui->UpdateHealth(FullArmour());
+    } else if (state) {
+      state->UpdateHealth(RunState::FullArmour());
     }
   } else if (thing.activeInHierarchy() && Collect(thing)) {
     Remove(thing);
@@ -85,31 +84,31 @@ void PlayerManager::Remove(engine::GameObject& pickup) {
 }
 
 bool PlayerManager::Collect(engine::GameObject& pickup) {
-  PlayUi* ui = playui.get();
+  RunState* state = run.get();
   if (pickup.CompareTag(tag::CoinsP)) {
     engine::Log::Debug("Add One Coin");
-    if (ui) ui->UpdatePlayCoins();
+    if (state) state->UpdatePlayCoins();
   } else if (pickup.CompareTag(tag::DiamondP)) {
     engine::Log::Debug("Add One Diamond");
     // A diamond goes straight into the player's balance.
     engine::SettingsStore& store = engine::Settings();
-    store.SetInt("TotalDiamonds", SaturatingAdd(store.GetInt("TotalDiamonds"), 1));
+    store.SetInt(key::TotalDiamonds, SaturatingAdd(store.GetInt(key::TotalDiamonds), 1));
   } else if (pickup.CompareTag(tag::DoubleBulletP)) {
     if (auto* steering = engine::FindObjectOfType<PlayerSliderMovement>()) {
       steering->StopCoroutine(method::BulletShootsCo);
       steering->StartCoroutine(method::BulletShootsCo);
     }
   } else if (pickup.CompareTag(tag::TwoX)) {
-    if (ui) {
-      ui->StopCoroutine(method::TwoXCo);
-      ui->StartCoroutine(method::TwoXCo);
+    if (state) {
+      state->StopCoroutine(method::TwoXCo);
+      state->StartCoroutine(method::TwoXCo);
     }
   } else if (pickup.CompareTag(tag::MagnetP)) {
     MagnetRule();
   } else if (pickup.CompareTag(tag::BoostP)) {
     BoostRule();
   } else if (pickup.CompareTag(tag::HealthP)) {
-    if (ui) ui->UpdateHealth(-FullArmour());
+    if (state) state->UpdateHealth(-RunState::FullArmour());
   } else {
     return false;
   }
@@ -119,7 +118,7 @@ bool PlayerManager::Collect(engine::GameObject& pickup) {
 void PlayerManager::MagnetRule() {
   if (auto* magnet = engine::FindObjectOfType<Magnet>()) {
     magnet->CancelInvoke(method::Des);
-    magnet->Invoke(method::Des, float(TrackCounter("CurrentMagnetPickupUpgrade")));
+    magnet->Invoke(method::Des, float(TrackCounter(key::CurrentMagnetPickupUpgrade)));
     return;
   }
   engine::Instantiate(tpl::Magnet, Position());

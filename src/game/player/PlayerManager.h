@@ -11,7 +11,7 @@
 
 namespace game {
 
-class PlayUi;
+class RunState;
 
 // The player's car: dressed in the owned gear and paint, moved sideways by the steering, and
 // turning every contact into its effect: hazards take armour, coins count, pickups start.
@@ -26,7 +26,7 @@ class PlayerManager : public engine::Behaviour {
   std::shared_ptr<engine::Sprite> Paint1Sprite, Paint2Sprite, Paint3Sprite, Paint4Sprite;
   engine::Ref<engine::SpriteRenderer> CarImage;
   ObjectRef NoCollision;
-  engine::Ref<PlayUi> playui;
+  engine::Ref<RunState> run;
 
   PlayerManager();
   void Awake() override;
@@ -36,8 +36,6 @@ class PlayerManager : public engine::Behaviour {
 
   void PlayerPosition(float position);
   void OnGameOverPlayer();
-  // The car's armour, at least 1 whatever is stored.
-  static int FullArmour();
 
  private:
   // The effect of a collectable; true when the tag was one.

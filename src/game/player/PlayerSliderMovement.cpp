@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
@@ -41,7 +42,7 @@ PlayerSliderMovement::PlayerSliderMovement() {
 void PlayerSliderMovement::Start() {
   engine::SettingsStore& store = engine::Settings();
   PlayerMovementSlider = gameObject().GetComponent<engine::Slider>();
-  float s = store.GetFloat("Sensitivity");
+  float s = store.GetFloat(key::Sensitivity);
   if (engine::Slider* slider = PlayerMovementSlider.get()) {
     slider->SetMinValue(-s);
     slider->SetMaxValue(s);
@@ -54,14 +55,14 @@ void PlayerSliderMovement::Start() {
 
   FireAudio = gameObject().GetComponent<engine::AudioSource>();
   IsDrone = false;
-  if (store.GetInt("CurrentDrone") != 0) {
+  if (store.GetInt(key::CurrentDrone) != 0) {
     dronefordronebulletposition = engine::FindWithTag(tag::Drone);
     IsDrone = true;
   }
-  CurrentWeapon = SaturatingAdd(store.GetInt("CurrentMainWeaponUpgrade"), -1);
-  if (store.GetString("IsSideWeaponUpgraded") == "Yes") IsSideWeaponUnlocked = true;
-  if (store.GetString("IsTopGunUpgraded") == "Yes") IsTopGunUnLocked = true;
-  doublebulletstime = float(TrackCounter("CurrentDoubleBulletsPickupUpgrade") + 2);
+  CurrentWeapon = SaturatingAdd(store.GetInt(key::CurrentMainWeaponUpgrade), -1);
+  if (store.GetString(key::IsSideWeaponUpgraded) == "Yes") IsSideWeaponUnlocked = true;
+  if (store.GetString(key::IsTopGunUpgraded) == "Yes") IsTopGunUnLocked = true;
+  doublebulletstime = float(TrackCounter(key::CurrentDoubleBulletsPickupUpgrade) + 2);
 }
 
 const char* PlayerSliderMovement::MainWeaponCall() const {

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/enemies/BossEnemy.h"
@@ -44,7 +45,7 @@ void AutoPilot::Drive() {
     waitingForKey_ = true;
     return;
   }
-  const bool haveKey = engine::Settings().GetInt("TotalKeys") > 0;
+  const bool haveKey = engine::Settings().GetInt(key::TotalKeys) > 0;
   if (haveKey) waitingForKey_ = false;
   // The screens in front of the road, in the order a player would deal with them.
   for (const char* button : {menu::CloseAd, menu::LetsGo, menu::DoneUpgradePopUpPanel, "OnResume",

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMirror.h"
 #include "game/art/SpriteLibrary.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/menu/MainUi.h"
@@ -186,7 +187,7 @@ void BuildUpgradeList(GameObject* container, MainUi& ui) {
 void BuildPaintShop(GameObject* container, MainUi& ui) {
   GameObject* shop =
       &UI::Panel(container, "SubMenuPaint", {40, 950, 1000, 480}, kStage, 40)->gameObject();
-  const int car = std::max(1, engine::Settings().GetInt("CurrentCar"));
+  const int car = std::max(1, engine::Settings().GetInt(key::CurrentCar));
   ui.CarImage = UI::Picture(shop, "CarImage", {30, 50, 170, 330}, nullptr);
   // Swatches wide enough for their names at a size that reads.
   constexpr float kSwatch = 180;

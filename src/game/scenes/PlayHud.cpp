@@ -15,10 +15,11 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/ControlBindings.h"
 #include "game/core/Names.h"
+#include "game/enemies/BossWarning.h"
+#include "game/hud/AdTimer.h"
+#include "game/hud/PlayUi.h"
 #include "game/pickups/DeActivate.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/AdTimer.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/UiFactory.h"
 
@@ -408,15 +409,16 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
 }
 
 // The boss warning: announces the boss with its portrait and level, then hides itself.
-void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
+void BuildIncomingDanger(GameObject* canvas) {
   engine::Image* panel =
       UI::Panel(canvas, "IncomingDanger", {0, 560, 1080, 560}, Rgba::Hex(0x3a0008, 210));
   GameObject* p = &panel->gameObject();
+  auto* warning = p->AddComponent<BossWarning>();
   UI::Label(p, "WarningTitle", {0, 30, 1080, 130}, "WARNING", 110, UI::kDanger)->outlineColor =
       Rgba::Hex(0x000000, 220);
   UI::Label(p, "WarningHint", {0, 150, 1080, 60}, "A boss is coming", 44, UI::kWhite);
-  const std::pair<PlayUi::ObjectRef*, int> portraits[] = {
-      {&ui.Tank1, 1}, {&ui.Tank2, 2}, {&ui.Heli, 4}, {&ui.Van, 3}};
+  const std::pair<engine::Ref<GameObject>*, int> portraits[] = {
+      {&warning->Tank1, 1}, {&warning->Tank2, 2}, {&warning->Heli, 4}, {&warning->Van, 3}};
   const char* names[] = {"Tank1", "Tank2", "Heli", "Van"};
   int i = 0;
   for (const auto& [field, art] : portraits) {
@@ -425,7 +427,7 @@ void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
     portrait->gameObject().SetActive(false);
     *field = &portrait->gameObject();
   }
-  ui.IncomingDangerEnemyLevelText =
+  warning->IncomingDangerEnemyLevelText =
       UI::Label(p, "IncomingDangerEnemyLevelText", {0, 455, 1080, 90}, "", 60, UI::kAccent);
   auto* siren = p->AddComponent<engine::AudioSource>();
   siren->clip = SoundLibrary::Warning();
@@ -446,7 +448,6 @@ void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
   animator->AddClip("Announce", announce);
   animator->playOnEnable = "Announce";
   p->SetActive(false);
-  ui.IncomingDanger = p;
 }
 
 }  // namespace
@@ -471,7 +472,7 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   // The run plays by keys: the HUD takes no focus, and its back is pause.
   UI::Focus(hud, "", "OnPause")->navigable = false;
   BuildDamageFlash(canvas, ui);
-  BuildIncomingDanger(canvas, ui);
+  BuildIncomingDanger(canvas);
   BuildTutorial(canvas, ui);
   BuildPause(canvas, ui);
   BuildGameOver(canvas, ui);

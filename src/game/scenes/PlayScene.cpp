@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/hud/PlayUi.h"
 #include "game/run/AutoPilot.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/BossScenery.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MissileScenery.h"
@@ -15,6 +15,7 @@
 #include "game/scenes/RoadScenery.h"
 #include "game/scenes/TrafficTemplates.h"
 #include "game/scenes/UiFactory.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void PlayScene::Build(engine::World& world) {
       UiFactory::kInk;
   RoadScenery::Build(world);
   engine::GameObject* controller = world.CreateObject("PlayUi");
+  // The state first: it moves on before the HUD shows it.
+  controller->AddComponent<RunState>();
   auto* ui = controller->AddComponent<PlayUi>();
   PlayerScenery::Build(world, *ui);
   PlayHud::Build(world, *ui);

@@ -16,12 +16,12 @@
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/Drone.h"
 #include "game/player/MoveBullet.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RemoveBullet.h"
-#include "game/run/PlayUi.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SavedStateDefaults.h"
 #include "support/GameFixture.h"
@@ -25,7 +26,6 @@ TEST_F(GameManagerTest, FlagsStartAsAtLaunch) {
   EXPECT_EQ(GameManager::CurrentRoad, 0);
   EXPECT_EQ(GameManager::RewardedForAd, "No");
   EXPECT_EQ(GameManager::RewardedForCoin, "No");
-  EXPECT_EQ(GameManager::AdRequestFor, "Coins");
   EXPECT_EQ(GameManager::WelcomeBack, "Yes");
   EXPECT_EQ(GameManager::IsGameStart, "True");
   EXPECT_EQ(GameManager::ShowUpgradePanel, "False");
@@ -36,7 +36,7 @@ TEST_F(GameManagerTest, OneManagerSurvivesEveryLoadAndItsMusicPlaysOn) {
   LoadScene(game::scene::Main);
   GameManager* first = GameManager::instance.get();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(store().GetInt("TotalCoins"), 100);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
   GameManager::CurrentRoad = 2;
   first->PlayBgMusic();
 
@@ -63,7 +63,7 @@ TEST_F(GameManagerTest, InstanceOnDemandMakesAManagerWithItsOwnPlayer) {
   GameManager* made = GameManager::Instance();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->gameObject().name, "GameManager");
-  EXPECT_EQ(store().GetInt("TotalKeys"), 5);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 5);
   ASSERT_NE(made->musicPlayer(), nullptr);
   EXPECT_TRUE(made->musicPlayer()->loop);
   EXPECT_EQ(GameManager::Instance(), made);

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/platform/MemorySettingsStore.h"
+#include "game/core/Keys.h"
 #include "game/core/SavedStateDefaults.h"
 
 namespace {
@@ -16,16 +17,16 @@ class SavedStateDefaultsTest : public testing::Test {
 
 TEST_F(SavedStateDefaultsTest, FreshStoreGetsEveryDefault) {
   EXPECT_EQ(SavedStateDefaults::WriteMissing(store), int(SavedStateDefaults::Ordered().size()));
-  EXPECT_EQ(store.GetInt("TotalCoins"), 100);
-  EXPECT_EQ(store.GetInt("TotalKeys"), 5);
+  EXPECT_EQ(store.GetInt(game::key::TotalCoins), 100);
+  EXPECT_EQ(store.GetInt(game::key::TotalKeys), 5);
   EXPECT_EQ(store.GetFloat("Music"), -25.0f);
-  EXPECT_EQ(store.GetFloat("Sensitivity"), 5.2f);
-  EXPECT_EQ(store.GetString("IsPlayTutorial"), "Yes");
-  EXPECT_EQ(store.GetString("CurrentBigEnemy"), "Tank1");
-  EXPECT_EQ(store.GetString("CurrentPaint"), "Paint1");
-  EXPECT_EQ(store.GetInt("PlayerMaxArmor"), 2);
-  EXPECT_EQ(store.GetInt("CurrentCar"), 0);
-  EXPECT_EQ(store.GetInt("CurrentDrone"), 0);
+  EXPECT_EQ(store.GetFloat(game::key::Sensitivity), 5.2f);
+  EXPECT_EQ(store.GetString(game::key::IsPlayTutorial), "Yes");
+  EXPECT_EQ(store.GetString(game::key::CurrentBigEnemy), "Tank1");
+  EXPECT_EQ(store.GetString(game::key::CurrentPaint), "Paint1");
+  EXPECT_EQ(store.GetInt(game::key::PlayerMaxArmor), 2);
+  EXPECT_EQ(store.GetInt(game::key::CurrentCar), 0);
+  EXPECT_EQ(store.GetInt(game::key::CurrentDrone), 0);
   EXPECT_EQ(store.GetString("CarNumber1Selected"), "Yes");
   EXPECT_EQ(store.GetString("CarNumber2Selected"), "No");
   EXPECT_EQ(store.GetString("MainWeaponUpgradeNumber1"), "Yes");
@@ -76,10 +77,10 @@ TEST_F(SavedStateDefaultsTest, ThereAreExactly117FamilyKeys) {
 }
 
 TEST_F(SavedStateDefaultsTest, StoredValuesAreKeptAndOnlyTheMissingAreWritten) {
-  store.SetInt("TotalCoins", 37);
+  store.SetInt(game::key::TotalCoins, 37);
   int written = SavedStateDefaults::WriteMissing(store);
   EXPECT_EQ(written, int(SavedStateDefaults::Ordered().size()) - 1);
-  EXPECT_EQ(store.GetInt("TotalCoins"), 37);
+  EXPECT_EQ(store.GetInt(game::key::TotalCoins), 37);
   EXPECT_EQ(SavedStateDefaults::WriteMissing(store), 0);
 }
 

@@ -8,13 +8,14 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SavedStateDefaults.h"
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 
@@ -124,9 +125,9 @@ class StoredIntLimits : public testing_support::GameFixture,
 // sanitizers stop the test at any overflow on the way.
 TEST_P(StoredIntLimits, MenuAndRunUseTheValueWithinItsRange) {
   const Limit& limit = GetParam();
-  store().SetString("IsPlayTutorial", "No");
-  store().SetInt("CurrentCar", 1);
-  store().SetString("PlayDate", "2026/12/20 12:00:00");  // a daily reward is due
+  store().SetString(key::IsPlayTutorial, "No");
+  store().SetInt(key::CurrentCar, 1);
+  store().SetString(key::PlayDate, "2026/12/20 12:00:00");  // a daily reward is due
   store().SetInt(limit.key, limit.value);
 
   LoadScene(scene::Main);
@@ -163,7 +164,7 @@ TEST_P(StoredIntLimits, MenuAndRunUseTheValueWithinItsRange) {
 
   auto* ui = engine::FindObjectOfType<PlayUi>();
   ASSERT_NE(ui, nullptr);
-  if (ui->HealthSlider) ui->UpdateHealth(INT_MAX);
+  if (ui->HealthSlider) ui->state->UpdateHealth(INT_MAX);
   EXPECT_TRUE(StepUntilShown("Home", 3000)) << "the results are counted";
   events->Click("Home");
   Step();

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/effects/BasicBullet.h"
 #include "game/effects/EffectMath.h"
@@ -83,7 +84,7 @@ TEST_F(HarnessTest, MouseLookTurnsWithThePointersMotionAndPitchesWithinItsLimits
 }
 
 TEST_F(HarnessTest, FSavesTheNextNumberedScreenshotAndRemembersTheNumber) {
-  store().SetInt("ImageName", 4);
+  store().SetInt(game::key::ImageName, 4);
   engine::CreateObject("ScreenShot")->AddComponent<game::ScreenShotScript>();
   Step();
   EXPECT_FALSE(engine::ScreenCapture::Pending());
@@ -93,7 +94,7 @@ TEST_F(HarnessTest, FSavesTheNextNumberedScreenshotAndRemembersTheNumber) {
   ASSERT_TRUE(request);
   EXPECT_EQ(request->path, "Image5.png");
   EXPECT_EQ(request->superSize, 2);
-  EXPECT_EQ(store().GetInt("ImageName"), 5);
+  EXPECT_EQ(store().GetInt(game::key::ImageName), 5);
   Step();
   EXPECT_FALSE(engine::ScreenCapture::Pending()) << "held, it is one press";
 }
@@ -104,7 +105,7 @@ TEST_F(HarnessTest, ScreenshotNumbersStayPositiveWhateverIsStored) {
   for (auto [stored, file, next] : {std::tuple{INT_MAX, "Image2147483647.png", INT_MAX},
                                     {-7, "Image1.png", 1},
                                     {INT_MIN, "Image1.png", 1}}) {
-    store().SetInt("ImageName", stored);
+    store().SetInt(game::key::ImageName, stored);
     GameObject* shooter = engine::CreateObject("ScreenShot");
     shooter->AddComponent<game::ScreenShotScript>();
     Step();
@@ -113,7 +114,7 @@ TEST_F(HarnessTest, ScreenshotNumbersStayPositiveWhateverIsStored) {
     auto request = engine::ScreenCapture::Pending();
     ASSERT_TRUE(request) << stored;
     EXPECT_EQ(request->path, file);
-    EXPECT_EQ(store().GetInt("ImageName"), next);
+    EXPECT_EQ(store().GetInt(game::key::ImageName), next);
     events->KeyUp("F");
     engine::Destroy(shooter);
     Step();

@@ -8,15 +8,17 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/enemies/BigEnemy.h"
+#include "game/enemies/BossWarning.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/HeliEnemy.h"
 #include "game/enemies/LookAtPlayer.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -28,8 +30,8 @@ class BossTest : public testing_support::GameFixture {
  protected:
   void StartRun(const std::function<void(engine::SettingsStore&)>& setUp = {}) {
     StartRunPastTutorial([&](engine::SettingsStore& s) {
-      s.SetInt("Level", 3);
-      s.SetInt("PlayerMaxArmor", 1000);  // outlives the fight, whatever hits it
+      s.SetInt(key::Level, 3);
+      s.SetInt(key::PlayerMaxArmor, 1000);  // outlives the fight, whatever hits it
       if (setUp) setUp(s);
     });
     pool = EnemyVehiclePooling::instance.get();
@@ -67,9 +69,9 @@ class BossTest : public testing_support::GameFixture {
   // The boss warning, as the first lane to turn over past 1000 m gives it.
   void WarnPastAThousandMetres() {
     pool->StopCoroutine(method::startinsvehicle);
-    ui->DistanceCover = 1001.0f;
+    ui->state->DistanceCover = 1001.0f;
     Wreck(1);
-    ASSERT_TRUE(ui->IncomingDanger->activeSelf());
+    ASSERT_TRUE(pool->IncomingDanger->Showing());
   }
   std::vector<GameObject*> ShownBosses() {
     std::vector<GameObject*> shown;
@@ -142,7 +144,7 @@ TEST_F(BossTest, TankFiresFirstAfterTwoPlusFireRateThenEveryFireRate) {
 }
 
 TEST_F(BossTest, HelicopterFiresAVolleyOfTwoFromItsPods) {
-  StartRun([](engine::SettingsStore& s) { s.SetInt("HelicopterLevel", 2); });
+  StartRun([](engine::SettingsStore& s) { s.SetInt(key::HelicopterLevel, 2); });
   auto& heli = static_cast<HeliEnemy&>(Show(obj::BigEnemyHeli));
   StepUntilTime(shownAt + 4.9);
   EXPECT_FALSE(heli.HeliMessileLeft->activeSelf());
@@ -187,7 +189,7 @@ TEST_F(BossTest, DamageByProjectileIgnoresTheWeaponLevel) {
     EXPECT_EQ(BossEnemy::DamageOf(c.projectile, c.drone), c.damage)
         << c.projectile << " drone " << c.drone;
   }
-  StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentMainWeaponUpgrade", 10); });
+  StartRun([](engine::SettingsStore& s) { s.SetInt(key::CurrentMainWeaponUpgrade, 10); });
   BossEnemy& tank = Show(obj::BigEnemyTank1);
   GameObject* bullet = Tagged(tag::RBullet);
   tank.OnTriggerEnter2D(*bullet->GetComponent<engine::BoxCollider2D>());
@@ -219,15 +221,15 @@ TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
         Case{obj::BigEnemyHeli, "Helicopter", "HelicopterLevel", "Van", INT_MAX, INT_MAX},
         Case{obj::BigEnemyVan, "Van", "VanLevel", "Tank1", INT_MAX, INT_MAX}}) {
     StartRun([&](engine::SettingsStore& s) {
-      s.SetString("CurrentBigEnemy", c.current);
-      s.SetInt("Tank1Level", 2);
+      s.SetString(key::CurrentBigEnemy, c.current);
+      s.SetInt(key::Tank1Level, 2);
       s.SetInt(c.key, c.level);
-      s.SetString("IsEnemyActive", "Yes");
+      s.SetString(key::IsEnemyActive, "Yes");
     });
     // As the warning left it: no traffic, the distance stopped, its label and the coin icon
     // hidden.
     pool->StopCoroutine(method::startinsvehicle);
-    ui->StopCountingDistance = true;
+    ui->state->StopCountingDistance = true;
     ui->DistanceCoverText->SetEnabled(false);
     ui->PlayCoinImageObj->SetActive(false);
     BossEnemy& boss = Show(c.boss);
@@ -236,31 +238,32 @@ TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
     Step();
 
     EXPECT_FALSE(BossObject(c.boss)->activeSelf()) << c.boss;
-    EXPECT_EQ(store().GetString("IsBigEnemyDestroyed"), "Yes");
+    EXPECT_EQ(store().GetString(key::IsBigEnemyDestroyed), "Yes");
     EXPECT_EQ(store().GetInt(c.key), c.levelAfter) << c.boss;
-    EXPECT_EQ(store().GetString("CurrentBigEnemy"), c.next) << c.boss;
+    EXPECT_EQ(store().GetString(key::CurrentBigEnemy), c.next) << c.boss;
     EXPECT_EQ(Count(tpl::ExplosionTank), 1);
     EXPECT_EQ(Count(tpl::ExplosionSfx), 1) << "a regular bullet's kill is heard";
     // Only the beaten boss's level moves: the first tank comes back as it was left.
-    EXPECT_EQ(store().GetInt("Tank1Level"), c.key == std::string("Tank1Level") ? c.levelAfter : 2);
-    EXPECT_FALSE(ui->StopCountingDistance);
+    EXPECT_EQ(store().GetInt(key::Tank1Level),
+              c.key == std::string("Tank1Level") ? c.levelAfter : 2);
+    EXPECT_FALSE(ui->state->StopCountingDistance);
     EXPECT_TRUE(ui->DistanceCoverText->enabled());
     EXPECT_TRUE(ui->PlayCoinImageObj->activeSelf());
 
-    const float distance = ui->RunTimeDistanceCover();
+    const float distance = ui->state->RunTimeDistanceCover();
     StepSeconds(5.5);
     int lanesFilled = 0;
     for (const auto& lane : pool->LaneLists) {
       for (const auto& vehicle : lane) lanesFilled += vehicle->activeSelf();
     }
     EXPECT_EQ(lanesFilled, 5) << "one vehicle a lane a second";
-    EXPECT_GT(ui->RunTimeDistanceCover(), distance + 200.0f);
+    EXPECT_GT(ui->state->RunTimeDistanceCover(), distance + 200.0f);
   }
 }
 
 TEST_F(BossTest, AKillByMachineGunOrDroneIsNotHeard) {
   for (const char* projectile : {tag::MBullet, tag::DBullet}) {
-    StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentDrone", 3); });
+    StartRun([](engine::SettingsStore& s) { s.SetInt(key::CurrentDrone, 3); });
     BossEnemy& boss = Show(obj::BigEnemyTank2);
     boss.EnemyHealth->SetValue(3.0f);
     Hit(boss, projectile);
@@ -337,9 +340,9 @@ TEST_F(BossTest, ABossWithAnotherNameKeepsItsSceneValuesAndAdvancesNothing) {
   EXPECT_EQ(boss->FireRate, 7);
   boss->EnemyHealth->SetValue(1.0f);
   Hit(*boss, tag::RBullet);
-  EXPECT_EQ(store().GetString("IsBigEnemyDestroyed"), "Yes");
-  EXPECT_EQ(store().GetString("CurrentBigEnemy"), "Tank1");
-  EXPECT_EQ(store().GetInt("Tank1Level"), 1);
+  EXPECT_EQ(store().GetString(key::IsBigEnemyDestroyed), "Yes");
+  EXPECT_EQ(store().GetString(key::CurrentBigEnemy), "Tank1");
+  EXPECT_EQ(store().GetInt(key::Tank1Level), 1);
 }
 
 // Lanes that turn over once the warning has hidden itself, during the fight, bring no second
@@ -349,9 +352,9 @@ TEST_F(BossTest, OneBossFightARunHoweverTheLanesTurnOver) {
   WarnPastAThousandMetres();
   StepSeconds(3.1);
   ASSERT_EQ(ShownBosses(), std::vector<GameObject*>{pool->BigEnemyTank1.get()});
-  ASSERT_FALSE(ui->IncomingDanger->activeSelf()) << "the warning has hidden itself";
+  ASSERT_FALSE(pool->IncomingDanger->Showing()) << "the warning has hidden itself";
   for (int lane : {2, 3, 4}) Wreck(lane);
-  EXPECT_FALSE(ui->IncomingDanger->activeSelf());
+  EXPECT_FALSE(pool->IncomingDanger->Showing());
 
   BossEnemy& tank = *pool->BigEnemyTank1->GetComponent<BossEnemy>();
   tank.EnemyHealth->SetValue(1.0f);
@@ -361,39 +364,39 @@ TEST_F(BossTest, OneBossFightARunHoweverTheLanesTurnOver) {
   Wreck(5);
   StepSeconds(3.5);
   EXPECT_TRUE(ShownBosses().empty());
-  EXPECT_FALSE(ui->IncomingDanger->activeSelf());
-  EXPECT_EQ(store().GetString("CurrentBigEnemy"), "Tank2");
-  EXPECT_EQ(store().GetInt("Tank1Level"), 2);
-  EXPECT_FALSE(ui->StopCountingDistance);
+  EXPECT_FALSE(pool->IncomingDanger->Showing());
+  EXPECT_EQ(store().GetString(key::CurrentBigEnemy), "Tank2");
+  EXPECT_EQ(store().GetInt(key::Tank1Level), 2);
+  EXPECT_FALSE(ui->state->StopCountingDistance);
 }
 
 // A level-up at level 3 before the boss was met leaves it pending in the store; the next level
 // has traffic only.
 TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
   StartRun([](engine::SettingsStore& s) {
-    s.SetInt("CurrentLevelScore", PlayUi::LevelBarMax(3) - 1);
-    s.SetString("IsMainTutorial", "No");
+    s.SetInt(key::CurrentLevelScore, PlayUi::LevelBarMax(3) - 1);
+    s.SetString(key::IsMainTutorial, "No");
   });
   pool->StopCoroutine(method::startinsvehicle);
   Wreck(1);
-  ASSERT_EQ(store().GetString("IsEnemyActive"), "Yes") << "the boss is pending";
-  ui->UpdateHealth(int(ui->HealthSlider->maxValue()));
+  ASSERT_EQ(store().GetString(key::IsEnemyActive), "Yes") << "the boss is pending";
+  ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
   StepSeconds(1.05);
   ui->OnAdTimeOver();  // no continue
   ui->directResultShow();
   for (int frame = 0; frame < 600 && !ui->GameOverRestartBtn->activeInHierarchy(); ++frame) Step();
-  ASSERT_EQ(store().GetInt("Level"), 4);
+  ASSERT_EQ(store().GetInt(key::Level), 4);
   ASSERT_TRUE(engine::EventSystem::current()->Click("Restart"));
   Step();
   pool = EnemyVehiclePooling::instance.get();
   ui = engine::FindObjectOfType<PlayUi>();
   pool->StopCoroutine(method::startinsvehicle);
 
-  ui->DistanceCover = 1001.0f;
+  ui->state->DistanceCover = 1001.0f;
   for (int lane = 1; lane <= 5; ++lane) Wreck(lane);
-  EXPECT_EQ(store().GetString("IsEnemyActive"), "No");
-  EXPECT_FALSE(ui->IncomingDanger->activeSelf());
-  EXPECT_FALSE(ui->StopCountingDistance);
+  EXPECT_EQ(store().GetString(key::IsEnemyActive), "No");
+  EXPECT_FALSE(pool->IncomingDanger->Showing());
+  EXPECT_FALSE(ui->state->StopCountingDistance);
   StepSeconds(3.5);
   EXPECT_TRUE(ShownBosses().empty());
 }
@@ -449,7 +452,7 @@ TEST_F(BossTest, AShotDueInTheFrameOfTheKillingHitStillLeaves) {
   Step();
   EXPECT_TRUE(tank.TankBullet->activeSelf()) << "the shot due in this frame leaves";
   EXPECT_FALSE(tank.gameObject().activeSelf()) << "the boss is gone by the frame's end";
-  EXPECT_EQ(store().GetInt("Tank1Level"), 2) << "beaten once";
+  EXPECT_EQ(store().GetInt(key::Tank1Level), 2) << "beaten once";
   EXPECT_EQ(Count(tpl::ExplosionTank), 1);
   EXPECT_FALSE(killing->activeSelf());
   EXPECT_TRUE(behind->activeSelf()) << "the bullet behind the killing one flies on";

@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/player/PlayerManager.h"
@@ -16,7 +17,7 @@ class MissileTest : public testing_support::GameFixture {
  protected:
   void StartRun() {
     // Traffic may bump the car; it must not die here.
-    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
+    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt(key::PlayerMaxArmor, 1000); });
     shooter = engine::FindObjectOfType<MissileShooting>();
     car = engine::FindObjectOfType<PlayerManager>();
   }

@@ -3,11 +3,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/enemies/BossWarning.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -55,8 +57,8 @@ TEST_F(TrafficTest, EligibleKindsGrowWithLevelAndDistance) {
                         Case{9, 0, 3}, Case{8, 2000, 4}, Case{10, 0, 4}, Case{12, 5000, 4},
                         // An edited save below level 1 drives as level 1.
                         Case{0, 0, 1}, Case{-3, 1001, 2}}) {
-    StartRun([&](engine::SettingsStore& s) { s.SetInt("Level", c.level); });
-    ui->DistanceCover = c.distance;
+    StartRun([&](engine::SettingsStore& s) { s.SetInt(key::Level, c.level); });
+    ui->state->DistanceCover = c.distance;
     random().Script({9.0f});  // the largest draw picks the last eligible kind
     pool->InsVehicle(2);
     EXPECT_EQ(pool->CurrentVehicle[1], c.kinds) << "level " << c.level << " at " << c.distance;
@@ -70,7 +72,7 @@ TEST_F(TrafficTest, SpeedFollowsTheDistanceWithASpreadAndTheBoost) {
   };
   for (const Case& c :
        {Case{0, -5}, Case{1500, -8}, Case{2500, -9}, Case{3500, -10}, Case{9000, -11}}) {
-    ui->DistanceCover = c.distance;
+    ui->state->DistanceCover = c.distance;
     random().Script({c.base - 1.0f});
     EnemyVehicle& v = Vehicle(1);
     EXPECT_FLOAT_EQ(v.speed, c.base - 1.0f) << c.distance;
@@ -91,19 +93,19 @@ TEST_F(TrafficTest, DamageFollowsTheProjectileAndTheWeaponLevel) {
   EnemyVehicle& weak = Vehicle(3);
   EXPECT_FLOAT_EQ(weak.Detucted, 1.0f);
   HitWith(weak, tag::RBullet, 9);
-  EXPECT_EQ(ui->KillScore, 0);
+  EXPECT_EQ(ui->state->KillScore, 0);
   HitWith(weak, tag::RBullet, 1);
-  EXPECT_EQ(ui->KillScore, 20) << "the tenth bullet kills";
+  EXPECT_EQ(ui->state->KillScore, 20) << "the tenth bullet kills";
 
   // Level 5 ("CurrentMainWeaponUpgrade" 6): 1.5 a bullet, health raised to 15 from the next reset.
-  StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentMainWeaponUpgrade", 6); });
+  StartRun([](engine::SettingsStore& s) { s.SetInt(key::CurrentMainWeaponUpgrade, 6); });
   EnemyVehicle& strong = Vehicle(3);
   EXPECT_FLOAT_EQ(strong.Detucted, 1.5f);
   EXPECT_FLOAT_EQ(strong.DestroyMeAfterBullets, 15.0f);
   HitWith(strong, tag::RBullet, 9);
-  EXPECT_EQ(ui->KillScore, 0);
+  EXPECT_EQ(ui->state->KillScore, 0);
   HitWith(strong, tag::RBullet, 1);
-  EXPECT_EQ(ui->KillScore, 20);
+  EXPECT_EQ(ui->state->KillScore, 20);
 
   EnemyVehicle& gunned = Vehicle(2);
   HitWith(gunned, tag::MBullet, 1);
@@ -148,13 +150,13 @@ TEST_F(TrafficTest, DropsFollowTheTableAtItsBounds) {
 
 TEST_F(TrafficTest, TwoXShowsADoubledRedScore) {
   StartRun();
-  ui->TwoXIsOn = true;
+  ui->state->TwoXIsOn = true;
   EnemyVehicle& v = Vehicle(1);
   v.bulletshits = 0.5f;
   HitWith(v, tag::RBullet, 1);
   auto* label = engine::Find(tpl::ScoreCanvas)->GetComponentInChildren<engine::Text>();
   EXPECT_EQ(label->text(), "2X\n40");
-  EXPECT_EQ(ui->KillScore, 40);
+  EXPECT_EQ(ui->state->KillScore, 40);
 }
 
 TEST_F(TrafficTest, AKillUnderTheHudShowsItsScoreOnTheOpenRoad) {
@@ -182,29 +184,29 @@ TEST_F(TrafficTest, AKillUnderTheHudShowsItsScoreOnTheOpenRoad) {
 
 TEST_F(TrafficTest, ALevelBelowOneIsNoBossLevel) {
   for (int level : {0, -3}) {
-    StartRun([&](engine::SettingsStore& s) { s.SetInt("Level", level); });
+    StartRun([&](engine::SettingsStore& s) { s.SetInt(key::Level, level); });
     pool->DestroyVehicle(1);
-    EXPECT_EQ(store().GetString("IsEnemyActive"), "No") << level;
+    EXPECT_EQ(store().GetString(key::IsEnemyActive), "No") << level;
   }
 }
 
 TEST_F(TrafficTest, BossIsAnnouncedPastAThousandMetresAtEveryThirdLevel) {
   StartRun([](engine::SettingsStore& s) {
-    s.SetInt("Level", 3);
-    s.SetInt("PlayerMaxArmor", 1000);
+    s.SetInt(key::Level, 3);
+    s.SetInt(key::PlayerMaxArmor, 1000);
   });
   pool->StopCoroutine(method::startinsvehicle);
   pool->DestroyVehicle(1);
-  EXPECT_EQ(store().GetString("IsEnemyActive"), "Yes");
-  EXPECT_FALSE(ui->IncomingDanger->activeSelf()) << "not before 1000 m";
+  EXPECT_EQ(store().GetString(key::IsEnemyActive), "Yes");
+  EXPECT_FALSE(pool->IncomingDanger->Showing()) << "not before 1000 m";
 
-  ui->DistanceCover = 1001.0f;
+  ui->state->DistanceCover = 1001.0f;
   pool->DestroyVehicle(2);
-  ASSERT_TRUE(ui->IncomingDanger->activeSelf());
-  EXPECT_EQ(ui->IncomingDangerEnemyLevelText->text(), "Battle Tank Level 1");
-  EXPECT_TRUE(ui->Tank1->activeSelf());
-  EXPECT_FALSE(ui->Heli->activeSelf());
-  EXPECT_TRUE(ui->StopCountingDistance);
+  ASSERT_TRUE(pool->IncomingDanger->Showing());
+  EXPECT_EQ(pool->IncomingDanger->IncomingDangerEnemyLevelText->text(), "Battle Tank Level 1");
+  EXPECT_TRUE(pool->IncomingDanger->Tank1->activeSelf());
+  EXPECT_FALSE(pool->IncomingDanger->Heli->activeSelf());
+  EXPECT_TRUE(ui->state->StopCountingDistance);
   int shown = 0;
   for (auto& v : pool->LaneLists[2]) shown += v->activeSelf();
   pool->DestroyVehicle(3);
@@ -217,7 +219,7 @@ TEST_F(TrafficTest, BossIsAnnouncedPastAThousandMetresAtEveryThirdLevel) {
 }
 
 TEST_F(TrafficTest, BumpPushesTheVehicleAheadThenItDrivesOnAtItsBaseSpeed) {
-  StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 3); });
+  StartRun([](engine::SettingsStore& s) { s.SetInt(key::PlayerMaxArmor, 3); });
   EnemyVehicle& v = Vehicle(3);
   GameObject* car = Bullet(tag::Player);
   v.OnTriggerEnter2D(*car->GetComponent<engine::BoxCollider2D>());

@@ -4,6 +4,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "game/core/ControlBindings.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/ControlsPanel.h"
 #include "game/player/PlayerSliderMovement.h"
@@ -35,7 +36,8 @@ class ControlsPanelTest : public testing_support::GameFixture {
   }
   std::string Cell(ControlsPanel& panel, int cell) { return panel.Cells[size_t(cell)]->text(); }
   game::PlayerSliderMovement& Run() {
-    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
+    StartRunPastTutorial(
+        [](engine::SettingsStore& s) { s.SetInt(game::key::PlayerMaxArmor, 1000); });
     return *engine::FindObjectOfType<game::PlayerSliderMovement>();
   }
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/DailyRewardHandler.h"
 #include "game/menu/MainUi.h"
@@ -51,8 +52,8 @@ class DailyRewardTest : public testing_support::GameFixture {
 
 TEST_F(DailyRewardTest, FirstLaunchCountsADayFromNow) {
   DailyRewardHandler& handler = OpenPanel();
-  EXPECT_EQ(store().GetString("PlayDate"), kLaunch);
-  EXPECT_EQ(store().GetInt("Day"), 1);
+  EXPECT_EQ(store().GetString(game::key::PlayDate), kLaunch);
+  EXPECT_EQ(store().GetInt(game::key::Day), 1);
   EXPECT_EQ(ShownMarker(handler), 1);
   EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
   StepSeconds(1.0);
@@ -65,7 +66,7 @@ TEST_F(DailyRewardTest, FirstLaunchCountsADayFromNow) {
 }
 
 TEST_F(DailyRewardTest, DueADayAfterTheLastCollectionAlsoWithThePanelOpen) {
-  store().SetString("PlayDate", kDayBeforeLaunch);
+  store().SetString(game::key::PlayDate, kDayBeforeLaunch);
   DailyRewardHandler& handler = OpenPanel();
   ASSERT_TRUE(Shown(handler.CollectDailyRewardObj));
   EXPECT_EQ(handler.RewardInNext->text(), DailyRewardHandler::kDueText);
@@ -88,17 +89,17 @@ TEST_F(DailyRewardTest, FiveDayCycleGrowsThenStaysAtTheFifth) {
   struct Row {
     int day, coins, next;
   };
-  store().SetString("PlayDate", kDayBeforeLaunch);
-  store().SetInt("TotalCoins", 0);
+  store().SetString(game::key::PlayDate, kDayBeforeLaunch);
+  store().SetInt(game::key::TotalCoins, 0);
   DailyRewardHandler& handler = OpenPanel();
   int total = 0;
   for (const Row& row : {Row{1, 200, 2}, Row{2, 400, 3}, Row{3, 600, 4}, Row{4, 800, 5},
                          Row{5, 2000, 5}, Row{5, 2000, 5}}) {
-    ASSERT_EQ(store().GetInt("Day"), row.day);
+    ASSERT_EQ(store().GetInt(game::key::Day), row.day);
     ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward)) << "day " << row.day;
     total += row.coins;
-    EXPECT_EQ(store().GetInt("TotalCoins"), total) << "day " << row.day;
-    EXPECT_EQ(store().GetInt("Day"), row.next);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), total) << "day " << row.day;
+    EXPECT_EQ(store().GetInt(game::key::Day), row.next);
     EXPECT_EQ(ShownMarker(handler), row.next);
     EXPECT_EQ(handler.CoinsRewardedText->text(), std::to_string(row.coins) + " Coins Rewarded");
     clock().Advance(kDay);
@@ -107,8 +108,8 @@ TEST_F(DailyRewardTest, FiveDayCycleGrowsThenStaysAtTheFifth) {
 }
 
 TEST_F(DailyRewardTest, ConfirmationForTwoSecondsAndEveryCoinLabelUpdated) {
-  store().SetString("PlayDate", kDayBeforeLaunch);
-  store().SetInt("TotalCoins", 50);
+  store().SetString(game::key::PlayDate, kDayBeforeLaunch);
+  store().SetInt(game::key::TotalCoins, 50);
   LoadScene(game::scene::Main);
   // Coin labels of panels built after the reward's own.
   auto* menu = engine::FindObjectOfType<game::MainUi>(true);
@@ -132,14 +133,14 @@ TEST_F(DailyRewardTest, ConfirmationForTwoSecondsAndEveryCoinLabelUpdated) {
 
 TEST_F(DailyRewardTest, DayOutsideTheCyclePaysNothingButRestartsTheWait) {
   for (int day : {0, 6, -3}) {
-    store().SetString("PlayDate", kDayBeforeLaunch);
-    store().SetInt("Day", day);
-    store().SetInt("TotalCoins", 70);
+    store().SetString(game::key::PlayDate, kDayBeforeLaunch);
+    store().SetInt(game::key::Day, day);
+    store().SetInt(game::key::TotalCoins, 70);
     DailyRewardHandler& handler = OpenPanel();
     EXPECT_EQ(ShownMarker(handler), 0) << "day " << day;
     ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward));
-    EXPECT_EQ(store().GetInt("TotalCoins"), 70) << "day " << day;
-    EXPECT_EQ(store().GetInt("Day"), day);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), 70) << "day " << day;
+    EXPECT_EQ(store().GetInt(game::key::Day), day);
     EXPECT_EQ(handler.CoinsRewardedText->text(), "");
     EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));
     StepSeconds(1.0);
@@ -151,14 +152,14 @@ TEST_F(DailyRewardTest, DayOutsideTheCyclePaysNothingButRestartsTheWait) {
 TEST_F(DailyRewardTest, UnreadableDateWaitsADayFromNowAndKeepsTheRest) {
   for (const char* text : {"last tuesday", "70000/01/01 00:00:00", "2024/257/05 00:00:00",
                            "2026/+1/ 2 10:00:00", "2025/02/29 10:00:00", "2026-12-01 10:00:00"}) {
-    store().SetString("PlayDate", text);
-    store().SetInt("Day", 3);
-    store().SetInt("TotalCoins", 555);
+    store().SetString(game::key::PlayDate, text);
+    store().SetInt(game::key::Day, 3);
+    store().SetInt(game::key::TotalCoins, 555);
     const std::string now = engine::Clock::Format(clock().Now());
     DailyRewardHandler& handler = OpenPanel();
-    EXPECT_EQ(store().GetString("PlayDate"), now) << text;
-    EXPECT_EQ(store().GetInt("Day"), 3);
-    EXPECT_EQ(store().GetInt("TotalCoins"), 555);
+    EXPECT_EQ(store().GetString(game::key::PlayDate), now) << text;
+    EXPECT_EQ(store().GetInt(game::key::Day), 3);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), 555);
     EXPECT_FALSE(Shown(handler.CollectDailyRewardObj)) << text;
     StepSeconds(1.0);
     EXPECT_EQ(handler.RewardInNext->text(), "time left 23 : 59 : 59") << text;
@@ -167,7 +168,7 @@ TEST_F(DailyRewardTest, UnreadableDateWaitsADayFromNowAndKeepsTheRest) {
 
 // A clock set back: the reward waits until the stored time has passed by a day.
 TEST_F(DailyRewardTest, DateInTheFutureWaitsUntilItHasPassedByADay) {
-  store().SetString("PlayDate", "2026/12/24 12:00:00");
+  store().SetString(game::key::PlayDate, "2026/12/24 12:00:00");
   DailyRewardHandler& handler = OpenPanel();
   StepSeconds(1.0);
   EXPECT_FALSE(Shown(handler.CollectDailyRewardObj));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
 #include "support/GarageFixture.h"
@@ -66,19 +67,20 @@ TEST_F(GarageTest, TheArrowsWalkTheCarsAndHideAtEitherEnd) {
 }
 
 TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
-  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalDiamonds", 299); });
+  MainUi& ui =
+      OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalDiamonds, 299); });
   ui.CarUpDown(2);
   ui.PurchaseOrSelectCar();
   EXPECT_EQ(store().GetString("CarNumber3Selected"), "No");
-  EXPECT_EQ(store().GetInt("CurrentCar"), 0);
+  EXPECT_EQ(store().GetInt(game::key::CurrentCar), 0);
   EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
 
-  store().SetInt("TotalDiamonds", 300);
+  store().SetInt(game::key::TotalDiamonds, 300);
   ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
-  EXPECT_EQ(store().GetInt("TotalDiamonds"), 0);
+  EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0);
   EXPECT_EQ(ui.diamondtext->text(), "0");
   EXPECT_EQ(store().GetString("CarNumber3Selected"), "Yes");
-  EXPECT_EQ(store().GetInt("CurrentCar"), 3);
+  EXPECT_EQ(store().GetInt(game::key::CurrentCar), 3);
   EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Selected");
   EXPECT_FALSE(ui.CarSelectButton->interactable);
   EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
@@ -92,9 +94,9 @@ TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
 TEST_F(GarageTest, TheMenuOpensOnTheStoredCarAndDrone) {
   MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
     s.SetString("CarNumber5Selected", "Yes");
-    s.SetInt("CurrentCar", 5);
+    s.SetInt(game::key::CurrentCar, 5);
     s.SetString("DroneNumber10Upgraded", "Yes");
-    s.SetInt("CurrentDrone", 10);
+    s.SetInt(game::key::CurrentDrone, 10);
   });
   EXPECT_EQ(ui.CurrentCarShowing, 5);
   EXPECT_TRUE(Shown(ui.Cars[4]));
@@ -110,8 +112,8 @@ TEST_F(GarageTest, TheMenuOpensOnTheStoredCarAndDrone) {
 TEST_F(GarageTest, StoredValuesOutsideTheGarageOpenOnTheFirstItemAndSellForNothingLess) {
   for (auto [car, drone] : {std::pair{9, 11}, {-1, -1}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}}) {
     MainUi& ui = OpenGarage([&](engine::SettingsStore& s) {
-      s.SetInt("CurrentCar", car);
-      s.SetInt("CurrentDrone", drone);
+      s.SetInt(game::key::CurrentCar, car);
+      s.SetInt(game::key::CurrentDrone, drone);
     });
     EXPECT_EQ(ui.CurrentCarShowing, 1) << car;
     EXPECT_TRUE(Shown(ui.Cars[0]));
@@ -122,25 +124,26 @@ TEST_F(GarageTest, StoredValuesOutsideTheGarageOpenOnTheFirstItemAndSellForNothi
   }
   MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
     s.SetInt("Car2UpgradedAmount", INT_MIN);
-    s.SetInt("TotalDiamonds", 5);
+    s.SetInt(game::key::TotalDiamonds, 5);
   });
   ASSERT_TRUE(Events().Click("DownCarButton"));
   EXPECT_EQ(TextOf(ui.CarCoinTextObj), "0");
   ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
   EXPECT_EQ(store().GetString("CarNumber2Selected"), "Yes");
-  EXPECT_EQ(store().GetInt("TotalDiamonds"), 5) << "a negative price pays nothing back";
+  EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 5) << "a negative price pays nothing back";
 }
 
 TEST_F(GarageTest, ADroneCostsExactlyItsPriceInCoins) {
   for (int coins : {1999, 2000}) {
-    MainUi& ui = OpenGarage([&](engine::SettingsStore& s) { s.SetInt("TotalCoins", coins); });
+    MainUi& ui =
+        OpenGarage([&](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, coins); });
     ui.OnUpgradeCodexClick();
     ASSERT_TRUE(Events().Click("DownDroneBtn"));
     ui.PurchaseOrSelectDrone();
     const bool bought = coins == 2000;
     EXPECT_EQ(store().GetString("DroneNumber2Upgraded"), bought ? "Yes" : "No") << coins;
-    EXPECT_EQ(store().GetInt("CurrentDrone"), bought ? 2 : 0);
-    EXPECT_EQ(store().GetInt("TotalCoins"), bought ? 0 : coins);
+    EXPECT_EQ(store().GetInt(game::key::CurrentDrone), bought ? 2 : 0);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), bought ? 0 : coins);
     EXPECT_EQ(ui.MainTotalCoins->text(), bought ? "0" : std::to_string(coins));
     EXPECT_EQ(ui.UpgradeTotalCoins->text(), ui.MainTotalCoins->text());
     EXPECT_EQ(TextOf(ui.DroneUpgradeBtnSelectTextObj), bought ? "Selected" : "Select");
@@ -148,7 +151,7 @@ TEST_F(GarageTest, ADroneCostsExactlyItsPriceInCoins) {
 }
 
 TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
-  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 199); });
+  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 199); });
   EXPECT_TRUE(Ticked(ui, 1));
   EXPECT_EQ(ui.CarImage->sprite, ui.PaintSprites[0]);
   ASSERT_TRUE(Events().Click(game::menu::OnPaintClick));
@@ -157,15 +160,15 @@ TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
 
   ASSERT_TRUE(Events().Click("Paint3"));
   EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel)) << "199 coins are not enough for 200";
-  EXPECT_EQ(store().GetString("CurrentPaint"), "Paint1");
-  EXPECT_EQ(store().GetInt("TotalCoins"), 199);
+  EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Paint1");
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 199);
   ui.CloseNotEnoughCoinsPanel();
 
-  store().SetInt("TotalCoins", 200);
+  store().SetInt(game::key::TotalCoins, 200);
   ASSERT_TRUE(Events().Click("Paint3"));
-  EXPECT_EQ(store().GetString("CurrentPaint"), "Paint3");
+  EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Paint3");
   EXPECT_EQ(store().GetString("IsPaint3Buy"), "Yes");
-  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
   EXPECT_EQ(ui.MainTotalCoins->text(), "0");
   EXPECT_TRUE(Ticked(ui, 3));
   EXPECT_FALSE(Ticked(ui, 1));
@@ -175,8 +178,8 @@ TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
   // Owned paints are chosen for nothing.
   ASSERT_TRUE(Events().Click("Paint1"));
   ASSERT_TRUE(Events().Click("Paint3"));
-  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
-  EXPECT_EQ(store().GetString("CurrentPaint"), "Paint3");
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
+  EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Paint3");
 
   ASSERT_TRUE(Events().Click(game::menu::BackFromSubMenu));
   EXPECT_TRUE(Shown(ui.Upgrades));
@@ -191,10 +194,11 @@ TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
 }
 
 TEST_F(GarageTest, AnUnknownStoredPaintMarksNone) {
-  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetString("CurrentPaint", "Gold"); });
+  MainUi& ui =
+      OpenGarage([](engine::SettingsStore& s) { s.SetString(game::key::CurrentPaint, "Gold"); });
   for (int paint = 1; paint <= 4; ++paint) EXPECT_FALSE(Ticked(ui, paint)) << paint;
   ui.UpgradeOrSelectPaint("Gold");
-  EXPECT_EQ(store().GetString("CurrentPaint"), "Gold");
+  EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Gold");
 }
 
 }  // namespace

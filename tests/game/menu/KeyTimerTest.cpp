@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/Timer.h"
@@ -29,9 +30,9 @@ class KeyTimerTest : public testing_support::GameFixture {
 };
 
 TEST_F(KeyTimerTest, ThreeKeysGetTheFourthAfterTwoMinutesAndCountAgain) {
-  store().SetInt("TotalKeys", 3);
+  store().SetInt(game::key::TotalKeys, 3);
   Timer& timer = OpenMenu();
-  EXPECT_EQ(store().GetString("Timeee"), "2026/12/23 12:00:00");
+  EXPECT_EQ(store().GetString(game::key::Timeee), "2026/12/23 12:00:00");
   EXPECT_EQ(Text(timer), "") << "keys are missing: no Max Keys before the first tick";
   StepSeconds(1.0);
   EXPECT_EQ(Text(timer), "Get Key in 1 : 59");
@@ -39,10 +40,10 @@ TEST_F(KeyTimerTest, ThreeKeysGetTheFourthAfterTwoMinutesAndCountAgain) {
   EXPECT_EQ(Text(timer), "Get Key in 1 : 0") << "a whole minute left, never 60 seconds";
   StepSeconds(59.0);
   EXPECT_EQ(Text(timer), "Get Key in 0 : 1");
-  EXPECT_EQ(store().GetInt("TotalKeys"), 3);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
 
   StepSeconds(1.0);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 4);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 4);
   EXPECT_EQ(timer.mui->mainTotalKeys->text(), "4");
   EXPECT_EQ(IconsShown(*timer.mui), 4);
   EXPECT_FALSE(timer.mui->fifthKey->activeInHierarchy());
@@ -51,7 +52,7 @@ TEST_F(KeyTimerTest, ThreeKeysGetTheFourthAfterTwoMinutesAndCountAgain) {
   EXPECT_EQ(Text(timer), "") << "the new countdown ticks first 1.1 s after the grant";
   StepSeconds(0.05);
   EXPECT_EQ(Text(timer), "Get Key in 1 : 59");
-  EXPECT_EQ(store().GetString("Timeee"), "2026/12/23 12:02:00");
+  EXPECT_EQ(store().GetString(game::key::Timeee), "2026/12/23 12:02:00");
 }
 
 // Keys bought during a countdown do not stop it: it grants its key, then finds the keys full.
@@ -60,43 +61,43 @@ TEST_F(KeyTimerTest, TheGrantThatReachesFiveShowsMaxKeysAndStops) {
     int keys, boughtTo, total;
   };
   for (const Case& c : {Case{4, 4, 5}, Case{3, 8, 9}}) {
-    store().SetInt("TotalKeys", c.keys);
+    store().SetInt(game::key::TotalKeys, c.keys);
     Timer& timer = OpenMenu();
     StepSeconds(30.0);
-    store().SetInt("TotalKeys", c.boughtTo);
+    store().SetInt(game::key::TotalKeys, c.boughtTo);
     StepSeconds(90.0);
-    EXPECT_EQ(store().GetInt("TotalKeys"), c.total) << c.keys << " keys";
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), c.total) << c.keys << " keys";
     EXPECT_EQ(timer.mui->mainTotalKeys->text(), std::to_string(c.total));
     EXPECT_EQ(IconsShown(*timer.mui), 5);
     EXPECT_EQ(Text(timer), Timer::kMaxKeysText);
     StepSeconds(150.0);
-    EXPECT_EQ(store().GetInt("TotalKeys"), c.total) << "the countdown has stopped";
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), c.total) << "the countdown has stopped";
     EXPECT_EQ(Text(timer), Timer::kMaxKeysText);
   }
 }
 
 TEST_F(KeyTimerTest, FullKeysStartNoCountdown) {
   for (int keys : {5, 7}) {
-    store().SetInt("TotalKeys", keys);
+    store().SetInt(game::key::TotalKeys, keys);
     Timer& timer = OpenMenu();
     timer.timerText->SetText("as the scene left it");
     StepSeconds(125.0);
-    EXPECT_EQ(store().GetInt("TotalKeys"), keys);
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), keys);
     EXPECT_EQ(Text(timer), "as the scene left it");
   }
 }
 
 TEST_F(KeyTimerTest, EveryReturnToTheMenuStartsTheCountdownAgain) {
-  store().SetInt("TotalKeys", 3);
+  store().SetInt(game::key::TotalKeys, 3);
   OpenMenu();
   StepSeconds(90.0);
   Timer& again = OpenMenu();
   StepSeconds(1.0);
   EXPECT_EQ(Text(again), "Get Key in 1 : 59");
   StepSeconds(100.0);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 3) << "time before the return does not count";
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3) << "time before the return does not count";
   StepSeconds(20.0);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 4);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 4);
 }
 
 }  // namespace

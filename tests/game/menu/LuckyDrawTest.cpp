@@ -4,6 +4,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
 #include "support/GameFixture.h"
@@ -19,7 +20,7 @@ class LuckyDrawTest : public testing_support::GameFixture {
   MainUi& OpenDraw(int coins = 1000, bool newLaunch = true) {
     if (newLaunch) GameManager::IsLuckyDrawCoins = GameManager::IsLuckyDrawAd = false;
     LoadScene(game::scene::Main);
-    store().SetInt("TotalCoins", coins);
+    store().SetInt(game::key::TotalCoins, coins);
     Step();
     MainUi& ui = *engine::FindObjectOfType<MainUi>();
     ui.LuckyDrawDiceClick();
@@ -52,7 +53,7 @@ TEST_F(LuckyDrawTest, TheOddsPickThePrizeByTheirInclusiveBounds) {
 TEST_F(LuckyDrawTest, TwoHundredCoinsBuyADrawThatPlaysToItsMark) {
   MainUi& ui = OpenDraw(200);
   Draw(0.5f);
-  EXPECT_EQ(store().GetInt("TotalCoins"), 225) << "paid 200, won 225";
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 225) << "paid 200, won 225";
   EXPECT_EQ(ui.MainTotalCoins->text(), "225");
   EXPECT_EQ(ui.LuckyDrawTotalCoins->text(), "225");
   EXPECT_TRUE(GameManager::IsLuckyDrawCoins);
@@ -98,7 +99,7 @@ TEST_F(LuckyDrawTest, TooFewCoinsOnlyRefuse) {
   EXPECT_EQ(ui.NotEnoughCoinsDesText->text(), "play more or watch video\nto get coins")
       << "the panel says why, even before any other refused purchase";
   EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
-  EXPECT_EQ(store().GetInt("TotalCoins"), 199);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 199);
   EXPECT_FALSE(GameManager::IsLuckyDrawCoins);
   EXPECT_TRUE(Shown(ui.LuckyDrawByCoinsBtn));
 }
@@ -116,13 +117,13 @@ TEST_F(LuckyDrawTest, ALevelPrizeStopsAtTheTopLevel) {
         Case{11, 11, true, "Level 10", 1.0f}, Case{INT_MAX, INT_MAX, true, "Level 10", 1.0f},
         Case{-1, 3, true, "Level 2", 0.2f}, Case{INT_MIN, 3, true, "Level 2", 0.2f}}) {
     MainUi& ui = OpenDraw();
-    store().SetInt("CurrentMagnetPickupUpgrade", c.before);
+    store().SetInt(game::key::CurrentMagnetPickupUpgrade, c.before);
     ui.MagnetPickupUpgradeBtn = Stand("MagnetButton");
     ui.MagnetPickupUpgradeBtnText = Stand("MagnetPrice")->AddComponent<engine::Text>("", 10);
     ui.MagnetPickupLevelFillImage = Stand("MagnetFill")->AddComponent<engine::Image>();
     ui.MagnetPickupUpgradeLevelText = Stand("MagnetLevel")->AddComponent<engine::Text>("", 10);
     Draw(0.84f);
-    EXPECT_EQ(store().GetInt("CurrentMagnetPickupUpgrade"), c.after) << c.before;
+    EXPECT_EQ(store().GetInt(game::key::CurrentMagnetPickupUpgrade), c.after) << c.before;
     EXPECT_EQ(ui.MagnetPickupUpgradeBtn->activeSelf(), c.buttonKept) << c.before;
     EXPECT_EQ(ui.MagnetPickupUpgradeLevelText->text(), c.label) << c.before;
     EXPECT_NEAR(ui.MagnetPickupLevelFillImage->fillAmount, c.fill, 1e-5f) << c.before;
@@ -135,13 +136,13 @@ TEST_F(LuckyDrawTest, ALevelPrizeStopsAtTheTopLevel) {
 TEST_F(LuckyDrawTest, TheDronePrizeMakesDroneOneCurrentAndTheSideGunsShowOnTheCar) {
   OpenDraw();
   store().SetString("DroneNumber3Upgraded", "Yes");
-  store().SetInt("CurrentDrone", 3);
+  store().SetInt(game::key::CurrentDrone, 3);
   Draw(0.95f);
-  EXPECT_EQ(store().GetString("DroneNumber1Upgraded"), "Yes");
-  EXPECT_EQ(store().GetInt("CurrentDrone"), 1);
+  EXPECT_EQ(store().GetString(game::key::DroneNumber1Upgraded), "Yes");
+  EXPECT_EQ(store().GetInt(game::key::CurrentDrone), 1);
 
   MainUi& again = OpenDraw();
-  store().SetInt("CurrentCar", 2);
+  store().SetInt(game::key::CurrentCar, 2);
   for (int car = 0; car < MainUi::kCarCount; ++car) {
     again.SidePistolsObj[size_t(car)] = Stand("Pistols" + std::to_string(car));
     again.SidePistolsObj[size_t(car)]->SetActive(false);
@@ -149,7 +150,7 @@ TEST_F(LuckyDrawTest, TheDronePrizeMakesDroneOneCurrentAndTheSideGunsShowOnTheCa
   again.SideWeaponLevelFillImage = Stand("SideFill")->AddComponent<engine::Image>();
   again.SideWeaponLevelFillImage->fillAmount = 0.0f;
   Draw(0.99f);
-  EXPECT_EQ(store().GetString("IsSideWeaponUpgraded"), "Yes");
+  EXPECT_EQ(store().GetString(game::key::IsSideWeaponUpgraded), "Yes");
   EXPECT_TRUE(again.SidePistolsObj[1]->activeSelf());
   EXPECT_FALSE(again.SidePistolsObj[0]->activeSelf());
   EXPECT_EQ(again.SideWeaponLevelFillImage->fillAmount, 1.0f);
@@ -158,7 +159,6 @@ TEST_F(LuckyDrawTest, TheDronePrizeMakesDroneOneCurrentAndTheSideGunsShowOnTheCa
 TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
   MainUi& ui = OpenDraw();
   ASSERT_TRUE(engine::EventSystem::current()->Click(game::menu::LukyDrawByAd));
-  EXPECT_EQ(GameManager::AdRequestFor, "LuckyDraw");
   ads().Resolve(engine::AdResult::Failed);
   EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
   EXPECT_EQ(ui.RewardedByAdOrNotText->text(), "video is not\navailable");

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
 #include "support/GameFixture.h"
@@ -46,7 +47,7 @@ TEST_F(MainUiTest, TutorialMessageAtEveryLoadUntilConfirmedThenNothingOnReturn) 
   EXPECT_TRUE(Shown(again.InstructionsPanel)) << "not confirmed yet";
   ASSERT_TRUE(Events().Click(game::menu::LetsGo));
   EXPECT_FALSE(Shown(again.InstructionsPanel));
-  EXPECT_EQ(store().GetString("IsMainTutorial"), "No");
+  EXPECT_EQ(store().GetString(game::key::IsMainTutorial), "No");
 
   MainUi& back = OpenMenu();
   EXPECT_FALSE(Shown(back.InstructionsPanel));
@@ -54,7 +55,7 @@ TEST_F(MainUiTest, TutorialMessageAtEveryLoadUntilConfirmedThenNothingOnReturn) 
 }
 
 TEST_F(MainUiTest, WelcomeBackOncePerLaunch) {
-  store().SetString("IsMainTutorial", "No");
+  store().SetString(game::key::IsMainTutorial, "No");
   MainUi& first = OpenMenu();
   EXPECT_TRUE(Shown(first.InstructionsPanel));
   EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kWelcomeBackMessage);
@@ -63,9 +64,9 @@ TEST_F(MainUiTest, WelcomeBackOncePerLaunch) {
 }
 
 TEST_F(MainUiTest, FirstFrameSetsUpAdsTimeTotalsAndTheBanner) {
-  store().SetInt("TotalCoins", 1234);
-  store().SetInt("TotalKeys", 3);
-  store().SetInt("TotalDiamonds", 17);
+  store().SetInt(game::key::TotalCoins, 1234);
+  store().SetInt(game::key::TotalKeys, 3);
+  store().SetInt(game::key::TotalDiamonds, 17);
   ads().SetReady("banner", false);
   engine::Time::timeScale = 0.0f;  // as a game over leaves it
   MainUi& menu = OpenMenu();
@@ -90,7 +91,7 @@ TEST_F(MainUiTest, KeyIconsFollowTheKeys) {
     int icons;
   };
   for (const Case& c : {Case{7, 5}, Case{5, 5}, Case{3, 3}, Case{1, 1}, Case{0, 0}}) {
-    store().SetInt("TotalKeys", c.keys);
+    store().SetInt(game::key::TotalKeys, c.keys);
     MainUi& menu = OpenMenu();
     const MainUi::ObjectRef icons[] = {menu.firstKey, menu.secondKey, menu.thirdKey, menu.fourthKey,
                                        menu.fifthKey};
@@ -111,22 +112,22 @@ TEST_F(MainUiTest, MusicRoadFollowsTheLevel) {
   // A stored level below 1 plays as level 1.
   for (const Case& c : {Case{1, 1}, Case{2, 3}, Case{3, 2}, Case{4, 1}, Case{0, 1}, Case{-1, 1},
                         Case{INT_MIN, 1}}) {
-    store().SetInt("Level", c.level);
+    store().SetInt(game::key::Level, c.level);
     OpenMenu();
     EXPECT_EQ(GameManager::CurrentRoad, c.road) << "level " << c.level;
   }
 }
 
 TEST_F(MainUiTest, PlayWithoutKeysOnlyShowsTheNoKeysPanel) {
-  store().SetInt("TotalKeys", 0);
+  store().SetInt(game::key::TotalKeys, 0);
   MainUi& menu = OpenMenu();
   ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
   EXPECT_TRUE(Shown(menu.keyBuysWhenPlayUnable));
   EXPECT_TRUE(GameManager::instance->musicPlayer()->isPlaying()) << "the music starts anyway";
   Step();
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 0);
-  EXPECT_EQ(store().GetInt("CurrentCar"), 0);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 0);
+  EXPECT_EQ(store().GetInt(game::key::CurrentCar), 0);
   EXPECT_TRUE(Events().Click(game::menu::CloseNoKeys));
   EXPECT_FALSE(Shown(menu.keyBuysWhenPlayUnable));
 }
@@ -142,9 +143,9 @@ TEST_F(MainUiTest, PlayDrivesTheCarOnShowOnlyIfItIsOwned) {
   };
   for (const Case& c :
        {Case{2, 2, 4, 2}, Case{0, 0, 4, 1}, Case{1, 3, 3, 3}, Case{5, 5, 1, 1}, Case{5, 5, 5, 5}}) {
-    store().SetInt("TotalKeys", 3);
-    store().SetInt("TotalDiamonds", 1000);
-    store().SetInt("CurrentCar", c.current);
+    store().SetInt(game::key::TotalKeys, 3);
+    store().SetInt(game::key::TotalDiamonds, 1000);
+    store().SetInt(game::key::CurrentCar, c.current);
     for (int car = 2; car <= MainUi::kCarCount; ++car) {
       store().SetString("CarNumber" + std::to_string(car) + "Selected",
                         car == c.owned ? "Yes" : "No");
@@ -161,22 +162,22 @@ TEST_F(MainUiTest, PlayDrivesTheCarOnShowOnlyIfItIsOwned) {
     Step();
     const std::string shown = "car " + std::to_string(c.browseTo) + " on show";
     EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play) << shown;
-    EXPECT_EQ(store().GetInt("CurrentCar"), c.driven) << shown;
+    EXPECT_EQ(store().GetInt(game::key::CurrentCar), c.driven) << shown;
     EXPECT_EQ(store().GetString("CarNumber" + std::to_string(c.driven) + "Selected"), "Yes")
         << shown;
     if (c.browseTo != c.driven) {
       EXPECT_EQ(store().GetString("CarNumber" + std::to_string(c.browseTo) + "Selected"), "No")
           << shown << " is not given away";
     }
-    EXPECT_EQ(store().GetInt("TotalDiamonds"), 1000) << shown;
-    EXPECT_EQ(store().GetInt("TotalKeys"), 2) << shown;
+    EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 1000) << shown;
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), 2) << shown;
   }
 }
 
 // Return and a click on play in the same frame start one run for one key.
 TEST_F(MainUiTest, TwoPressesInOneFrameSpendOneKey) {
-  store().SetInt("TotalKeys", 3);
-  store().SetString("IsMainTutorial", "No");
+  store().SetInt(game::key::TotalKeys, 3);
+  store().SetString(game::key::IsMainTutorial, "No");
   GameManager::WelcomeBack = "No";  // nothing over the main panel to take the key
   MainUi& menu = OpenMenu();
   Events().KeyDown("Return");
@@ -184,17 +185,17 @@ TEST_F(MainUiTest, TwoPressesInOneFrameSpendOneKey) {
   EXPECT_EQ(menu.mainTotalKeys->text(), "2");
   Step();
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 2);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 2);
 }
 
 TEST_F(MainUiTest, EachRunSpendsOneKeyUntilNoneAreLeft) {
-  store().SetInt("TotalKeys", 2);
+  store().SetInt(game::key::TotalKeys, 2);
   for (int left : {1, 0}) {
     OpenMenu();
     ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
     Step();
     EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
-    EXPECT_EQ(store().GetInt("TotalKeys"), left);
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), left);
   }
   MainUi& menu = OpenMenu();
   EXPECT_EQ(menu.mainTotalKeys->text(), "0");
@@ -216,7 +217,7 @@ TEST_F(MainUiTest, MissingVolumesAreWrittenWithTheirFallbacks) {
 TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
   store().SetFloat("Sfx", -12.0f);
   store().SetFloat("Music", -40.0f);
-  store().SetFloat("Sensitivity", 3.5f);
+  store().SetFloat(game::key::Sensitivity, 3.5f);
   MainUi& menu = OpenMenu();
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -12.0f);
   EXPECT_EQ(MixerDb(game::mixer::Music), -40.0f);
@@ -234,7 +235,7 @@ TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
   EXPECT_EQ(MixerDb(game::mixer::Music), -60.0f);
   EXPECT_EQ(store().GetFloat("Sfx"), -5.0f);
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -5.0f);
-  EXPECT_EQ(store().GetFloat("Sensitivity"), 7.0f);
+  EXPECT_EQ(store().GetFloat(game::key::Sensitivity), 7.0f);
   ASSERT_TRUE(Events().Click(game::menu::DoneSettings));
   EXPECT_TRUE(Shown(menu.MainPanel));
   EXPECT_FALSE(Shown(menu.SettingsPanel));
@@ -280,7 +281,7 @@ namespace {
 TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
   for (const char* open : {game::menu::OnDailyCoinsReward, game::menu::LuckyDrawDiceClick,
                            game::menu::openBuyKeysPanel}) {
-    store().SetString("IsMainTutorial", "No");
+    store().SetString(game::key::IsMainTutorial, "No");
     store().SetString("Ad1Shown", "Yes");
     MainUi& ui = OpenMenu();
     ui.InstructionsPanel->SetActive(false);
@@ -290,7 +291,7 @@ TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
     Step();
     EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main) << "Return under " << open;
     // It pressed what the pop-up has in focus (a bundle, say), never play under it.
-    EXPECT_GE(store().GetInt("TotalKeys"), 5);
+    EXPECT_GE(store().GetInt(game::key::TotalKeys), 5);
   }
   MainUi& ui = OpenMenu();
   ui.OnSettingsPressed();
@@ -305,12 +306,12 @@ namespace {
 
 // Escape asks, Escape again stays, Return quits; what was stored before stays as it was.
 TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
-  store().SetString("IsMainTutorial", "No");
+  store().SetString(game::key::IsMainTutorial, "No");
   store().SetString("Ad1Shown", "Yes");
   MainUi& ui = OpenMenu();
   StepSeconds(2.2);  // the first load's short wait; keys reach nothing under it
   ui.InstructionsPanel->SetActive(false);
-  store().SetInt("TotalCoins", 4321);
+  store().SetInt(game::key::TotalCoins, 4321);
   auto tap = [&](const char* key) {
     Events().KeyDown(key);
     Events().KeyUp(key);
@@ -325,8 +326,8 @@ TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
   ASSERT_TRUE(Shown(ui.QuitPanel)) << "pad B asks as Escape does";
   tap("Return");
   EXPECT_TRUE(engine().quitRequested());
-  EXPECT_EQ(store().GetInt("TotalCoins"), 4321);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 5) << "no run was started on the way out";
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 4321);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 5) << "no run was started on the way out";
 }
 
 }  // namespace

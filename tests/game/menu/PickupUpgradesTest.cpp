@@ -4,9 +4,10 @@
 #include <functional>
 
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
-#include "game/run/PlayUi.h"
 #include "support/GarageFixture.h"
 
 namespace {
@@ -49,7 +50,8 @@ const Pickup kPickups[] = {
 
 TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
   for (const Pickup& pickup : kPickups) {
-    MainUi& ui = OpenPickups([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 9000); });
+    MainUi& ui =
+        OpenPickups([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 9000); });
     for (int counter = 2; counter <= 10; ++counter) {
       SCOPED_TRACE(std::string(pickup.name) + " at " + std::to_string(counter));
       EXPECT_EQ((ui.*pickup.level)->text(), "Level " + std::to_string(counter - 1));
@@ -59,7 +61,7 @@ TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
       EXPECT_EQ(store().GetInt(pickup.Counter()), counter + 1);
       EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
     }
-    EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
     EXPECT_EQ(ui.UpgradeTotalCoins->text(), "0");
     EXPECT_FALSE(Shown(ui.*pickup.button)) << pickup.name;
     EXPECT_EQ((ui.*pickup.level)->text(), "Level 10");
@@ -76,7 +78,7 @@ TEST_F(PickupUpgradesTest, OneCoinShortOfAStepIsRefused) {
   for (const Pickup& pickup : kPickups) {
     MainUi& ui = OpenPickups([&](engine::SettingsStore& s) {
       s.SetInt(pickup.Counter(), 10);
-      s.SetInt("TotalCoins", 1799);
+      s.SetInt(game::key::TotalCoins, 1799);
     });
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(pickup.buy)) << pickup.name;
@@ -90,8 +92,8 @@ TEST_F(PickupUpgradesTest, OneCoinShortOfAStepIsRefused) {
 
 TEST_F(PickupUpgradesTest, TheMenuStartShowsEachStoredLevel) {
   MainUi& ui = OpenPickups([](engine::SettingsStore& s) {
-    s.SetInt("CurrentDoubleBulletsPickupUpgrade", 5);
-    s.SetInt("CurrentTwoXPickupUpgrade", 2);
+    s.SetInt(game::key::CurrentDoubleBulletsPickupUpgrade, 5);
+    s.SetInt(game::key::CurrentTwoXPickupUpgrade, 2);
   });
   EXPECT_EQ(ui.DoubleBulletsPickupUpgradeLevelText->text(), "Level 4");
   EXPECT_EQ(ui.DoubleBulletsPickupUpgradeBtnText->text(), "800");
@@ -113,7 +115,7 @@ TEST_F(PickupUpgradesTest, CountersOutsideTheTrackActAsItsNearerEnd) {
       SCOPED_TRACE(pickup.Counter() + " at " + std::to_string(stored));
       MainUi& ui = OpenPickups([&](engine::SettingsStore& s) {
         s.SetInt(pickup.Counter(), stored);
-        s.SetInt("TotalCoins", 200);
+        s.SetInt(game::key::TotalCoins, 200);
       });
       EXPECT_EQ((ui.*pickup.level)->text(), full ? "Level 10" : "Level 1");
       EXPECT_NEAR((ui.*pickup.fill)->fillAmount, full ? 1.0f : 0.1f, 1e-5f);
@@ -122,12 +124,13 @@ TEST_F(PickupUpgradesTest, CountersOutsideTheTrackActAsItsNearerEnd) {
       if (full) continue;
       EXPECT_EQ((ui.*pickup.price)->text(), "200");
       ASSERT_TRUE(Events().Click(pickup.buy));
-      EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+      EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
       EXPECT_EQ(store().GetInt(pickup.Counter()), 3);
       EXPECT_EQ((ui.*pickup.level)->text(), "Level 2");
     }
-    MainUi& ui = OpenPickups(
-        [&](engine::SettingsStore& s) { s.SetInt("CurrentDoubleCoinsPickupUpgrade", stored); });
+    MainUi& ui = OpenPickups([&](engine::SettingsStore& s) {
+      s.SetInt(game::key::CurrentDoubleCoinsPickupUpgrade, stored);
+    });
     EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), full ? "Level 2" : "Level 1");
     EXPECT_EQ(Shown(ui.DoubleCoinsPickupUpgradeBtn), !full);
     EXPECT_EQ(Shown(ui.DoubleCoinsFillSecondImage), full);
@@ -141,19 +144,19 @@ TEST_F(PickupUpgradesTest, CountersOutsideTheTrackActAsItsNearerEnd) {
 
 TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
   MainUi& ui = OpenPickups([](engine::SettingsStore& s) {
-    s.SetInt("TotalCoins", 4999);
-    s.SetString("IsPlayTutorial", "No");
+    s.SetInt(game::key::TotalCoins, 4999);
+    s.SetString(game::key::IsPlayTutorial, "No");
   });
   EXPECT_EQ(ui.DoubleCoinsPickupUpgradeBtnText->text(), "5000");
   ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
   EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
-  EXPECT_EQ(store().GetInt("CurrentDoubleCoinsPickupUpgrade"), 2);
+  EXPECT_EQ(store().GetInt(game::key::CurrentDoubleCoinsPickupUpgrade), 2);
   ui.CloseNotEnoughCoinsPanel();
 
-  store().SetInt("TotalCoins", 5000);
+  store().SetInt(game::key::TotalCoins, 5000);
   ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
-  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
-  EXPECT_EQ(store().GetInt("CurrentDoubleCoinsPickupUpgrade"), 3);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
+  EXPECT_EQ(store().GetInt(game::key::CurrentDoubleCoinsPickupUpgrade), 3);
   EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), "Level 2");
   EXPECT_TRUE(Shown(ui.DoubleCoinsFillSecondImage));
   EXPECT_FALSE(Shown(ui.DoubleCoinsPickupUpgradeBtn));
@@ -163,7 +166,7 @@ TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
   EXPECT_TRUE(Shown(again.DoubleCoinsFillSecondImage));
   LoadScene(game::scene::Play);
   Step();
-  EXPECT_EQ(engine::FindObjectOfType<game::PlayUi>()->CoinsToAdAmount, 2);
+  EXPECT_EQ(engine::FindObjectOfType<game::PlayUi>()->state->CoinsToAdAmount, 2);
 }
 
 TEST_F(PickupUpgradesTest, EachInfoButtonOpensItsOwnDescription) {

@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
@@ -29,7 +30,7 @@ class PromotionTest : public testing_support::GameFixture {
 };
 
 TEST_F(PromotionTest, AtTheFirstLoadTheRefreshPanelLeadsToThePromotionOverTheWelcome) {
-  store().SetString("IsMainTutorial", "No");
+  store().SetString(game::key::IsMainTutorial, "No");
   HandleAds& ads = OpenMenu();
   EXPECT_EQ(store().GetString("Ad1Shown"), "No");
   EXPECT_TRUE(Shown(ads.RefreshPanel));
@@ -84,7 +85,7 @@ TEST_F(PromotionTest, AFollowedPromotionIsNeverShownAgain) {
 }
 
 TEST_F(PromotionTest, ReturningFromARunShowsNeitherRefreshNorPromotion) {
-  store().SetString("IsMainTutorial", "No");
+  store().SetString(game::key::IsMainTutorial, "No");
   OpenMenu();
   StepSeconds(2.1);
   LoadScene(game::scene::Main);

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
 #include "support/GameFixture.h"
@@ -16,9 +17,9 @@ class StoreTest : public testing_support::GameFixture {
  protected:
   MainUi& OpenMenu(int diamonds, int keys = 5, int coins = 100) {
     LoadScene(game::scene::Main);
-    store().SetInt("TotalDiamonds", diamonds);
-    store().SetInt("TotalKeys", keys);
-    store().SetInt("TotalCoins", coins);
+    store().SetInt(game::key::TotalDiamonds, diamonds);
+    store().SetInt(game::key::TotalKeys, keys);
+    store().SetInt(game::key::TotalCoins, coins);
     Step();
     return *engine::FindObjectOfType<MainUi>();
   }
@@ -40,16 +41,16 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
       const int before = store().GetInt(family.total);
       ui.Call(bundle.handler);
       EXPECT_EQ(store().GetInt(family.total), before) << bundle.handler << " with too few";
-      EXPECT_EQ(store().GetInt("TotalDiamonds"), bundle.diamonds - 1);
+      EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), bundle.diamonds - 1);
       EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip) << bundle.handler;
 
       // Exactly the price is enough, through the store's own button.
-      store().SetInt("TotalDiamonds", bundle.diamonds);
+      store().SetInt(game::key::TotalDiamonds, bundle.diamonds);
       ui.openBuyKeysPanel();
       ui.openBuyCoinsPanel();
       ASSERT_TRUE(Events().Click(bundle.handler)) << bundle.handler;
       EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.handler;
-      EXPECT_EQ(store().GetInt("TotalDiamonds"), 0) << bundle.handler;
+      EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0) << bundle.handler;
       EXPECT_EQ(ui.diamondtext->text(), "0");
       EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip) << bundle.handler;
     }
@@ -59,9 +60,9 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
 TEST_F(StoreTest, ThirtyDiamondsBuyFortyFiveKeysButNotFifty) {
   MainUi& ui = OpenMenu(30, 3);
   ui.Call("buythirtykeysOnfourtyDiamonds");
-  EXPECT_EQ(store().GetInt("TotalKeys"), 3);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
   ui.Call("buytwentyfivekeysOnThirtyfiveDiamonds");
-  EXPECT_EQ(store().GetInt("TotalKeys"), 48);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 48);
   EXPECT_EQ(ui.mainTotalKeys->text(), "48");
   // Keys bought leave the key icons as they were.
   EXPECT_TRUE(Shown(ui.thirdKey));
@@ -104,10 +105,9 @@ TEST_F(StoreTest, ACoinVideoPaysWhenFinishedAndReportsOtherwiseInRealTime) {
     ui.OpenEarnCoinPanel();
     ui.NotEnoughCash();
     ASSERT_TRUE(Events().Click("EarnCoinsVideo"));
-    EXPECT_EQ(GameManager::AdRequestFor, "Coins");
     EXPECT_EQ(GameManager::AdCoins, 100);
     ads().Resolve(c.result);
-    EXPECT_EQ(store().GetInt("TotalCoins"), c.coins);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), c.coins);
     EXPECT_EQ(ui.RewardedByAdOrNotText->text(), c.text);
     EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
     EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
@@ -132,10 +132,9 @@ TEST_F(StoreTest, AKeyVideoFromTheNoKeysPanelGrantsOneKey) {
     EXPECT_FALSE(Shown(ui.keyBuysWhenPlayUnable));
     EXPECT_TRUE(Shown(ui.watchVideoPanel));
     ASSERT_TRUE(Events().Click(game::menu::watchVideoForKey));
-    EXPECT_EQ(GameManager::AdRequestFor, "KeyMain");
     ads().Resolve(result);
     const bool finished = result == engine::AdResult::Finished;
-    EXPECT_EQ(store().GetInt("TotalKeys"), finished ? 1 : 0);
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), finished ? 1 : 0);
     EXPECT_EQ(ui.mainTotalKeys->text(), finished ? "1" : "0");
     EXPECT_EQ(Shown(ui.firstKey), finished);
     EXPECT_EQ(Shown(ui.keyRewardedPanel), finished);

@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
 #include "support/GarageFixture.h"
 
 namespace {
@@ -41,7 +42,8 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
   // Price of the step bought at counter 2, 3, ... 10.
   const int kPrices[] = {150, 300, 450, 600, 750, 900, 1050, 1200, 1350};
   for (const Track& track : kTracks) {
-    MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 6750); });
+    MainUi& ui =
+        OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 6750); });
     ASSERT_TRUE(Events().Click(track.open)) << track.open;
     EXPECT_FALSE(Shown(ui.Upgrades));
     int coins = 6750;
@@ -52,7 +54,7 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
       EXPECT_EQ((ui.*track.price)->text(), std::to_string(kPrices[step]));
       ASSERT_TRUE(Events().Click(track.buy));
       coins -= kPrices[step];
-      EXPECT_EQ(store().GetInt("TotalCoins"), coins);
+      EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins);
       EXPECT_EQ(ui.UpgradeTotalCoins->text(), std::to_string(coins));
       EXPECT_EQ(store().GetInt(track.counterKey), counter + 1);
       EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
@@ -71,11 +73,12 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
     EXPECT_FALSE(Shown(ui.*track.subMenu));
     EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
   }
-  EXPECT_EQ(store().GetInt("PlayerMaxArmor"), 11);
+  EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 11);
 }
 
 TEST_F(UpgradesTest, MainWeaponStepsSwapTheirPicturesAndMarkEachStepBought) {
-  MainUi& ui = OpenGarage([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 100000); });
+  MainUi& ui =
+      OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 100000); });
   ui.OnWeaponClick();
   for (int counter = 2; counter <= 10; ++counter) {
     for (int element = 0; element < 10; ++element) {
@@ -86,7 +89,7 @@ TEST_F(UpgradesTest, MainWeaponStepsSwapTheirPicturesAndMarkEachStepBought) {
     EXPECT_EQ(store().GetString("MainWeaponUpgradeNumber" + std::to_string(counter)), "Yes");
   }
   for (const auto& picture : ui.MainWeaponUpgrade) EXPECT_FALSE(picture->activeSelf());
-  EXPECT_EQ(store().GetInt("TotalCoins"), 100000 - 6750);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100000 - 6750);
 }
 
 TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
@@ -103,7 +106,8 @@ TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
       {menu::OnTopGunClick, menu::UpgradeTopGun, 5000, "IsTopGunUpgraded"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buy);
-    MainUi& ui = OpenGarage([&](engine::SettingsStore& s) { s.SetInt("TotalCoins", c.price - 1); });
+    MainUi& ui =
+        OpenGarage([&](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, c.price - 1); });
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(c.open));
     ASSERT_TRUE(Events().Click(c.buy));
@@ -112,9 +116,9 @@ TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
     EXPECT_TRUE(store().All() == before) << "nothing is stored";
 
     ui.CloseNotEnoughCoinsPanel();
-    store().SetInt("TotalCoins", c.price);
+    store().SetInt(game::key::TotalCoins, c.price);
     ASSERT_TRUE(Events().Click(c.buy));
-    EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
     EXPECT_EQ(ui.MainTotalCoins->text(), "0");
     EXPECT_TRUE(store().All().at(c.storedKey) != before.at(c.storedKey));
     EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
@@ -131,18 +135,18 @@ TEST_F(UpgradesTest, TheDefaultStateShowsTheFirstPricesAndRefusesThem) {
   EXPECT_TRUE(ui.MainWeaponUpgrade[1]->activeSelf());
   ui.UpgradeArmor();
   EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
-  EXPECT_EQ(store().GetInt("PlayerMaxArmor"), 2);
+  EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 2);
 }
 
 TEST_F(UpgradesTest, ANegativeStoredPriceCostsNothingRatherThanPayingOut) {
   MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
-    s.SetInt("TotalCoins", 100);
+    s.SetInt(game::key::TotalCoins, 100);
     s.SetInt("MainWeapon2UpgradeAmount", INT_MIN);
   });
   EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "0");
   ui.UpgradeMainWeapon();
-  EXPECT_EQ(store().GetInt("TotalCoins"), 100);
-  EXPECT_EQ(store().GetInt("CurrentMainWeaponUpgrade"), 3);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
+  EXPECT_EQ(store().GetInt(game::key::CurrentMainWeaponUpgrade), 3);
 }
 
 TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
@@ -165,14 +169,14 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
     for (int currentCar : {0, 3}) {
       SCOPED_TRACE(std::string(c.buy) + " with current car " + std::to_string(currentCar));
       MainUi& ui = OpenGarage([&](engine::SettingsStore& s) {
-        s.SetInt("TotalCoins", c.price);
-        s.SetInt("CurrentCar", currentCar);
+        s.SetInt(game::key::TotalCoins, c.price);
+        s.SetInt(game::key::CurrentCar, currentCar);
         s.SetString(c.ownedKey, "No");
       });
       ASSERT_TRUE(Events().Click(c.open));
       ASSERT_TRUE(Events().Click(c.buy));
       EXPECT_EQ(store().GetString(c.ownedKey), "Yes");
-      EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+      EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
       EXPECT_TRUE(Shown(ui.Upgrades)) << "the sub-menu closes";
       EXPECT_EQ((ui.*c.fill)->fillAmount, 1.0f);
       EXPECT_EQ((ui.*c.subFill)->fillAmount, 1.0f);
@@ -190,12 +194,12 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
 
 TEST_F(UpgradesTest, TheMenuShowsStoredUpgrades) {
   MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
-    s.SetInt("CurrentMainWeaponUpgrade", 6);
+    s.SetInt(game::key::CurrentMainWeaponUpgrade, 6);
     s.SetFloat("MainWeaponLevel", 0.5f);
-    s.SetInt("CurrentArmorUpgrade", 11);
+    s.SetInt(game::key::CurrentArmorUpgrade, 11);
     s.SetFloat("ArmorLevel", 1.0f);
-    s.SetString("IsTopGunUpgraded", "Yes");
-    s.SetInt("CurrentCar", 2);
+    s.SetString(game::key::IsTopGunUpgraded, "Yes");
+    s.SetInt(game::key::CurrentCar, 2);
   });
   EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "750");
   EXPECT_TRUE(ui.MainWeaponUpgrade[5]->activeSelf());
@@ -227,12 +231,12 @@ TEST_F(UpgradesTest, TheSubMenusLeadBackToTheList) {
 
 TEST_F(UpgradesTest, TheNextRunUsesWhatTheGarageSold) {
   MainUi& ui = OpenGarage([](engine::SettingsStore& s) {
-    s.SetInt("TotalCoins", 3650);
-    s.SetString("IsPlayTutorial", "No");
+    s.SetInt(game::key::TotalCoins, 3650);
+    s.SetString(game::key::IsPlayTutorial, "No");
   });
   ui.UpgradeArmor();
   ui.UpgradeSideWeapon();
-  ASSERT_EQ(store().GetInt("TotalCoins"), 0);
+  ASSERT_EQ(store().GetInt(game::key::TotalCoins), 0);
   LoadScene(game::scene::Play);
   Step();
   auto* run = engine::FindObjectOfType<game::PlayUi>();

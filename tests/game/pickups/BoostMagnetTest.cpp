@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
@@ -23,7 +24,7 @@ class BoostMagnetTest : public testing_support::GameFixture {
  protected:
   void StartRun() {
     // The traffic must not end the run here.
-    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
+    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt(key::PlayerMaxArmor, 1000); });
     car = engine::FindObjectOfType<PlayerManager>();
     start = Time::time;
   }
@@ -101,7 +102,7 @@ TEST_F(BoostMagnetTest, EffectsOfLevelsOutsideTheTrackLastAsItsNearerEnd) {
         Case{"CurrentDoubleBulletsPickupUpgrade", INT_MAX, tag::DoubleBulletP, 13.0, doubled}}) {
     SCOPED_TRACE(std::string(c.key) + " at " + std::to_string(c.stored));
     StartRunPastTutorial([&](engine::SettingsStore& s) {
-      s.SetInt("PlayerMaxArmor", 1000);
+      s.SetInt(key::PlayerMaxArmor, 1000);
       s.SetInt(c.key, c.stored);
     });
     car = engine::FindObjectOfType<PlayerManager>();

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/ParticleSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/pickups/Attract.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ using engine::GameObject;
 class MagnetCatchTest : public testing_support::GameFixture {
  protected:
   void SetUp() override {
-    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
+    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt(key::PlayerMaxArmor, 1000); });
     car = engine::FindObjectOfType<PlayerManager>();
   }
   // A coin burst far off the road, with a given number of particles.
@@ -50,7 +51,7 @@ TEST_F(MagnetCatchTest, ABurstTouchingTheCarCountsOnce) {
   auto* ui = engine::FindObjectOfType<PlayUi>();
   GameObject* coins = Coins(3);
   for (int i = 0; i < 3; ++i) car->OnParticleCollision(*coins);
-  EXPECT_EQ(ui->PlayCoins, 1);
+  EXPECT_EQ(ui->state->PlayCoins, 1);
 }
 
 TEST_F(MagnetCatchTest, AttractedCoinClosesHalfAUnitAFrame) {
@@ -64,17 +65,17 @@ TEST_F(MagnetCatchTest, AttractedCoinClosesHalfAUnitAFrame) {
   coin->transform().SetPosition(car->transform().position() + glm::vec3(0.4f, 0.0f, 0.0f));
   Step(3);
   EXPECT_FALSE(coin.IsAlive());
-  EXPECT_EQ(ui->PlayCoins, 1);
+  EXPECT_EQ(ui->state->PlayCoins, 1);
 }
 
 TEST_F(MagnetCatchTest, FlyingCoinCountsOnceWhenItReachesTheCounter) {
   auto* ui = engine::FindObjectOfType<PlayUi>();
   engine::Ref<GameObject> coin = engine::Instantiate(tpl::CoinP, {3.0f, 0.0f, 0.0f});
   Step();
-  EXPECT_EQ(ui->PlayCoins, 0) << "not on creation";
+  EXPECT_EQ(ui->state->PlayCoins, 0) << "not on creation";
   StepSeconds(1.5);
   EXPECT_FALSE(coin.IsAlive());
-  EXPECT_EQ(ui->PlayCoins, 1);
+  EXPECT_EQ(ui->state->PlayCoins, 1);
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/Drone.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -155,8 +156,8 @@ class Volleys : public PlayerTest, public testing::WithParamInterface<VolleyCase
 TEST_P(Volleys, PatternFollowsTheWeaponLevel) {
   const VolleyCase& c = GetParam();
   StartRun([&](engine::SettingsStore& s) {
-    s.SetInt("CurrentMainWeaponUpgrade", c.upgrade);
-    s.SetString("IsSideWeaponUpgraded", c.side ? "Yes" : "No");
+    s.SetInt(key::CurrentMainWeaponUpgrade, c.upgrade);
+    s.SetString(key::IsSideWeaponUpgraded, c.side ? "Yes" : "No");
   });
   if (c.doubled) steering->StartCoroutine(method::BulletShootsCo);
   std::vector<glm::vec3> expected = c.shots;
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerTest, BulletColourShowsTheWeaponLevel) {
   for (auto [upgrade, color] : {std::pair{2, 1}, {6, 2}, {10, 3}, {11, 4}}) {
-    StartRun([&](engine::SettingsStore& s) { s.SetInt("CurrentMainWeaponUpgrade", upgrade); });
+    StartRun([&](engine::SettingsStore& s) { s.SetInt(key::CurrentMainWeaponUpgrade, upgrade); });
     EXPECT_EQ(pools->CurrentBullet, upgrade - 1);
     auto* look = pools->RegulerBulletToPooledsList.front()->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(look->sprite, pools->SpriteForLevel(upgrade - 1)) << upgrade;
@@ -228,7 +229,7 @@ TEST_F(PlayerTest, PoolsTakeTheFirstFreeBulletAndGrowOnlyToTheirLimit) {
 }
 
 TEST_F(PlayerTest, TopGunFiresOneSecondAfterThePressThenEveryTwo) {
-  StartRun([](engine::SettingsStore& s) { s.SetString("IsTopGunUpgraded", "Yes"); });
+  StartRun([](engine::SettingsStore& s) { s.SetString(key::IsTopGunUpgraded, "Yes"); });
   ASSERT_EQ(pools->MachineGunBulletToPooledsList.size(), 4u);
   events->Press(kSteer);
   double pressed = Time::time;
@@ -248,7 +249,7 @@ TEST_F(PlayerTest, TopGunFiresOneSecondAfterThePressThenEveryTwo) {
 }
 
 TEST_F(PlayerTest, DroneTrailsTheCarOrParksAtTheEdge) {
-  StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentDrone", 4); });
+  StartRun([](engine::SettingsStore& s) { s.SetInt(key::CurrentDrone, 4); });
   GameObject& drone = *ui->Drones[3];
   ASSERT_TRUE(drone.activeSelf());
   PutCarAt(-3.5f);
@@ -272,8 +273,8 @@ class Contacts : public PlayerTest, public testing::WithParamInterface<ContactCa
 
 TEST_P(Contacts, EachTagHasItsEffect) {
   const ContactCase& c = GetParam();
-  StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 3); });
-  ui->HealthSlider->SetValue(2.0f);
+  StartRun([](engine::SettingsStore& s) { s.SetInt(key::PlayerMaxArmor, 3); });
+  ui->state->UpdateHealth(1);  // armour 2 of 3
   GameManager::BoostIsOn = c.boost;
   engine::Ref<GameObject> thing = Tagged(c.tagName);
   car->OnTriggerEnter2D(*thing->GetComponent<engine::BoxCollider2D>());
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerTest, CoinsAndDiamondsCountOncePerSource) {
   StartRun();
-  int diamonds = store().GetInt("TotalDiamonds");
+  int diamonds = store().GetInt(key::TotalDiamonds);
   GameObject* coins = Tagged("CoinsP");
   GameObject* gem = Tagged("DiamondP");
   for (int particle = 0; particle < 5; ++particle) {
@@ -301,32 +302,32 @@ TEST_F(PlayerTest, CoinsAndDiamondsCountOncePerSource) {
     car->OnParticleCollision(*gem);
   }
   Step();
-  EXPECT_EQ(ui->PlayCoins, 1);
-  EXPECT_EQ(store().GetInt("TotalDiamonds"), diamonds + 1);
+  EXPECT_EQ(ui->state->PlayCoins, 1);
+  EXPECT_EQ(store().GetInt(key::TotalDiamonds), diamonds + 1);
 }
 
 TEST_F(PlayerTest, DressingFollowsWhatIsOwned) {
   StartRun([](engine::SettingsStore& s) {
-    s.SetString("IsSideWeaponUpgraded", "Yes");
-    s.SetInt("CurrentArmorUpgrade", 3);
-    s.SetString("CurrentPaint", "Paint3");
+    s.SetString(key::IsSideWeaponUpgraded, "Yes");
+    s.SetInt(key::CurrentArmorUpgrade, 3);
+    s.SetString(key::CurrentPaint, "Paint3");
   });
   EXPECT_TRUE(car->Pistols->activeSelf());
   EXPECT_FALSE(car->MachineGun->activeSelf());
   EXPECT_TRUE(car->Armor->activeSelf());
   EXPECT_EQ(car->CarImage->sprite, car->Paint3Sprite);
   StartRun([](engine::SettingsStore& s) {
-    s.SetInt("CurrentArmorUpgrade", 2);
-    s.SetString("CurrentPaint", "Gold");
+    s.SetInt(key::CurrentArmorUpgrade, 2);
+    s.SetString(key::CurrentPaint, "Gold");
   });
   EXPECT_FALSE(car->Armor->activeSelf());
   EXPECT_EQ(car->CarImage->sprite, car->Paint1Sprite) << "an unknown paint keeps the scene image";
 }
 
 TEST_F(PlayerTest, DeathBlowsTheCarUpAndStopsFiring) {
-  StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1); });
+  StartRun([](engine::SettingsStore& s) { s.SetInt(key::PlayerMaxArmor, 1); });
   events->Press(kSteer);
-  ui->UpdateHealth(1);
+  ui->state->UpdateHealth(1);
   EXPECT_FALSE(car->gameObject().activeSelf());
   EXPECT_FALSE(steering->IsInvoking(method::Firing));
   EXPECT_FALSE(car->NoCollision->activeSelf());

@@ -3,8 +3,9 @@
 
 #include "engine/platform/Gamepads.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 #include "support/GameFixture.h"
 
 // A pad only, through SDL's own controller path: a virtual controller SDL maps as it maps any.
@@ -47,10 +48,10 @@ class GamepadTest : public testing_support::GameFixture {
 
 TEST_F(GamepadTest, PadAPressesPlayAndStartPausesAndResumesTheRun) {
   ASSERT_NE(joystick, nullptr) << SDL_GetError();
-  store().SetString("IsMainTutorial", "No");
-  store().SetString("IsPlayTutorial", "No");
+  store().SetString(game::key::IsMainTutorial, "No");
+  store().SetString(game::key::IsPlayTutorial, "No");
   store().SetString("Ad1Shown", "Yes");
-  store().SetInt("CurrentCar", 1);
+  store().SetInt(game::key::CurrentCar, 1);
   LoadScene(game::scene::Main);
   Pump();  // the pad is plugged in
   StepSeconds(2.2);

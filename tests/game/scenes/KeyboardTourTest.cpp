@@ -5,9 +5,10 @@
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 
@@ -60,12 +61,12 @@ class KeyboardTourTest : public testing_support::GameFixture {
 };
 
 TEST_F(KeyboardTourTest, MenuRunResultsAgainHomeGarageDroneSettingsByKeysAlone) {
-  store().SetString("IsMainTutorial", "No");
-  store().SetString("IsPlayTutorial", "No");
+  store().SetString(game::key::IsMainTutorial, "No");
+  store().SetString(game::key::IsPlayTutorial, "No");
   store().SetString("Ad1Shown", "Yes");
-  store().SetInt("CurrentCar", 1);
-  store().SetInt("PlayerMaxArmor", 1);
-  store().SetInt("TotalCoins", 1000);
+  store().SetInt(game::key::CurrentCar, 1);
+  store().SetInt(game::key::PlayerMaxArmor, 1);
+  store().SetInt(game::key::TotalCoins, 1000);
   LoadScene(game::scene::Main);
   StepSeconds(2.2);
   ASSERT_EQ(Focused(), game::menu::LetsGo);
@@ -82,8 +83,8 @@ TEST_F(KeyboardTourTest, MenuRunResultsAgainHomeGarageDroneSettingsByKeysAlone) 
   ASSERT_EQ(Focused(), "Home");
   Tap("Return");
   ASSERT_EQ(engine().scenes().activeScene(), game::scene::Main);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 3) << "two runs, two keys";
-  EXPECT_GT(store().GetInt("HighScore"), 0);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3) << "two runs, two keys";
+  EXPECT_GT(store().GetInt(game::key::HighScore), 0);
 
   // Down to the garage, over to its drones tab, down to the first drone's buy button.
   for (const char* key : {"Down", "Down"}) Tap(key);
@@ -96,11 +97,11 @@ TEST_F(KeyboardTourTest, MenuRunResultsAgainHomeGarageDroneSettingsByKeysAlone) 
   ASSERT_EQ(Focused(), game::menu::OnUpgradePickupClick);
   for (const char* key : {"Down", "Down"}) Tap(key);
   ASSERT_EQ(Focused(), game::menu::PurchaseOrSelectDrone);
-  const int coins = store().GetInt("TotalCoins");
+  const int coins = store().GetInt(game::key::TotalCoins);
   Tap("Return");
-  EXPECT_EQ(store().GetString("DroneNumber1Upgraded"), "Yes");
-  EXPECT_EQ(store().GetInt("CurrentDrone"), 1);
-  EXPECT_EQ(store().GetInt("TotalCoins"), coins - store().GetInt("Drone1UpgradeAmount"));
+  EXPECT_EQ(store().GetString(game::key::DroneNumber1Upgraded), "Yes");
+  EXPECT_EQ(store().GetInt(game::key::CurrentDrone), 1);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins - store().GetInt("Drone1UpgradeAmount"));
   Tap("Escape");
   ASSERT_EQ(Focused(), game::menu::OnPlayPressed) << "back on the menu";
 

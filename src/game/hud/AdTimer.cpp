@@ -1,7 +1,7 @@
-#include "game/run/AdTimer.h"
+#include "game/hud/AdTimer.h"
 
 #include "engine/core/Api.h"
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 namespace game {
 

@@ -7,9 +7,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ class PlayUiTest : public testing_support::GameFixture {
   }
   void SkipTutorial() {
     // The tutorial was played in an earlier run.
-    store().SetString("IsPlayTutorial", "No");
+    store().SetString(game::key::IsPlayTutorial, "No");
   }
   bool Shown(const PlayUi::ObjectRef& object) { return object && object->activeInHierarchy(); }
 
@@ -49,8 +50,8 @@ class PlayUiByLevel : public PlayUiTest, public testing::WithParamInterface<Leve
 TEST_P(PlayUiByLevel, RoadThemeAndLevelBarFollowTheLevel) {
   const LevelCase& c = GetParam();
   PlayUi& run = StartRun([&](engine::SettingsStore& s) {
-    s.SetInt("Level", c.level);
-    s.SetInt("CurrentLevelScore", 700);
+    s.SetInt(game::key::Level, c.level);
+    s.SetInt(game::key::CurrentLevelScore, 700);
   });
   EXPECT_EQ(GameManager::CurrentRoad, c.road);
   EXPECT_EQ(run.LevelSlider->maxValue(), float(c.barMax));
@@ -70,8 +71,8 @@ TEST_F(PlayUiTest, OnlyTheChosenCarAndDroneAreShown) {
   for (auto& drone : none.Drones) EXPECT_FALSE(drone->activeSelf());
 
   PlayUi& chosen = StartRun([](engine::SettingsStore& s) {
-    s.SetInt("CurrentCar", 3);
-    s.SetInt("CurrentDrone", 10);
+    s.SetInt(game::key::CurrentCar, 3);
+    s.SetInt(game::key::CurrentDrone, 10);
   });
   for (size_t i = 0; i < chosen.Cars.size(); ++i) EXPECT_EQ(chosen.Cars[i]->activeSelf(), i == 2);
   for (size_t i = 0; i < chosen.Drones.size(); ++i)
@@ -79,12 +80,12 @@ TEST_F(PlayUiTest, OnlyTheChosenCarAndDroneAreShown) {
 }
 
 TEST_F(PlayUiTest, HealingFillsTheBarButNeverBeyondIt) {
-  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 3); });
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::PlayerMaxArmor, 3); });
   EXPECT_EQ(run.HealthSlider->value(), 3.0f);
-  run.UpdateHealth(2);
+  run.state->UpdateHealth(2);
   EXPECT_EQ(run.HealthSlider->value(), 1.0f);
   EXPECT_TRUE(Shown(run.Damage));
-  run.UpdateHealth(-5);
+  run.state->UpdateHealth(-5);
   EXPECT_EQ(run.HealthSlider->value(), 3.0f);
   StepSeconds(1.0);
   EXPECT_FALSE(Shown(run.Damage)) << "the flash hides itself";
@@ -94,8 +95,8 @@ TEST_F(PlayUiTest, HealingFillsTheBarButNeverBeyondIt) {
 TEST_F(PlayUiTest, StoredArmourBelowOneIsOne) {
   for (int stored : {0, -4, INT_MIN}) {
     PlayUi& run = StartRun([&](engine::SettingsStore& s) {
-      s.SetInt("PlayerMaxArmor", stored);
-      s.SetInt("CurrentCar", 1);
+      s.SetInt(game::key::PlayerMaxArmor, stored);
+      s.SetInt(game::key::CurrentCar, 1);
     });
     EXPECT_EQ(run.HealthSlider->maxValue(), 1.0f) << stored;
     EXPECT_EQ(run.HealthSlider->value(), 1.0f) << stored;
@@ -103,14 +104,14 @@ TEST_F(PlayUiTest, StoredArmourBelowOneIsOne) {
     ASSERT_NE(car, nullptr);
     car->OnTriggerEnter2D(*Tagged(game::tag::HealthP)->GetComponent<engine::BoxCollider2D>());
     EXPECT_EQ(run.HealthSlider->value(), 1.0f) << stored;
-    EXPECT_EQ(store().GetInt("PlayerMaxArmor"), stored);
+    EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), stored);
   }
 }
 
 TEST_F(PlayUiTest, LastArmourEndsTheRunAfterOneSecond) {
-  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1); });
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::PlayerMaxArmor, 1); });
   Time::timeScale = 0.4f;
-  run.UpdateHealth(1);
+  run.state->UpdateHealth(1);
   EXPECT_EQ(run.HealthSlider->value(), 0.0f);
   EXPECT_FALSE(Shown(run.PlayerMovementSliderObj));
   EXPECT_EQ(Time::timeScale, 1.0f);
@@ -123,21 +124,21 @@ TEST_F(PlayUiTest, LastArmourEndsTheRunAfterOneSecond) {
 }
 
 TEST_F(PlayUiTest, RestartSpendsAKeyOrShowsTheNoKeysPanel) {
-  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalKeys", 0); });
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::TotalKeys, 0); });
   engine::Ref<PlayUi> same = &run;
   run.Restart();
   Step();
   EXPECT_TRUE(same.IsAlive()) << "the run goes on";
   EXPECT_TRUE(Shown(run.watchVideoPanel));
-  EXPECT_EQ(store().GetInt("TotalKeys"), 0);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 0);
   run.close();
   EXPECT_FALSE(Shown(run.watchVideoPanel));
 
-  store().SetInt("TotalKeys", 3);
+  store().SetInt(game::key::TotalKeys, 3);
   run.Restart();
   Step();
   EXPECT_FALSE(same.IsAlive()) << "a fresh run was loaded";
-  EXPECT_EQ(store().GetInt("TotalKeys"), 2);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 2);
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
 }
 
@@ -154,28 +155,29 @@ TEST_F(PlayUiTest, FirstRunTeachesForTwelveSecondsBeforeTheDistanceCounts) {
     StepSeconds(m.at - now);
     now = m.at;
     EXPECT_TRUE(Shown(m.shown)) << "at " << m.at;
-    EXPECT_EQ(run.DistanceCover, 0.0f);
+    EXPECT_EQ(run.state->DistanceCover, 0.0f);
   }
   StepSeconds(0.2);
   EXPECT_FALSE(Shown(run.PlayTutorialPanel));
-  EXPECT_EQ(store().GetString("IsPlayTutorial"), "No");
+  EXPECT_EQ(store().GetString(game::key::IsPlayTutorial), "No");
   StepSeconds(1.0);
-  EXPECT_NEAR(run.DistanceCover, 50.0f + 0.1 * 50.0f, 2.0f);
+  EXPECT_NEAR(run.state->DistanceCover, 50.0f + 0.1 * 50.0f, 2.0f);
 }
 
 TEST_F(PlayUiTest, DistanceGrowsFiftyAGameSecondAndStopsWhilePaused) {
   PlayUi& run = StartRun([this](engine::SettingsStore&) { SkipTutorial(); });
-  float start = run.DistanceCover;
+  float start = run.state->DistanceCover;
   StepSeconds(2.0);
-  EXPECT_NEAR(run.DistanceCover - start, 100.0f, 1.0f);
-  EXPECT_EQ(run.DistanceCoverText->text(), std::to_string(int(std::lround(run.DistanceCover))));
+  EXPECT_NEAR(run.state->DistanceCover - start, 100.0f, 1.0f);
+  EXPECT_EQ(run.DistanceCoverText->text(),
+            std::to_string(int(std::lround(run.state->DistanceCover))));
 
   engine::EventSystem::current()->KeyDown("Escape");  // the pause key clicks pause
   EXPECT_TRUE(Shown(run.PausePanel));
   EXPECT_EQ(Time::timeScale, 0.0f);
-  float paused = run.DistanceCover;
+  float paused = run.state->DistanceCover;
   StepSeconds(3.0);
-  EXPECT_EQ(run.DistanceCover, paused);
+  EXPECT_EQ(run.state->DistanceCover, paused);
   engine::EventSystem::current()->KeyUp("Escape");
   engine::EventSystem::current()->KeyDown("Escape");  // and again resumes
   EXPECT_FALSE(Shown(run.PausePanel));
@@ -193,29 +195,30 @@ TEST_F(PlayUiTest, DistanceTextHasAtLeastTwoDigits) {
 
 TEST_F(PlayUiTest, CoinsCountByTheDoubleCoinsUpgrade) {
   PlayUi& single = StartRun();
-  single.UpdatePlayCoins();
+  single.state->UpdatePlayCoins();
   EXPECT_EQ(single.PlayCoinsText->text(), "1");
-  PlayUi& doubled =
-      StartRun([](engine::SettingsStore& s) { s.SetInt("CurrentDoubleCoinsPickupUpgrade", 3); });
-  doubled.UpdatePlayCoins();
-  doubled.UpdatePlayCoins();
-  EXPECT_EQ(doubled.PlayCoins, 4);
+  PlayUi& doubled = StartRun(
+      [](engine::SettingsStore& s) { s.SetInt(game::key::CurrentDoubleCoinsPickupUpgrade, 3); });
+  doubled.state->UpdatePlayCoins();
+  doubled.state->UpdatePlayCoins();
+  EXPECT_EQ(doubled.state->PlayCoins, 4);
   EXPECT_EQ(doubled.PlayCoinsText->text(), "4");
   // A stored counter beyond "bought" or below "not bought" counts as the nearer of the two.
   for (auto [stored, coins] : {std::pair{INT_MAX, 2}, {4, 2}, {1, 1}, {INT_MIN, 1}}) {
-    PlayUi& run = StartRun(
-        [&](engine::SettingsStore& s) { s.SetInt("CurrentDoubleCoinsPickupUpgrade", stored); });
-    run.UpdatePlayCoins();
+    PlayUi& run = StartRun([&](engine::SettingsStore& s) {
+      s.SetInt(game::key::CurrentDoubleCoinsPickupUpgrade, stored);
+    });
+    run.state->UpdatePlayCoins();
     EXPECT_EQ(run.PlayCoinsText->text(), std::to_string(coins)) << stored;
   }
 }
 
 TEST_F(PlayUiTest, KillScoreDoublesWhileTwoXRuns) {
   PlayUi& run = StartRun();
-  run.UpdateKillScore(10);
-  run.TwoXIsOn = true;
-  run.UpdateKillScore(10);
-  EXPECT_EQ(run.KillScore, 30);
+  run.state->UpdateKillScore(10);
+  run.state->TwoXIsOn = true;
+  run.state->UpdateKillScore(10);
+  EXPECT_EQ(run.state->KillScore, 30);
 }
 
 TEST_F(PlayUiTest, SettingsSlidersStoreTheirValues) {
@@ -227,7 +230,7 @@ TEST_F(PlayUiTest, SettingsSlidersStoreTheirValues) {
   events.SetValue("MusicSlider", -40.0f);
   events.SetValue("PlayerControlSensitivitySlider", 7.0f);
   EXPECT_EQ(store().GetFloat("Music"), -40.0f);
-  EXPECT_EQ(store().GetFloat("Sensitivity"), 7.0f);
+  EXPECT_EQ(store().GetFloat(game::key::Sensitivity), 7.0f);
   float dB = 0.0f;
   engine().audio().GetFloat("Music", dB);
   EXPECT_EQ(dB, -40.0f);

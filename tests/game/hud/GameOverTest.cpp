@@ -9,10 +9,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 
@@ -42,10 +43,10 @@ class GameOverTest : public testing_support::GameFixture {
   // A run past the tutorial, in car 1, with armour enough that traffic cannot end it early.
   PlayUi& StartRun(std::function<void(engine::SettingsStore&)> setUp = {}) {
     LoadScene(game::scene::Main);
-    store().SetString("IsPlayTutorial", "No");
-    store().SetInt("CurrentCar", 1);
-    store().SetInt("PlayerMaxArmor", 1000);
-    store().SetInt("Level", 5);  // a level bar far from full
+    store().SetString(game::key::IsPlayTutorial, "No");
+    store().SetInt(game::key::CurrentCar, 1);
+    store().SetInt(game::key::PlayerMaxArmor, 1000);
+    store().SetInt(game::key::Level, 5);  // a level bar far from full
     if (setUp) setUp(store());
     LoadScene(game::scene::Play);
     Step();
@@ -54,12 +55,12 @@ class GameOverTest : public testing_support::GameFixture {
   }
   // Takes the whole armour and waits for the game-over screen, then fixes what the run earned.
   void Die(Earned run = {0, 0, 0}) {
-    ui->UpdateHealth(int(ui->HealthSlider->maxValue()));
+    ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
     StepSeconds(1.05);
     ASSERT_TRUE(Shown(ui->GameOverPanel));
-    ui->DistanceCover = run.distance;
-    ui->KillScore = run.kills;
-    ui->PlayCoins = run.coins;
+    ui->state->DistanceCover = run.distance;
+    ui->state->KillScore = run.kills;
+    ui->state->PlayCoins = run.coins;
   }
   // Counts the results up from the offer's end; returns the frames until the buttons show.
   int CountResults(bool skip = false) {
@@ -95,22 +96,22 @@ class ResultsBySkip : public GameOverTest, public testing::WithParamInterface<bo
 
 TEST_P(ResultsBySkip, ScoreIsWholeMetresPlusKillsPlusCoinsAndIsStoredOnce) {
   PlayUi& run = StartRun([](engine::SettingsStore& s) {
-    s.SetInt("TotalCoins", 50);
-    s.SetInt("CurrentLevelScore", 100);
+    s.SetInt(game::key::TotalCoins, 50);
+    s.SetInt(game::key::CurrentLevelScore, 100);
   });
   Die({1234.9f, 120, 37});
   const int frames = CountResults(GetParam());
   const int counting = (1234 / 150 + 1) + (120 / 50 + 1) + (37 / 10 + 1);
   EXPECT_EQ(frames, counting + 3 * (GetParam() ? 1 : kPauseFrames))
       << "skipping removes only the pauses";
-  EXPECT_EQ(run.TotalScore, 1391);
+  EXPECT_EQ(run.state->TotalScore, 1391);
   EXPECT_EQ(run.ResultDistanceCoverText->text(), "1234 m");
   EXPECT_EQ(run.ResultKillScoreText->text(), "120");
   EXPECT_EQ(run.ResultCoinsText->text(), "37");
   EXPECT_EQ(run.ResultTotalScoreText->text(), "1391");
-  EXPECT_EQ(store().GetInt("TotalCoins"), 87);
-  EXPECT_EQ(store().GetInt("CurrentLevelScore"), 1491);
-  EXPECT_EQ(store().GetInt("HighScore"), 1391);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 87);
+  EXPECT_EQ(store().GetInt(game::key::CurrentLevelScore), 1491);
+  EXPECT_EQ(store().GetInt(game::key::HighScore), 1391);
   EXPECT_EQ(run.LevelSlider->value(), 1491.0f);
   EXPECT_FALSE(Shown(run.LevelCompleted));
   EXPECT_TRUE(Shown("GameOverTitle"));
@@ -161,23 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
   PlayUi& run = StartRun([](engine::SettingsStore& s) {
-    s.SetInt("Level", 1);
-    s.SetInt("CurrentLevelScore", 200);
-    s.SetInt("TotalCoins", 30);
-    s.SetInt("TotalDiamonds", 400);
-    s.SetInt("TotalKeys", 1);
-    s.SetString("IsBigEnemyDestroyed", "Yes");
+    s.SetInt(game::key::Level, 1);
+    s.SetInt(game::key::CurrentLevelScore, 200);
+    s.SetInt(game::key::TotalCoins, 30);
+    s.SetInt(game::key::TotalDiamonds, 400);
+    s.SetInt(game::key::TotalKeys, 1);
+    s.SetString(game::key::IsBigEnemyDestroyed, "Yes");
   });
   Die({700.5f, 150, 50});  // worth 900
   CountResults(true);
-  EXPECT_EQ(store().GetInt("TotalCoins"), 30 + 50 + 10);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 30 + 50 + 10);
   EXPECT_EQ(run.ResultLevelCompleteBonusText->text(), "+10");
-  EXPECT_EQ(store().GetInt("Level"), 2);
-  EXPECT_EQ(store().GetInt("CurrentLevelScore"), 0) << "the 100 beyond the bar are dropped";
-  EXPECT_EQ(store().GetInt("TotalDiamonds"), 10);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 5);
+  EXPECT_EQ(store().GetInt(game::key::Level), 2);
+  EXPECT_EQ(store().GetInt(game::key::CurrentLevelScore), 0)
+      << "the 100 beyond the bar are dropped";
+  EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 10);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 5);
   EXPECT_EQ(GameManager::ShowUpgradePanel, "True");
-  EXPECT_EQ(store().GetString("IsEnemyActive"), "No");
+  EXPECT_EQ(store().GetString(game::key::IsEnemyActive), "No");
   EXPECT_TRUE(Shown(run.LevelCompleted));
   EXPECT_FALSE(Shown("GameOverTitle")) << "the card's heading fits the level-up";
   EXPECT_TRUE(Shown("LevelUpTitle"));
@@ -187,13 +189,13 @@ TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
 TEST_F(GameOverTest, ALevelBarFilledExactlyToItsEndLevelsUp) {
   for (const auto& [before, levelsUp] : {std::pair{100, true}, std::pair{99, false}}) {
     StartRun([before = before](engine::SettingsStore& s) {
-      s.SetInt("Level", 1);
-      s.SetInt("CurrentLevelScore", before);
+      s.SetInt(game::key::Level, 1);
+      s.SetInt(game::key::CurrentLevelScore, before);
     });
     Die({700.5f, 150, 50});  // worth 900
     CountResults(true);
-    EXPECT_EQ(store().GetInt("Level"), levelsUp ? 2 : 1) << before;
-    EXPECT_EQ(store().GetInt("CurrentLevelScore"), levelsUp ? 0 : before + 900) << before;
+    EXPECT_EQ(store().GetInt(game::key::Level), levelsUp ? 2 : 1) << before;
+    EXPECT_EQ(store().GetInt(game::key::CurrentLevelScore), levelsUp ? 0 : before + 900) << before;
   }
 }
 
@@ -215,19 +217,19 @@ class StoredLevel : public GameOverTest, public testing::WithParamInterface<Stor
 TEST_P(StoredLevel, BarAndRewardsComeFromALevelInItsRange) {
   const StoredLevelCase& c = GetParam();
   PlayUi& run = StartRun([&](engine::SettingsStore& s) {
-    s.SetInt("Level", c.stored);
-    s.SetInt("CurrentLevelScore", 200);
-    s.SetInt("TotalCoins", 30);
-    s.SetInt("TotalDiamonds", 400);
+    s.SetInt(game::key::Level, c.stored);
+    s.SetInt(game::key::CurrentLevelScore, 200);
+    s.SetInt(game::key::TotalCoins, 30);
+    s.SetInt(game::key::TotalDiamonds, 400);
   });
   EXPECT_EQ(run.CurrentLevelText->text(), std::to_string(c.shown));
   EXPECT_EQ(GameManager::CurrentRoad, c.road);
   EXPECT_EQ(run.LevelSlider->maxValue(), c.barMax);
   Die({700.5f, 150, 50});  // worth 900
   CountResults(true);
-  EXPECT_EQ(store().GetInt("Level"), c.after);
-  EXPECT_EQ(store().GetInt("TotalCoins"), 30 + 50 + c.bonus);
-  EXPECT_EQ(store().GetInt("TotalDiamonds"), c.bonus ? 5 * c.after : 400);
+  EXPECT_EQ(store().GetInt(game::key::Level), c.after);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 30 + 50 + c.bonus);
+  EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), c.bonus ? 5 * c.after : 400);
   EXPECT_EQ(Shown(run.LevelCompleted), c.bonus != 0);
 }
 
@@ -249,11 +251,11 @@ class HighScore : public GameOverTest, public testing::WithParamInterface<BestCa
 
 TEST_P(HighScore, OnlyAScoreAboveTheBestIsANewBest) {
   PlayUi& run =
-      StartRun([](engine::SettingsStore& s) { s.SetInt("HighScore", GetParam().stored); });
+      StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::HighScore, GetParam().stored); });
   Die({400.0f, 50, 50});  // worth 500
   CountResults(true);
   const int best = GetParam().isNew ? 500 : GetParam().stored;
-  EXPECT_EQ(store().GetInt("HighScore"), best);
+  EXPECT_EQ(store().GetInt(game::key::HighScore), best);
   EXPECT_EQ(run.ResultHighScoreText->text(), std::to_string(best));
   EXPECT_EQ(Shown("NewBestBadge"), GetParam().isNew);
 }
@@ -279,10 +281,10 @@ TEST_F(GameOverTest, OfferShowsBothContinuesAndRunsOutAfterItsCountdown) {
 }
 
 TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVideo) {
-  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 100); });
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 100); });
   Die({300.0f, 20, 5});
   engine::EventSystem::current()->Click("GameOverCoinBtn");
-  EXPECT_EQ(store().GetInt("TotalCoins"), 0);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
   EXPECT_EQ(GameManager::RewardedForCoin, "Yes");
   EXPECT_TRUE(Shown(run.RewardedOrNotPanel));
   EXPECT_EQ(run.RewardedOrNotResultText->text(), "resuming . . .");
@@ -295,30 +297,32 @@ TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVide
   EXPECT_TRUE(Shown(run.PlayerMovementSliderObj));
   EXPECT_FALSE(Shown(run.RewardedOrNotPanel));
   EXPECT_EQ(run.HealthSlider->value(), 100.0f);  // a full bar with real armour levels
-  EXPECT_EQ(run.Health, 100);
+  EXPECT_EQ(run.state->Health, 100);
   EXPECT_TRUE(Car().activeSelf());
   EXPECT_NE(engine::Find(game::EffectTemplates::kCountdownSfx), nullptr);
 
-  const float resumedAt = run.DistanceCover;
+  const float resumedAt = run.state->DistanceCover;
   StepSeconds(4.8);
   EXPECT_FALSE(CarTouchable());
   EXPECT_TRUE(ShieldShown());
-  EXPECT_GT(run.DistanceCover, resumedAt + 200.0f) << "the run goes on while protected";
+  EXPECT_TRUE(run.state->Protected());
+  EXPECT_GT(run.state->DistanceCover, resumedAt + 200.0f) << "the run goes on while protected";
   StepSeconds(0.3);
   EXPECT_TRUE(CarTouchable());
   EXPECT_FALSE(ShieldShown());
+  EXPECT_FALSE(run.state->Protected());
 
-  Die({run.DistanceCover, run.KillScore, run.PlayCoins});
+  Die({run.state->DistanceCover, run.state->KillScore, run.state->PlayCoins});
   EXPECT_TRUE(Shown(run.GameOverAdBtn));
   EXPECT_FALSE(Shown(run.GameOverCoinBtn));
   EXPECT_TRUE(Shown(run.GameOverTimer)) << "a fresh countdown";
 }
 
 TEST_F(GameOverTest, CoinContinueOneCoinShortIsRefusedThenTheResultsCount) {
-  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalCoins", 99); });
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 99); });
   Die({300.0f, 0, 0});
   run.OnCoinsClick();
-  EXPECT_EQ(store().GetInt("TotalCoins"), 99);
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 99);
   EXPECT_EQ(GameManager::NotRewardedFor, "Coins");
   EXPECT_EQ(run.RewardedOrNotResultText->text(), "not enough coins");
   StepSeconds(1.9);
@@ -341,7 +345,6 @@ TEST_P(ContinueVideo, OutcomeResumesOrLeadsToTheResults) {
   PlayUi& run = StartRun();
   Die({300.0f, 0, 0});
   engine::EventSystem::current()->Click("GameOverAdBtn");
-  EXPECT_EQ(GameManager::AdRequestFor, "Resume");
   EXPECT_FALSE(Shown(run.GameOverTimer)) << "the offer cannot run out during the video";
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -50.0f);
   EXPECT_EQ(MixerDb(game::mixer::Music), -50.0f);
@@ -388,7 +391,7 @@ TEST_F(GameOverTest, VideoOutcomeAfterTheRunEndedIsIgnored) {
 
 // Return and a click on AGAIN in the same frame start one run for one key.
 TEST_F(GameOverTest, TwoAgainPressesInOneFrameSpendOneKey) {
-  StartRun([](engine::SettingsStore& s) { s.SetInt("TotalKeys", 3); });
+  StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::TotalKeys, 3); });
   Die();
   CountResults(true);
   auto& events = *engine::EventSystem::current();
@@ -397,27 +400,26 @@ TEST_F(GameOverTest, TwoAgainPressesInOneFrameSpendOneKey) {
   events.KeyUp("Return");
   Step();
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 2);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 2);
 }
 
 // [SECTION] Key for a video
 
 TEST_F(GameOverTest, KeyVideoGrantsAKeyOrSaysItIsNotAvailable) {
-  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt("TotalKeys", 0); });
+  PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::TotalKeys, 0); });
   run.Restart();
   ASSERT_TRUE(Shown(run.watchVideoPanel));
 
   engine::EventSystem::current()->Click("watchVideoForKeyinPlayUi");
-  EXPECT_EQ(GameManager::AdRequestFor, "key");
   ads().Resolve(AdResult::Failed);
   EXPECT_TRUE(Shown(run.watchVideoNotAvailable));
-  EXPECT_EQ(store().GetInt("TotalKeys"), 0);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 0);
   StepSeconds(2.1);
   EXPECT_FALSE(Shown(run.watchVideoNotAvailable));
 
   run.watchVideoForKeyinPlayUi();
   ads().Resolve(AdResult::Finished);
-  EXPECT_EQ(store().GetInt("TotalKeys"), 1);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 1);
   EXPECT_TRUE(Shown(run.keyrewardedPanel));
   engine::EventSystem::current()->Click("keyrewardedpanelClosed");
   EXPECT_FALSE(Shown(run.keyrewardedPanel));
@@ -438,20 +440,20 @@ TEST(SaturatingAddTest, StopsAtTheIntLimits) {
 
 TEST_F(GameOverTest, BalancesNearTheLimitStayAtTheLimit) {
   StartRun([](engine::SettingsStore& s) {
-    s.SetInt("TotalCoins", INT_MAX - 5);
-    s.SetInt("Level", 1);
-    s.SetInt("CurrentLevelScore", INT_MAX - 100);
+    s.SetInt(game::key::TotalCoins, INT_MAX - 5);
+    s.SetInt(game::key::Level, 1);
+    s.SetInt(game::key::CurrentLevelScore, INT_MAX - 100);
   });
   Die({100.0f, 0, 37});
   CountResults(true);
-  EXPECT_EQ(store().GetInt("TotalCoins"), INT_MAX) << "coins and the level bonus saturate";
-  EXPECT_EQ(store().GetInt("Level"), 2) << "a saturated score still fills the bar";
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), INT_MAX) << "coins and the level bonus saturate";
+  EXPECT_EQ(store().GetInt(game::key::Level), 2) << "a saturated score still fills the bar";
 
-  store().SetInt("TotalKeys", INT_MAX);
+  store().SetInt(game::key::TotalKeys, INT_MAX);
   ui->watchVideoForKeyinPlayUi();
   ads().Resolve(AdResult::Skipped);  // the ad after the results
   ads().Resolve(AdResult::Finished);
-  EXPECT_EQ(store().GetInt("TotalKeys"), INT_MAX);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), INT_MAX);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/run/PlayUi.h"
+#include "game/hud/PlayUi.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,6 +14,7 @@
 #include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/PlayerSettings.h"
 #include "game/core/PlusText.h"
@@ -57,7 +58,6 @@ int ClampedProduct(int a, int b) {
 PlayUi::PlayUi() {
   Bind(method::OnGameOver, &PlayUi::OnGameOver);
   Bind(method::PlayTutorial, &PlayUi::PlayTutorial);
-  Bind(method::TwoXCo, &PlayUi::TwoXCo);
   Bind("ShowBanner", &PlayUi::ShowBanner);
   Bind("OnPause", &PlayUi::OnPause);
   Bind("OnResume", &PlayUi::OnResume);
@@ -98,9 +98,15 @@ void PlayUi::Awake() {
   engine::SettingsStore& store = engine::Settings();
   GameManager::BoostIsOn = false;
   GameManager::CurrentRoad = RoadTheme::ForLevel(StoredLevel());
-  ShowOnly(Drones, store.GetInt("CurrentDrone"));
-  ShowOnly(Cars, store.GetInt("CurrentCar"));
+  ShowOnly(Drones, store.GetInt(key::CurrentDrone));
+  ShowOnly(Cars, store.GetInt(key::CurrentCar));
   StartCoroutine("ShowBanner");
+  state = gameObject().GetComponent<RunState>();
+  if (state) state->Watch(this);
+}
+
+void PlayUi::OnDestroy() {
+  if (state) state->Watch(nullptr);
 }
 
 engine::Routine PlayUi::ShowBanner() { return Banner::ShowWhenReady(placementId); }
@@ -114,22 +120,18 @@ void PlayUi::ApplySound(const char* key, engine::Slider* slider) {
 
 void PlayUi::Start() {
   engine::SettingsStore& store = engine::Settings();
-  CoinsToAdAmount = StoredInt("CurrentDoubleCoinsPickupUpgrade", 2, 3) - 1;
   ApplySound(mixer::Sfx, SFXSlider.get());
   ApplySound(mixer::Music, MusicSlider.get());
   Time::timeScale = 1.0f;
-  Show(PlayCoinsText, std::to_string(PlayCoins));
+  Show(PlayCoinsText, std::to_string(state->PlayCoins));
 
-  const int armour = PlayerManager::FullArmour();
-  if (auto* bar = HealthSlider.get()) {
-    bar->SetMaxValue(float(armour));
-    bar->SetValue(float(armour));
-  }
+  if (auto* bar = HealthSlider.get()) bar->SetMaxValue(float(state->MaxHealth()));
+  ShowArmour();
   const int level = StoredLevel();
   if (auto* bar = LevelSlider.get()) {
     bar->SetMinValue(0.0f);
     bar->SetMaxValue(float(LevelBarMax(level)));
-    bar->SetValue(float(store.GetInt("CurrentLevelScore")));
+    bar->SetValue(float(store.GetInt(key::CurrentLevelScore)));
   }
   Show(CurrentLevelText, std::to_string(level));
 
@@ -137,16 +139,14 @@ void PlayUi::Start() {
   Show(ResultKillScoreText, "0");
   Show(ResultTotalScoreText, "0");
   Show(ResultCoinsText, "0");
-  Show(ResultHighScoreText, std::to_string(store.GetInt("HighScore")));
+  Show(ResultHighScoreText, std::to_string(store.GetInt(key::HighScore)));
   if (auto* slider = PlayerControlSensitivitySlider.get()) {
-    slider->SetValueWithoutNotify(store.GetFloat("Sensitivity"));
+    slider->SetValueWithoutNotify(store.GetFloat(key::Sensitivity));
   }
 }
 
 void PlayUi::Update() {
-  if (StopCountingDistance) return;
-  DistanceCover += 50.0f * Time::deltaTime;
-  Show(DistanceCoverText, TwoDigits(DistanceCover));
+  if (!state->StopCountingDistance) Show(DistanceCoverText, TwoDigits(state->DistanceCover));
 }
 
 void PlayUi::OnApplicationFocus(bool focused) {
@@ -154,27 +154,27 @@ void PlayUi::OnApplicationFocus(bool focused) {
   if (!focused && PlayPanel && PlayPanel->activeSelf()) OnPause();
 }
 
-void PlayUi::UpdatePlayCoins() {
+void PlayUi::PlayCoinsUpdated() {
   engine::Animator* counter = CoinsUpAnimator.get();
   if (counter && counter->gameObject().activeInHierarchy()) {
     counter->SetTrigger(anim::Cup);
     if (auto* sound = CoinUpSfx.get(); sound && !sound->isPlaying()) sound->Play();
   }
-  PlayCoins += CoinsToAdAmount;
-  Show(PlayCoinsText, std::to_string(PlayCoins));
+  Show(PlayCoinsText, std::to_string(state->PlayCoins));
 }
 
-void PlayUi::UpdateKillScore(int score) { KillScore += TwoXIsOn ? 2 * score : score; }
+void PlayUi::ShowArmour() {
+  if (auto* bar = HealthSlider.get()) bar->SetValue(float(state->GetHealth()));
+}
 
-void PlayUi::UpdateHealth(int decreaseorIncreasehealth) {
+void PlayUi::HealthUpdated() {
   SetShown(Damage, true);
-  engine::Slider* bar = HealthSlider.get();
-  if (!bar) return;
-  float next = bar->value() - float(decreaseorIncreasehealth);
-  bar->SetValue(bar->maxValue() < next ? bar->maxValue() : next);
-  if (bar->value() > 0.0f) return;
+  ShowArmour();
+}
 
-  bar->SetValue(0.0f);
+void PlayUi::TutorialDue() { StartCoroutine(method::PlayTutorial); }
+
+void PlayUi::ArmourGone() {
   if (engine::GameObject* steering = PlayerMovementSliderObj.get()) {
     // The steering lets go first, which stops the firing.
     if (auto* movement = steering->GetComponent<PlayerSliderMovement>()) movement->OnUp();
@@ -186,7 +186,6 @@ void PlayUi::UpdateHealth(int decreaseorIncreasehealth) {
 }
 
 void PlayUi::BossFightHud(bool fighting) {
-  StopCountingDistance = fighting;
   if (DistanceCoverText) DistanceCoverText->SetEnabled(!fighting);
   SetShown(PlayCoinImageObj, !fighting);
   // Their boxes go with them, not left showing a lone unit or a bare number.
@@ -195,7 +194,7 @@ void PlayUi::BossFightHud(bool fighting) {
 }
 
 engine::Routine PlayUi::PlayTutorial() {
-  StopCountingDistance = true;
+  state->StopCountingDistance = true;
   SetShown(PlayTutorialPanel, true);
   SetShown(HoldYourFingerOnScreen, true);
   co_await engine::WaitForSeconds{4.0};
@@ -209,21 +208,14 @@ engine::Routine PlayUi::PlayTutorial() {
   SetShown(GetReady, true);
   co_await engine::WaitForSeconds{2.0};
   SetShown(GetReady, false);
-  engine::Settings().SetString("IsPlayTutorial", "No");
+  engine::Settings().SetString(key::IsPlayTutorial, "No");
   if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) {
     traffic->StartCoroutine(method::startinsvehicle);
   }
   if (auto* missiles = engine::FindObjectOfType<MissileShooting>())
     missiles->StartShootingMissile();
   SetShown(PlayTutorialPanel, false);
-  StopCountingDistance = false;
-}
-
-engine::Routine PlayUi::TwoXCo() {
-  TwoXIsOn = true;
-  int c = engine::Settings().GetInt("CurrentTwoXPickupUpgrade");
-  co_await engine::WaitForSeconds{c >= 2 && c <= 10 ? c + 2.0 : 13.0};
-  TwoXIsOn = false;
+  state->StopCountingDistance = false;
 }
 
 void PlayUi::OnPause() {
@@ -247,20 +239,20 @@ void PlayUi::Restart() {
   // A second press before the new run loads (a key and a click in one frame) spends nothing.
   if (restartRequested_) return;
   engine::SettingsStore& store = engine::Settings();
-  int keys = store.GetInt("TotalKeys");
+  int keys = store.GetInt(key::TotalKeys);
   if (keys <= 0) {
     SetShown(watchVideoPanel, true);
     return;
   }
   engine::LoadScene(scene::Play);
   restartRequested_ = true;
-  store.SetInt("TotalKeys", keys - 1);
+  store.SetInt(key::TotalKeys, keys - 1);
 }
 
 void PlayUi::close() { SetShown(watchVideoPanel, false); }
 
 void PlayUi::turnOff() {
-  int car = engine::Settings().GetInt("CurrentCar");
+  int car = engine::Settings().GetInt(key::CurrentCar);
   if (car >= 1 && car <= int(Cars.size())) SetShown(Cars[car - 1], false);
 }
 
@@ -277,7 +269,7 @@ void PlayUi::RateUs() { engine::StorePage::Open(GameConfig::Current().storePage)
 // [SECTION] Game over and results
 
 void PlayUi::OnGameOver() {
-  StopCountingDistance = true;
+  state->StopCountingDistance = true;
   Time::timeScale = 0.0f;
   SetShown(PlayPanel, false);
   SetShown(GameOverPanel, true);
@@ -301,8 +293,9 @@ engine::Routine PlayUi::Calculations() {
   SetShown(GameOverPanel, true);
   SetShown(GameOverAdpanel, false);
   SetShown(GameOverPanelInner, true);
-  const int levelScore = engine::Settings().GetInt("CurrentLevelScore");
-  const int distance = static_cast<int>(DistanceCover);
+  const int levelScore = engine::Settings().GetInt(key::CurrentLevelScore);
+  RunState& run = *state;
+  const int distance = static_cast<int>(run.DistanceCover);
   struct Phase {
     int step;
     int value;
@@ -311,21 +304,21 @@ engine::Routine PlayUi::Calculations() {
     bool barAtMost;  // the kill phase only tops up a bar that is not yet full
   };
   const Phase phases[] = {{150, distance, ResultDistanceCoverText, " m", true},
-                          {50, KillScore, ResultKillScoreText, "", false},
-                          {10, PlayCoins, ResultCoinsText, "", true}};
+                          {50, run.KillScore, ResultKillScoreText, "", false},
+                          {10, run.PlayCoins, ResultCoinsText, "", true}};
   int earned = 0;
   for (const Phase& phase : phases) {
     // 64 bits: the count may pass a value near the int limit by one step.
     for (int64_t i = 0; i <= phase.value;) {
       i += phase.step;
       Show(phase.label, std::to_string(i) + phase.unit);
-      Show(ResultTotalScoreText, std::to_string(TotalScore + i));
+      Show(ResultTotalScoreText, std::to_string(run.TotalScore + i));
       GrowLevelBar(int(std::min<int64_t>(i, INT_MAX)));
       co_await CountStep();
     }
     earned = SaturatingAdd(earned, phase.value);
-    TotalScore = &phase == phases ? phase.value : SaturatingAdd(TotalScore, phase.value);
-    Show(ResultTotalScoreText, std::to_string(TotalScore));
+    run.TotalScore = &phase == phases ? phase.value : SaturatingAdd(run.TotalScore, phase.value);
+    Show(ResultTotalScoreText, std::to_string(run.TotalScore));
     Show(phase.label, std::to_string(phase.value) + phase.unit);
     engine::Slider* bar = LevelSlider.get();
     const bool open =
@@ -338,22 +331,23 @@ engine::Routine PlayUi::Calculations() {
 
 void PlayUi::StoreResults(int earned) {
   engine::SettingsStore& store = engine::Settings();
-  if (store.GetInt("HighScore") < TotalScore) {
-    store.SetInt("HighScore", TotalScore);
-    Show(ResultHighScoreText, std::to_string(TotalScore));
+  const int total = state->TotalScore;
+  if (store.GetInt(key::HighScore) < total) {
+    store.SetInt(key::HighScore, total);
+    Show(ResultHighScoreText, std::to_string(total));
     engine::Transform* row =
         ResultHighScoreText ? ResultHighScoreText->transform().parent() : nullptr;
     if (auto* effect = row ? row->gameObject().GetComponent<engine::Animator>() : nullptr) {
       effect->SetBool(kNewHighScore, true);
     }
   }
-  const int levelScore = SaturatingAdd(store.GetInt("CurrentLevelScore"), earned);
-  store.SetInt("CurrentLevelScore", levelScore);
-  store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), PlayCoins));
+  const int levelScore = SaturatingAdd(store.GetInt(key::CurrentLevelScore), earned);
+  store.SetInt(key::CurrentLevelScore, levelScore);
+  store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), state->PlayCoins));
   const int level = StoredLevel();
   const float barMax = LevelSlider ? LevelSlider->maxValue() : float(LevelBarMax(level));
   if (barMax <= float(levelScore)) LevelUp(level);
-  if (store.GetString("IsBigEnemyDestroyed") == "Yes") store.SetString("IsEnemyActive", "No");
+  if (store.GetString(key::IsBigEnemyDestroyed) == "Yes") store.SetString(key::IsEnemyActive, "No");
   SetShown(GameOverHomeBtn, true);
   SetShown(GameOverRestartBtn, true);
   engine::Ads().Show(engine::AdService::kVideo, [](engine::AdResult) {});
@@ -363,16 +357,16 @@ void PlayUi::StoreResults(int earned) {
 void PlayUi::LevelUp(int level) {
   engine::SettingsStore& store = engine::Settings();
   const int bonus = ClampedProduct(level, 10);
-  store.SetInt("TotalCoins", SaturatingAdd(store.GetInt("TotalCoins"), bonus));
+  store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), bonus));
   Show(ResultLevelCompleteBonusText, PlusText(bonus));
-  store.SetInt("Level", SaturatingAdd(level, 1));
-  store.SetInt("CurrentLevelScore", 0);
+  store.SetInt(key::Level, SaturatingAdd(level, 1));
+  store.SetInt(key::CurrentLevelScore, 0);
   SetShown(LevelCompleted, true);
   SetShown(GameOverTitle, false);
   SetShown(LevelUpTitle, true);
-  store.SetInt("TotalDiamonds", ClampedProduct(SaturatingAdd(level, 1), 5));
+  store.SetInt(key::TotalDiamonds, ClampedProduct(SaturatingAdd(level, 1), 5));
   // The menu's key icons follow the stored count when the menu opens again.
-  store.SetInt("TotalKeys", 5);
+  store.SetInt(key::TotalKeys, 5);
   GameManager::ShowUpgradePanel = "True";
 }
 
@@ -384,20 +378,29 @@ void PlayUi::OnAdTimeOver() { StartCoroutine(method::Calculations); }
 
 void PlayUi::OnCoinsClick() {
   engine::SettingsStore& store = engine::Settings();
-  const int coins = store.GetInt("TotalCoins");
+  const int coins = store.GetInt(key::TotalCoins);
   if (coins < kContinuePrice) {
     GameManager::NotRewardedFor = "Coins";
     AdRewardedOrNotCo("NotRewarded");
     return;
   }
-  store.SetInt("TotalCoins", coins - kContinuePrice);
+  store.SetInt(key::TotalCoins, coins - kContinuePrice);
   GameManager::RewardedForCoin = "Yes";
   AdRewardedOrNotCo("Rewarded");
 }
 
 void PlayUi::OnTimerAdClick() {
   SetShown(GameOverTimer, false);
-  RewardedVideos::Show(RewardedVideos::kResume, *this);
+  RewardedVideos::Show(*this, [](PlayUi* run, engine::AdResult result) {
+    if (!run) return;  // no run left to go on with
+    if (result == engine::AdResult::Finished) {
+      GameManager::RewardedForAd = "Yes";
+      run->AdRewardedOrNotCo("Rewarded");
+    } else {
+      GameManager::NotRewardedFor = "Ad";
+      run->AdRewardedOrNotCo("NotRewarded");
+    }
+  });
   // Quiet while the video plays; AdRewardedOrNotCo brings the sound back.
   engine::Engine::Get().audio().SetFloat(mixer::Sfx, -50.0f);
   engine::Engine::Get().audio().SetFloat(mixer::Music, -50.0f);
@@ -433,12 +436,13 @@ engine::Routine PlayUi::NotRewarded() {
 }
 
 engine::GameObject* PlayUi::ChosenCar() const {
-  const int car = engine::Settings().GetInt("CurrentCar");
+  const int car = engine::Settings().GetInt(key::CurrentCar);
   return car >= 1 && car <= int(Cars.size()) ? Cars[car - 1].get() : nullptr;
 }
 
 // While protected the car has no contact area: nothing hits it and it collects nothing.
 void PlayUi::Protect(bool on) {
+  state->Protect(on);
   engine::GameObject* car = ChosenCar();
   if (!car) return;
   if (auto* area = car->GetComponent<engine::BoxCollider2D>()) area->SetEnabled(!on);
@@ -448,15 +452,15 @@ void PlayUi::Protect(bool on) {
 engine::Routine PlayUi::ResumeGame() {
   co_await engine::WaitForSecondsRealtime{2.0};
   SetShown(PlayerMovementSliderObj, true);
-  if (auto* bar = HealthSlider.get()) bar->SetValue(100.0f);
-  Health = 100;
+  state->Revive();
+  ShowArmour();
   if (engine::GameObject* car = ChosenCar()) car->SetActive(true);
   Protect(true);
   SetShown(RewardedOrNotPanel, false);
   if (auto* engineSound = PlayerObj ? PlayerObj->GetComponent<engine::AudioSource>() : nullptr) {
     engineSound->Play();
   }
-  StopCountingDistance = false;
+  state->StopCountingDistance = false;
   Time::timeScale = 1.0f;
   SetShown(PlayPanel, true);
   Invoke(method::OnPlayerCollision, 5.0f);
@@ -468,7 +472,18 @@ void PlayUi::OnPlayerCollision() { Protect(false); }
 
 // [SECTION] Key for a video
 
-void PlayUi::watchVideoForKeyinPlayUi() { RewardedVideos::Show(RewardedVideos::kKey, *this); }
+void PlayUi::watchVideoForKeyinPlayUi() {
+  RewardedVideos::Show(*this, [](PlayUi* run, engine::AdResult result) {
+    const bool finished = result == engine::AdResult::Finished;
+    if (finished) RewardedVideos::AddKey();
+    if (!run) return;
+    if (finished) {
+      run->KeyRewarded();
+    } else {
+      run->KeyVideoNotAvailable();
+    }
+  });
+}
 
 void PlayUi::KeyRewarded() {
   SetShown(watchVideoPanel, false);

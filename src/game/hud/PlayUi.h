@@ -10,35 +10,29 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/state/RunState.h"
+#include "game/state/RunView.h"
 
 namespace game {
 
-// The controller of one run: sets the run up from the saved state, measures the distance, keeps
-// the run's counters, shows the HUD, applies damage and healing, and handles pause, resume,
-// home, restart, the in-run settings, the tutorial and the banner.
-class PlayUi : public engine::Behaviour {
+// The controller of one run: shows the run's state on the HUD, ends the run when the armour is
+// gone, and handles pause, resume, home, restart, the in-run settings, the tutorial and the
+// banner.
+class PlayUi : public engine::Behaviour, public RunView {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using TextRef = engine::Ref<engine::Text>;
 
-  // Run state.
-  bool StopCountingDistance = false;
-  float DistanceCover = 0.0f;
-  int PlayCoins = 0;
-  int KillScore = 0;
-  int TotalScore = 0;
-  int Health = 100;
-  int CoinsToAdAmount = 1;
-  bool TwoXIsOn = false;
+  // The run's state, on this object.
+  engine::Ref<RunState> state;
   bool st = false;
   std::string placementId = "banner";
 
   // Panels.
   ObjectRef PlayPanel, PausePanel, GameOverPanel, GameOverPanelInner, GameOverAdpanel,
-      RewardedOrNotPanel, PlayTutorialPanel, watchVideoPanel, keyrewardedPanel, LevelCompleted,
-      IncomingDanger;
+      RewardedOrNotPanel, PlayTutorialPanel, watchVideoPanel, keyrewardedPanel, LevelCompleted;
   // HUD.
-  TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText, IncomingDangerEnemyLevelText;
+  TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText;
   engine::Ref<engine::Slider> HealthSlider, LevelSlider;
   ObjectRef PlayCoinImageObj, Damage;
   ObjectRef DistancePanel, CoinPanel;  // the boxes of the distance and coin counters
@@ -63,8 +57,6 @@ class PlayUi : public engine::Behaviour {
   ObjectRef PlayerObj, PlayerMovementSliderObj;
   std::vector<ObjectRef> Cars;    // car n is element n - 1
   std::vector<ObjectRef> Drones;  // drone n is element n - 1
-  // Boss portraits of the warning panel.
-  ObjectRef Tank1, Tank2, Heli, Van;
 
   PlayUi();
 
@@ -76,16 +68,16 @@ class PlayUi : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
+  void OnDestroy() override;
 
-  float RunTimeDistanceCover() const { return DistanceCover; }
-  void UpdatePlayCoins();
-  void UpdateKillScore(int score);
-  void UpdateHealth(int decreaseorIncreasehealth);
-  int GetHealth() const { return Health; }
-  // A boss fight stops the distance and takes its counters off the HUD until the boss dies.
-  void BossFightHud(bool fighting);
+  // What the state tells: the armour bar and its flash, the end of the armour, the coin counter,
+  // and a boss fight, which takes the counters off the HUD until the boss dies.
+  void HealthUpdated() override;
+  void ArmourGone() override;
+  void PlayCoinsUpdated() override;
+  void BossFightHud(bool fighting) override;
+  void TutorialDue() override;
   engine::Routine PlayTutorial();
-  engine::Routine TwoXCo();
 
   // HUD handlers.
   void OnPause();
@@ -128,6 +120,7 @@ class PlayUi : public engine::Behaviour {
   void ApplySound(const char* key, engine::Slider* slider);
   void ShowOnly(const std::vector<ObjectRef>& objects, int chosen);
   engine::GameObject* ChosenCar() const;
+  void ShowArmour();
   void Protect(bool on);
   // One frame of a count, or the pause that closes a phase; both vanish once skipped.
   engine::WaitForSecondsRealtime CountStep() const { return {st ? 0.0 : 1e-8}; }

@@ -8,14 +8,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/hud/PlayUi.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSliderMovement.h"
-#include "game/run/PlayUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 
@@ -36,8 +37,8 @@ class InterruptionTest : public testing_support::GameFixture {
   }
   void StartRun() {
     StartRunPastTutorial([](engine::SettingsStore& s) {
-      s.SetInt("PlayerMaxArmor", 1000);
-      s.SetInt("TotalCoins", 1000);  // a continue for coins
+      s.SetInt(key::PlayerMaxArmor, 1000);
+      s.SetInt(key::TotalCoins, 1000);  // a continue for coins
     });
     ui = engine::FindObjectOfType<PlayUi>();
     car = engine::FindObjectOfType<PlayerManager>();
@@ -125,7 +126,7 @@ const Effect kEffects[] = {
     {"doubleBullets", [](InterruptionTest& t) { t.Collect(tag::DoubleBulletP); },
      [](InterruptionTest& t) { return t.steering->BulletShoots == 2; }, 4.0, false},
     {"twoX", [](InterruptionTest& t) { t.Collect(tag::TwoX); },
-     [](InterruptionTest& t) { return t.ui->TwoXIsOn; }, 4.0, false},
+     [](InterruptionTest& t) { return t.ui->state->TwoXIsOn; }, 4.0, false},
     {"magnet", [](InterruptionTest& t) { t.Collect(tag::MagnetP); },
      [](InterruptionTest&) { return engine::FindObjectOfType<Magnet>() != nullptr; }, 4.0, true},
     {"boost", [](InterruptionTest& t) { t.Collect(tag::BoostP); },
@@ -153,7 +154,7 @@ const Interruption kInterruptions[] = {
      }},
     {"deathAndContinue",
      [](InterruptionTest& t) {
-       t.ui->UpdateHealth(int(t.ui->HealthSlider->maxValue()));
+       t.ui->state->UpdateHealth(int(t.ui->HealthSlider->maxValue()));
        t.StepSeconds(1.05);
        ASSERT_TRUE(t.ui->GameOverPanel->activeSelf());
      },
@@ -178,8 +179,8 @@ namespace {
 // Per-frame easings hold while paused and go on after.
 TEST_F(InterruptionTest, NothingMovesWhilePaused) {
   StartRunPastTutorial([](engine::SettingsStore& s) {
-    s.SetInt("PlayerMaxArmor", 1000);
-    s.SetInt("CurrentDrone", 1);
+    s.SetInt(key::PlayerMaxArmor, 1000);
+    s.SetInt(key::CurrentDrone, 1);
   });
   car = engine::FindObjectOfType<PlayerManager>();
   events = engine::EventSystem::current();

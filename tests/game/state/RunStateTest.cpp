@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "game/core/Keys.h"
+#include "game/core/Names.h"
+#include "game/hud/PlayUi.h"
+#include "game/state/RunState.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using game::PlayUi;
+using game::RunState;
+
+struct ArmourCase {
+  const char* what;
+  int full;
+  int before;  // the armour when the amount comes
+  bool shielded;
+  int amount;  // damage, or healing when negative
+  int after;
+};
+
+class RunStateArmour : public testing_support::GameFixture,
+                       public testing::WithParamInterface<ArmourCase> {};
+
+// The armour is the state's; the HUD's bar shows it.
+TEST_P(RunStateArmour, StaysWithinItsBoundsAndProtectionBlocksHits) {
+  const ArmourCase& c = GetParam();
+  LoadScene(game::scene::Main);
+  store().SetInt(game::key::PlayerMaxArmor, c.full);
+  store().SetString(game::key::IsPlayTutorial, "No");
+  LoadScene(game::scene::Play);
+  Step();
+  auto* run = engine::FindObjectOfType<RunState>();
+  auto* hud = engine::FindObjectOfType<PlayUi>();
+  ASSERT_TRUE(run && hud);
+  run->UpdateHealth(c.full - c.before);
+  run->Protect(c.shielded);
+  run->UpdateHealth(c.amount);
+  EXPECT_EQ(run->GetHealth(), c.after) << c.what;
+  EXPECT_EQ(hud->HealthSlider->value(), float(c.after)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunStateArmour,
+                         testing::Values(ArmourCase{"a hit takes armour", 3, 3, false, 1, 2},
+                                         ArmourCase{"armour stops at zero", 3, 1, false, 5, 0},
+                                         ArmourCase{"healing stops at full", 3, 1, false, -5, 3},
+                                         ArmourCase{"protection blocks a hit", 3, 3, true, 3, 3},
+                                         ArmourCase{"protection lets healing in", 3, 1, true, -1,
+                                                    2},
+                                         ArmourCase{"the largest heal on the largest armour",
+                                                    INT_MAX, 1, false, -INT_MAX, INT_MAX}));
+
+}  // namespace
