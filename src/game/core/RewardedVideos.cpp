@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/core/Api.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

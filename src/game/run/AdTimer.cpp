@@ -1,6 +1,6 @@
 #include "game/run/AdTimer.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/run/PlayUi.h"
 
 namespace game {
