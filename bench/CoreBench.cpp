@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/SqliteSettingsStore.h"
-#include "engine/time/ManualClock.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/SavedStateDefaults.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/MemorySettingsStore.h"
-#include "engine/time/ManualClock.h"
-#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/scenes/GameScenes.h"

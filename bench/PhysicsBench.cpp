@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/MemorySettingsStore.h"
-#include "engine/time/ManualClock.h"
 
 namespace {
 

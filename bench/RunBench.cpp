@@ -6,8 +6,8 @@
 
 #include "GameEngine.h"
 #include "Offscreen.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

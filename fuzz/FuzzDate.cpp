@@ -2,7 +2,7 @@
 // text that parses to the same moment.
 #include <string>
 
-#include "engine/time/Clock.h"
+#include "engine/core/Clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto time = engine::Clock::Parse(std::string(reinterpret_cast<const char*>(data), size));

@@ -9,10 +9,10 @@
 
 #include "app/SaveFileCommand.h"
 #include "app/SettingsCommand.h"
+#include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/DirectoryLock.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
 #include "game/art/IconArt.h"

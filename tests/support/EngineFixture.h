@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "engine/core/Api.h"
-#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/MemorySettingsStore.h"
-#include "engine/time/ManualClock.h"
-#include "engine/time/Time.h"
 #include "support/FakeAdService.h"
 
 namespace testing_support {

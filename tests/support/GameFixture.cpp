@@ -1,7 +1,7 @@
 #include "support/GameFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

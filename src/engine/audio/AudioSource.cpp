@@ -1,7 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/core/Engine.h"
-#include "engine/time/Time.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -13,12 +14,12 @@ void AudioSource::Play() {
   Stop();
   if (!clip) return;
   playing_ = clip;
-  voice_ = Engine::Get().audio().Play(*playing_, loop, group, volume);
+  voice_ = Service<AudioMixer>::Get().Play(*playing_, loop, group, volume);
   startedAt_ = Time::unscaledTime;
 }
 
 void AudioSource::Stop() {
-  AudioMixer& mixer = Engine::Get().audio();
+  AudioMixer& mixer = Service<AudioMixer>::Get();
   if (voice_) mixer.Stop(voice_);
   voice_ = 0;
   playing_.reset();
@@ -27,7 +28,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot) {
-  AudioMixer& mixer = Engine::Get().audio();
+  AudioMixer& mixer = Service<AudioMixer>::Get();
   std::erase_if(shots_, [&](const Shot& s) {
     if (Time::unscaledTime < s.endsAt) return false;
     mixer.Stop(s.voice);

@@ -2,9 +2,11 @@
 
 #include <cassert>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Service.h"
 
 namespace engine {
 
@@ -35,21 +37,21 @@ void Behaviour::Call(const std::string& name, const MethodArg& arg) {
 }
 
 void Behaviour::Invoke(const std::string& name, float delay) {
-  if (FindMethod(name)) Engine::Get().scheduler().Invoke(*this, name, delay);
+  if (FindMethod(name)) Service<Scheduler>::Get().Invoke(*this, name, delay);
 }
 
 void Behaviour::InvokeRepeating(const std::string& name, float first, float period) {
-  if (FindMethod(name)) Engine::Get().scheduler().Invoke(*this, name, first, period);
+  if (FindMethod(name)) Service<Scheduler>::Get().Invoke(*this, name, first, period);
 }
 
 void Behaviour::CancelInvoke(const std::string& name) {
-  Engine::Get().scheduler().Cancel(*this, name);
+  Service<Scheduler>::Get().Cancel(*this, name);
 }
 
-void Behaviour::CancelInvoke() { Engine::Get().scheduler().CancelAll(*this); }
+void Behaviour::CancelInvoke() { Service<Scheduler>::Get().CancelAll(*this); }
 
 bool Behaviour::IsInvoking(const std::string& name) const {
-  return Engine::Get().scheduler().IsPending(*this, name);
+  return Service<Scheduler>::Get().IsPending(*this, name);
 }
 
 void Behaviour::StartBoundRoutine(const std::string& name, const MethodArg& arg) {
@@ -57,13 +59,13 @@ void Behaviour::StartBoundRoutine(const std::string& name, const MethodArg& arg)
   if (!method || !method->routine) return;
   // An inactive object runs no routines.
   if (!gameObject().activeInHierarchy()) return;
-  Engine::Get().routines().Start(*this, name, method->routine(arg));
+  Service<RoutineRunner>::Get().Start(*this, name, method->routine(arg));
 }
 
 void Behaviour::StopCoroutine(const std::string& name) {
-  Engine::Get().routines().Stop(*this, name);
+  Service<RoutineRunner>::Get().Stop(*this, name);
 }
 
-void Behaviour::StopAllCoroutines() { Engine::Get().routines().StopAll(*this); }
+void Behaviour::StopAllCoroutines() { Service<RoutineRunner>::Get().StopAll(*this); }
 
 }  // namespace engine

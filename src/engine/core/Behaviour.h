@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MethodArg.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/time/RoutineRunner.h"
-#include "engine/time/Scheduler.h"
-#include "engine/time/Time.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

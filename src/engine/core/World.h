@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -56,8 +57,8 @@ class World {
   void AddComponentListener(ComponentListener listener);
   // Told whenever an object is shown or hidden by SetActive (the trace listens here).
   using ActivationObserver = std::function<void(GameObject&, bool active)>;
-  void SetActivationObserver(ActivationObserver observer) {
-    activationObserver_ = std::move(observer);
+  [[nodiscard]] Subscription AddActivationObserver(ActivationObserver observer) {
+    return activationObservers_.Add(std::move(observer));
   }
 
   // Tells every running behaviour that the window gained or lost focus.
@@ -74,7 +75,7 @@ class World {
   friend class GameObject;
   void RefreshActivation(GameObject& object);
   void NotifyActivation(GameObject& object) {
-    if (activationObserver_) activationObserver_(object, object.activeSelf());
+    activationObservers_.Notify(object, object.activeSelf());
   }
   void OnComponentAdded(Component& component);
   void Wake(Behaviour& behaviour);
@@ -97,7 +98,7 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<ComponentListener> listeners_;
-  ActivationObserver activationObserver_;
+  Listeners<GameObject&, bool> activationObservers_;
 };
 
 }  // namespace engine

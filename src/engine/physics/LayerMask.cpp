@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/SteppedMotion.h"
 
 class b2Body;
 
@@ -12,12 +12,12 @@ class Physics2D;
 
 // Moves its object by velocity each fixed step. Game code reads position() (the stepped one);
 // a renderer may draw between previousPosition() and position().
-class Rigidbody2D : public Component {
+class Rigidbody2D : public SteppedMotion {
  public:
   glm::vec2 velocity{0.0f};
 
-  glm::vec2 position() const { return position_; }
-  glm::vec2 previousPosition() const { return previous_; }
+  glm::vec2 position() const override { return position_; }
+  glm::vec2 previousPosition() const override { return previous_; }
 
   // Both move the body and the transform at once. MovePosition keeps the drawn motion gliding
   // from the last step; SetPosition snaps, for teleports such as taking an object from a pool.

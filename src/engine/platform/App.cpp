@@ -6,16 +6,16 @@
 #include <stdexcept>
 
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/SystemClock.h"
+#include "engine/core/Time.h"
 #include "engine/platform/HouseAdService.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/StorePage.h"
 #include "engine/platform/TraceWriter.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/time/ManualClock.h"
-#include "engine/time/SystemClock.h"
-#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/platform/AppOptions.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/ReplayScript.h"
 

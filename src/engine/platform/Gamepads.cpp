@@ -1,6 +1,6 @@
 #include "engine/platform/Gamepads.h"
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

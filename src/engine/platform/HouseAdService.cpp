@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/HouseAdViews.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/StorePage.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

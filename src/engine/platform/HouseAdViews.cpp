@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HouseAdArt.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/ConfigFile.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -228,9 +228,7 @@ bool SettingsStore::Save() {
   aside_.clear();
   std::vector<std::string> saved = std::move(pending_);
   pending_.clear();
-  if (observer_) {
-    for (const std::string& key : saved) observer_(key, cache_.at(key));
-  }
+  for (const std::string& key : saved) observers_.Notify(key, cache_.at(key));
   return true;
 }
 

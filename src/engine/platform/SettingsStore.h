@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Listeners.h"
+
 namespace engine {
 
 // One stored value: a 32-bit int, a 32-bit float or a string.
@@ -77,9 +79,11 @@ class SettingsStore {
   // Every key with its value, sorted by key.
   const std::map<std::string, SettingValue>& All() const { return cache_; }
 
-  // Called for each write once it is stored (the trace listens here): a batch reports its
-  // writes when it commits, a pending write when a later save stores it.
-  void SetWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+  // Told of each write once it is stored (the trace listens here): a batch reports its writes
+  // when it commits, a pending write when a later save stores it.
+  [[nodiscard]] Subscription AddWriteObserver(WriteObserver observer) {
+    return observers_.Add(std::move(observer));
+  }
 
  protected:
   // Backing-store hooks. They report failure by returning false with saveError_ set, and never
@@ -108,7 +112,7 @@ class SettingsStore {
   std::vector<std::string> pending_;  // in the order first written
   std::vector<std::string> aside_;    // rows to set aside before the pending writes
   int setAside_ = 0;                  // rows set aside since the last notice
-  WriteObserver observer_;
+  Listeners<const std::string&, const SettingValue&> observers_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ bool StorePage::Open(const std::string& url) {
     return false;
   }
   lastOpened_ = url;
-  if (onOpened) onOpened(url);
+  onOpened.Notify(url);
   return true;
 }
 

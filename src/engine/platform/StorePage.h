@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/core/Listeners.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class StorePage {
   enum class Mode { kRecord, kBrowser };
 
   // Told of every page opened, in either mode (the trace listens here).
-  static inline std::function<void(const std::string& url)> onOpened;
+  static inline Listeners<const std::string&> onOpened;
 
   // Chosen once by the app; recording until then.
   static void SetMode(Mode mode) { mode_ = mode; }

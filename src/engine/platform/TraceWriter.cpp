@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/StorePage.h"
-#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -17,23 +17,22 @@ TraceWriter::TraceWriter(const std::string& path) : out_(path) {
 
 void TraceWriter::Attach(Engine& engine) {
   engine.scenes().SetLoadListener([this](const std::string& name) { Scene(name); });
-  engine.settings().SetWriteObserver(
+  settingsWrites_ = engine.settings().AddWriteObserver(
       [this](const std::string& key, const SettingValue& value) { Set(key, value); });
-  engine::Text::onTextChanged = [this](const engine::Text& label) {
-    Text(label.gameObject().name, label.text());
-  };
-  engine.world().SetActivationObserver([this](GameObject& object, bool active) {
+  texts_ = engine::Text::onTextChanged.Add(
+      [this](const engine::Text& label) { Text(label.gameObject().name, label.text()); });
+  activations_ = engine.world().AddActivationObserver([this](GameObject& object, bool active) {
     if (object.GetComponent<RectTransform>()) Active(object.name, active);
   });
-  StorePage::onOpened = [this](const std::string& url) { Open(url); };
+  storePages_ = StorePage::onOpened.Add([this](const std::string& url) { Open(url); });
 }
 
 void TraceWriter::Detach(Engine& engine) {
   engine.scenes().SetLoadListener(nullptr);
-  engine.settings().SetWriteObserver(nullptr);
-  engine::Text::onTextChanged = nullptr;
-  engine.world().SetActivationObserver(nullptr);
-  StorePage::onOpened = nullptr;
+  settingsWrites_.Cancel();
+  texts_.Cancel();
+  activations_.Cancel();
+  storePages_.Cancel();
 }
 
 std::string TraceWriter::Quote(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace engine {
@@ -31,6 +32,11 @@ class TraceWriter {
   void Line(const std::string& event, const std::string& fields);
 
   std::ofstream out_;
+  // Leave when the writer goes, so that the others listening stay.
+  Subscription settingsWrites_;
+  Subscription texts_;
+  Subscription activations_;
+  Subscription storePages_;
 };
 
 }  // namespace engine

@@ -1,20 +1,20 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/CanvasSize.h"
 
 namespace engine {
 
 namespace {
 
-constexpr glm::vec2 kCanvasCentre{Canvas::kWidth * 0.5f, Canvas::kHeight * 0.5f};
+constexpr glm::vec2 kCanvasCentre{CanvasSize::kWidth * 0.5f, CanvasSize::kHeight * 0.5f};
 
 }  // namespace
 
 float Camera::PixelsPerUnit() const {
   // A size of zero or less would flip or collapse the view; a tiny one still draws.
   float halfHeight = orthographicSize > 1e-3f ? orthographicSize : 1e-3f;
-  return Canvas::kHeight * 0.5f / halfHeight;
+  return CanvasSize::kHeight * 0.5f / halfHeight;
 }
 
 glm::vec2 Camera::HalfExtents() const { return kCanvasCentre / PixelsPerUnit(); }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenGraphic.h"
 #include "engine/render/WorldGraphic.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -19,6 +19,18 @@ namespace {
 template <class E>
 void DropDead(std::vector<E>& entries) {
   std::erase_if(entries, [](const E& entry) { return !entry.ref; });
+}
+
+// Those of the entries that are shown, in drawing order: by sortingOrder, then as they came.
+template <class Entries, class Order>
+void ListShown(Entries& entries, Order& order) {
+  DropDead(entries);
+  order.clear();
+  for (auto& entry : entries) {
+    auto* item = entry.ref.get();
+    if (item->isActiveAndEnabled()) order.push_back({item->sortingOrder, entry.sequence, item});
+  }
+  std::sort(order.begin(), order.end());
 }
 
 }  // namespace
@@ -38,8 +50,8 @@ void Renderer::Registry::Add(Component& component) {
     cameras.push_back({camera, nextSequence++});
   } else if (auto* graphic = dynamic_cast<WorldGraphic*>(&component)) {
     graphics.push_back({graphic, nextSequence++});
-  } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
-    canvases.push_back({canvas, nextSequence++});
+  } else if (auto* screen = dynamic_cast<ScreenGraphic*>(&component)) {
+    screens.push_back({screen, nextSequence++});
   }
 }
 
@@ -63,7 +75,7 @@ void Renderer::Render(World& world) {
   SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
   SDL_RenderClear(sdl_);
   if (camera) DrawWorld(*camera);
-  DrawCanvases();
+  DrawScreen();
   SDL_RenderFlush(sdl_);
 }
 
@@ -97,45 +109,13 @@ Camera* Renderer::ActiveCamera() {
 }
 
 void Renderer::DrawWorld(const Camera& camera) {
-  DropDead(registry_->graphics);
-  worldOrder_.clear();
-  for (auto& entry : registry_->graphics) {
-    WorldGraphic* graphic = entry.ref.get();
-    if (graphic->isActiveAndEnabled()) {
-      worldOrder_.push_back({graphic->sortingOrder, entry.sequence, graphic});
-    }
-  }
-  std::sort(worldOrder_.begin(), worldOrder_.end());
+  ListShown(registry_->graphics, worldOrder_);
   for (auto& sorted : worldOrder_) sorted.item->Draw(*this, camera);
 }
 
-void Renderer::DrawCanvases() {
-  DropDead(registry_->canvases);
-  canvasOrder_.clear();
-  for (auto& entry : registry_->canvases) {
-    Canvas* canvas = entry.ref.get();
-    if (canvas->isActiveAndEnabled()) {
-      canvasOrder_.push_back({canvas->sortingOrder, entry.sequence, canvas});
-    }
-  }
-  std::sort(canvasOrder_.begin(), canvasOrder_.end());
-  for (auto& sorted : canvasOrder_) {
-    DrawTree(sorted.item->gameObject(), RectTransform::CanvasSpace());
-  }
-}
-
-void Renderer::DrawTree(GameObject& object, const RectTransform::Space& space) {
-  for (const auto& component : object.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (graphic && graphic->enabled()) graphic->Draw(*this, space);
-  }
-  for (Transform* child : object.transform().children()) {
-    GameObject& next = child->gameObject();
-    // A nested canvas is drawn on its own, by its own order.
-    if (!next.activeInHierarchy() || next.GetComponent<Canvas>()) continue;
-    auto* rect = next.GetComponent<RectTransform>();
-    DrawTree(next, rect ? rect->Place(space) : RectTransform::CanvasSpace());
-  }
+void Renderer::DrawScreen() {
+  ListShown(registry_->screens, screenOrder_);
+  for (auto& sorted : screenOrder_) sorted.item->Draw(*this);
 }
 
 void Renderer::DrawGeometry(const TextureView* view, bool additive,

@@ -8,29 +8,29 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/CanvasSize.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextureCache.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Camera;
 class Component;
 class GameObject;
+class ScreenGraphic;
 class World;
 class WorldGraphic;
 
 // Draws a world onto a canvas-sized render target: the background of the first active camera,
-// the world graphics in sortingOrder, then each active canvas in sortingOrder with its elements
-// depth first, parents under children. Everything is drawn in canvas pixels, so the target must
-// be the canvas size. The renderer keeps its own lists of cameras, world graphics and canvases,
+// the world graphics in sortingOrder, then the screen graphics (such as canvases) in sortingOrder.
+// Everything is drawn in canvas pixels, so the target must be the canvas size. The renderer
+// keeps its own lists of cameras, world graphics and screen graphics,
 // filled through the world's component listener; it serves the world of its first Render.
 // Destroy it before the SDL renderer.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* sdl, int canvasWidth = Canvas::kWidth,
-                    int canvasHeight = Canvas::kHeight);
+  explicit Renderer(SDL_Renderer* sdl, int canvasWidth = CanvasSize::kWidth,
+                    int canvasHeight = CanvasSize::kHeight);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -60,7 +60,7 @@ class Renderer {
   struct Registry {
     std::vector<Entry<Camera>> cameras;
     std::vector<Entry<WorldGraphic>> graphics;
-    std::vector<Entry<Canvas>> canvases;
+    std::vector<Entry<ScreenGraphic>> screens;
     uint64_t nextSequence = 0;
     void Add(Component& component);
   };
@@ -77,8 +77,7 @@ class Renderer {
   void Attach(World& world);
   Camera* ActiveCamera();
   void DrawWorld(const Camera& camera);
-  void DrawCanvases();
-  void DrawTree(GameObject& object, const RectTransform::Space& space);
+  void DrawScreen();
 
   SDL_Renderer* sdl_;
   int width_;
@@ -89,7 +88,7 @@ class Renderer {
   World* world_ = nullptr;
   // Reused every frame so that drawing allocates nothing.
   std::vector<Sorted<WorldGraphic>> worldOrder_;
-  std::vector<Sorted<Canvas>> canvasOrder_;
+  std::vector<Sorted<ScreenGraphic>> screenOrder_;
 };
 
 }  // namespace engine

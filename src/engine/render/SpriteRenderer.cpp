@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SteppedMotion.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
 glm::vec2 SpriteRenderer::DrawnPosition() const {
   glm::vec2 stepped(transform().position());
-  auto* body = gameObject().GetComponent<Rigidbody2D>();
+  auto* body = gameObject().GetComponent<SteppedMotion>();
   if (!body) return stepped;
   // Between its last two steps, so motion stays smooth when steps are fewer than frames.
   glm::vec2 offset =

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

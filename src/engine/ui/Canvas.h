@@ -2,22 +2,25 @@
 
 #include <SDL.h>
 
-#include "engine/core/Behaviour.h"
+#include "engine/render/CanvasSize.h"
+#include "engine/render/ScreenGraphic.h"
 
 namespace engine {
 
 // Marks the root of a UI tree. Its rect is the whole reference canvas; canvases draw over the
 // world, in sortingOrder. A canvas inside another is drawn on its own, by its own order.
-class Canvas : public Behaviour {
+class Canvas : public ScreenGraphic {
  public:
-  static constexpr int kWidth = 1080;
-  static constexpr int kHeight = 1920;
+  static constexpr int kWidth = CanvasSize::kWidth;
+  static constexpr int kHeight = CanvasSize::kHeight;
 
   static SDL_FRect FullRect() { return {0.0f, 0.0f, float(kWidth), float(kHeight)}; }
 
-  int sortingOrder = 0;
   // Covers everything below it: keys and pad reach no control on a canvas under it.
   bool modal = false;
+
+  // Its elements depth first, parents under children.
+  void Draw(Renderer& renderer) override;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
@@ -156,7 +156,7 @@ std::string EventSystem::AddressOf(const GameObject& control) const {
 }
 
 Selectable* EventSystem::HitTest(glm::vec2 p) const {
-  auto drawn = InDrawOrder<Selectable>(Engine::Get().world(),
+  auto drawn = InDrawOrder<Selectable>(gameObject().world(),
                                        [](const Selectable& s) { return s.IsHittable(); });
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     if ((*it)->Contains(p)) return *it;
@@ -275,7 +275,7 @@ const Canvas* CanvasOf(const GameObject& object) {
 bool EventSystem::ReachableByKeys(const Selectable& control) const {
   const Canvas* own = CanvasOf(control.gameObject());
   const int order = own ? own->sortingOrder : 0;
-  for (const auto& object : Engine::Get().world().objects()) {
+  for (const auto& object : gameObject().world().objects()) {
     auto* canvas = object->GetComponent<Canvas>();
     if (canvas && canvas != own && canvas->modal && canvas->isActiveAndEnabled() &&
         canvas->sortingOrder >= order) {

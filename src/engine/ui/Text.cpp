@@ -28,7 +28,7 @@ void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   layoutStale_ = true;
-  if (onTextChanged) onTextChanged(*this);
+  onTextChanged.Notify(*this);
 }
 
 void Text::Layout(FontCache& fonts, int width) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Listeners.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Text : public Graphic {
   enum class VAlign { kTop, kMiddle, kBottom };
 
   // Told of every change of a label's text (the trace records them).
-  static inline std::function<void(const Text&)> onTextChanged;
+  static inline Listeners<const Text&> onTextChanged;
 
   Text() = default;
   explicit Text(std::string text, int size = 48) : text_(std::move(text)) { fontSize = size; }

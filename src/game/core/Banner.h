@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 

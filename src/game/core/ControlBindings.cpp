@@ -3,7 +3,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 
 namespace game {
 

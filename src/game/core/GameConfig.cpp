@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/platform/ConfigFile.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/StorePage.h"
 
 namespace game {

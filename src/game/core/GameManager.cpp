@@ -1,6 +1,6 @@
 #include "game/core/GameManager.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 #include "game/core/SavedStateDefaults.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/PlayerSettings.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 
 namespace game {

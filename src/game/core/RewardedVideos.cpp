@@ -1,5 +1,10 @@
 #include "game/core/RewardedVideos.h"
 
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/SaturatingAdd.h"

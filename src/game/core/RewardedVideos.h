@@ -3,9 +3,9 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/core/Api.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/AdService.h"
+#include "engine/platform/Api.h"
 
 namespace game {
 

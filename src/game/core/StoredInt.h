@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 
 namespace game {

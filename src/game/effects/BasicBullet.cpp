@@ -1,9 +1,9 @@
 #include "game/effects/BasicBullet.h"
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/time/Time.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Api.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Api.h"
 #include "game/effects/BM_WaveEffect.h"
 #include "game/effects/EffectMath.h"
 

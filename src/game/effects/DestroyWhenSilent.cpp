@@ -1,7 +1,7 @@
 #include "game/effects/DestroyWhenSilent.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Api.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
 

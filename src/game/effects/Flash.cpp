@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Api.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/time/Time.h"
+#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
 #include "game/core/Names.h"
 #include "game/effects/EffectMath.h"
 #include "game/effects/ScaleWiggle.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/ParticleSystem.h"
 #include "engine/render/Color.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace game {
 

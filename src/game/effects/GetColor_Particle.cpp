@@ -1,7 +1,7 @@
 #include "game/effects/GetColor_Particle.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/effects/BeamParam.h"
 #include "game/effects/EffectMath.h"
 

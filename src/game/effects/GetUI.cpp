@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamParam.h"

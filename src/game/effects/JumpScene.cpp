@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Api.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Api.h"
 
 namespace game {
 

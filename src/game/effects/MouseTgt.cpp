@@ -1,6 +1,6 @@
 #include "game/effects/MouseTgt.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/effects/EffectMath.h"

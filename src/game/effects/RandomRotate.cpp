@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/effects/ScaleWiggle.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/effects/SceneMaster.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Log.h"
 #include "game/core/Names.h"
 #include "game/effects/JumpScene.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Api.h"
 #include "engine/render/Camera.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Api.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Api.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"

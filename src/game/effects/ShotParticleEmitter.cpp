@@ -1,6 +1,6 @@
 #include "game/effects/ShotParticleEmitter.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "engine/render/LineRenderer.h"
 #include "game/effects/EffectMath.h"
 

@@ -1,7 +1,7 @@
 #include "game/enemies/BossEnemy.h"
 
-#include "engine/core/Api.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

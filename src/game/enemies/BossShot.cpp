@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 #include "game/player/MoveBullet.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Api.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Api.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Lanes.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/LookAtPlayer.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 
 namespace game {

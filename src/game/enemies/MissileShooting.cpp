@@ -1,6 +1,6 @@
 #include "game/enemies/MissileShooting.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,7 +1,7 @@
 #include "game/enemies/RemoveMissile.h"
 
-#include "engine/core/Api.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/hud/AdTimer.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/hud/PlayUi.h"
 
 namespace game {

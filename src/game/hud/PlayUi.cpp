@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/AdService.h"
+#include "engine/platform/Api.h"
 #include "engine/platform/StorePage.h"
-#include "engine/time/Time.h"
 #include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"

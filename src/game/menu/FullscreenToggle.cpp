@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "engine/platform/WindowPlacement.h"
 #include "game/core/Names.h"
 

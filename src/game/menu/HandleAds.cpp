@@ -1,7 +1,7 @@
 #include "game/menu/HandleAds.h"
 
-#include "engine/core/Api.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Api.h"
 #include "engine/platform/StorePage.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AdService.h"
-#include "engine/time/Time.h"
+#include "engine/platform/Api.h"
 #include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"

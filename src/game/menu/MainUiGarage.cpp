@@ -1,8 +1,8 @@
 // The menu's garage: cars, drones and paints.
 #include <algorithm>
 
-#include "engine/core/Api.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"

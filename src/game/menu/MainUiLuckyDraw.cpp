@@ -1,5 +1,5 @@
 // The menu's lucky draw.
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -2,8 +2,8 @@
 // each pickup does.
 #include <utility>
 
-#include "engine/core/Api.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"

@@ -1,8 +1,8 @@
 // The garage's car upgrades: the main weapon and armour tracks, the side weapon and the top gun.
 #include <algorithm>
 
-#include "engine/core/Api.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

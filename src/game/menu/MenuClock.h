@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/core/Engine.h"
-#include "engine/time/Clock.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Engine.h"
 
 namespace game {
 

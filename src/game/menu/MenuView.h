@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Api.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
-#include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 
 namespace game {

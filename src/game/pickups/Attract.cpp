@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Api.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/pickups/AutoDestroy.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/pickups/Boost.h"
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/time/Time.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"

@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/time/Time.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 #include "game/state/RunState.h"
 

@@ -1,7 +1,7 @@
 #include "game/pickups/Magnet.h"
 
-#include "engine/core/Api.h"
-#include "engine/physics/ParticleSystem.h"
+#include "engine/platform/Api.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"

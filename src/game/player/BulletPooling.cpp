@@ -1,6 +1,6 @@
 #include "game/player/BulletPooling.h"
 
-#include "engine/core/Api.h"
+#include "engine/platform/Api.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,7 +1,7 @@
 #include "game/player/Drone.h"
 
-#include "engine/core/Api.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Api.h"
 #include "game/core/Names.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/player/PlayerManager.h"
 
-#include "engine/core/Api.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,8 +1,8 @@
 #include "game/player/PlayerSliderMovement.h"
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/time/Time.h"
+#include "engine/platform/Api.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

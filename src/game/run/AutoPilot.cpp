@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Api.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Api.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Keys.h"

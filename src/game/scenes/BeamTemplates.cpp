@@ -1,11 +1,11 @@
 #include "game/scenes/BeamTemplates.h"
 
-#include "engine/core/Api.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/physics/ParticleSystem.h"
+#include "engine/platform/Api.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/EffectArt.h"

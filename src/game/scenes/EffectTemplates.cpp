@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Api.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/platform/Api.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 #include "game/art/PropArt.h"

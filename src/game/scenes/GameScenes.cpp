@@ -1,6 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
-#include "engine/core/Engine.h"
+#include "engine/platform/Engine.h"
 #include "game/core/Names.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EffectsScene.h"

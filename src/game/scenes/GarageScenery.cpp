@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Api.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Api.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMirror.h"

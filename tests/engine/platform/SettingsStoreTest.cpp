@@ -69,15 +69,25 @@ TEST(SettingsStore, RefusesNonFiniteFloatsAndKeepsTheOldValue) {
   EXPECT_FALSE(store.HasKey("Other"));
 }
 
-TEST(SettingsStore, ObserverSeesEachWrite) {
+// Each observer hears every write until its subscription goes; the others hear on.
+TEST(SettingsStore, EveryObserverSeesEachWrite) {
+  using Seen = std::vector<std::pair<std::string, SettingValue>>;
   MemorySettingsStore store;
-  std::vector<std::pair<std::string, SettingValue>> seen;
-  store.SetWriteObserver(
-      [&](const std::string& key, const SettingValue& value) { seen.emplace_back(key, value); });
-  store.SetInt("A", 1);
-  store.SetString("B", "b");
-  std::vector<std::pair<std::string, SettingValue>> expected = {{"A", 1}, {"B", "b"}};
-  EXPECT_EQ(seen, expected);
+  Seen first, second;
+  auto watch = [&store](Seen& seen) {
+    return store.AddWriteObserver([&seen](const std::string& key, const SettingValue& value) {
+      seen.emplace_back(key, value);
+    });
+  };
+  Subscription one = watch(first);
+  {
+    Subscription two = watch(second);
+    store.SetInt("A", 1);
+    store.SetString("B", "b");
+  }
+  store.SetFloat("C", 0.5f);
+  EXPECT_EQ(first, (Seen{{"A", 1}, {"B", "b"}, {"C", 0.5f}}));
+  EXPECT_EQ(second, (Seen{{"A", 1}, {"B", "b"}}));
 }
 
 TEST(SettingsStore, ValueTextIsShortestThatReadsBack) {
@@ -565,8 +575,9 @@ TEST_F(SqliteSettingsStoreTest, AfterACheckpointTheFileAloneHoldsEverything) {
 // Records each write the store reports as stored.
 struct SeenWrites {
   std::vector<std::string> keys;
+  Subscription watching;
   void Watch(SettingsStore& store) {
-    store.SetWriteObserver(
+    watching = store.AddWriteObserver(
         [this](const std::string& key, const SettingValue&) { keys.push_back(key); });
   }
 };

@@ -17,12 +17,9 @@ namespace {
 // Tests run headless: pages are recorded, never opened.
 class StorePageTest : public testing_support::EngineFixture {
  protected:
-  StorePageTest() {
-    StorePage::onOpened = [this](const std::string& url) { opened.push_back(url); };
-  }
-  ~StorePageTest() override { StorePage::onOpened = nullptr; }
-
   std::vector<std::string> opened;
+  Subscription listening_ =
+      StorePage::onOpened.Add([this](const std::string& url) { opened.push_back(url); });
 };
 
 TEST_F(StorePageTest, OnlyHttpsAddressesAreOpened) {

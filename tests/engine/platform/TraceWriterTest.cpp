@@ -6,7 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/platform/StorePage.h"
 #include "engine/platform/TraceWriter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -59,6 +61,41 @@ TEST_F(TraceWriterTest, LabelTextIsQuotedAsJson) {
   EXPECT_EQ(OnDisk(),
             "{\"frame\":0,\"event\":\"text\",\"object\":\"Label\",\"text\":"
             "\"say \\\"hi\\\"\\\\\\n\\tnow\\u0001\"}\n");
+}
+
+// Whatever else listens to writes, texts, UI shown or hidden and store pages hears them beside
+// the trace, and leaves without taking the trace with it.
+TEST_F(TraceWriterTest, OtherListenersHearBesideTheTrace) {
+  GameObject* label = CreateObject("Label", CreateObject("Canvas"));
+  label->AddComponent<RectTransform>();
+  Text* text = label->AddComponent<Text>();
+  std::vector<std::string> heard;
+  std::vector<Subscription> others;
+  others.push_back(store().AddWriteObserver(
+      [&](const std::string& key, const SettingValue&) { heard.push_back("set " + key); }));
+  others.push_back(Text::onTextChanged.Add([&](const Text& t) { heard.push_back(t.text()); }));
+  others.push_back(world().AddActivationObserver([&](GameObject& object, bool active) {
+    heard.push_back(object.name + (active ? " on" : " off"));
+  }));
+  others.push_back(StorePage::onOpened.Add([&](const std::string& url) { heard.push_back(url); }));
+
+  store().SetInt("TotalCoins", 7);
+  text->SetText("07");
+  label->SetActive(false);
+  StorePage::Open("https://example.com/game");
+  EXPECT_EQ(heard, (std::vector<std::string>{"set TotalCoins", "07", "Label off",
+                                             "https://example.com/game"}));
+
+  others.clear();
+  store().SetInt("TotalCoins", 8);
+  EXPECT_EQ(heard.size(), 4u) << "a listener that left hears nothing more";
+  EXPECT_EQ(
+      OnDisk(),
+      "{\"frame\":0,\"event\":\"set\",\"key\":\"TotalCoins\",\"type\":\"int\",\"value\":7}\n"
+      "{\"frame\":0,\"event\":\"text\",\"object\":\"Label\",\"text\":\"07\"}\n"
+      "{\"frame\":0,\"event\":\"active\",\"object\":\"Label\",\"value\":false}\n"
+      "{\"frame\":0,\"event\":\"open\",\"url\":\"https://example.com/game\"}\n"
+      "{\"frame\":0,\"event\":\"set\",\"key\":\"TotalCoins\",\"type\":\"int\",\"value\":8}\n");
 }
 
 }  // namespace

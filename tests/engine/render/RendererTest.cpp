@@ -497,12 +497,12 @@ TEST_F(TextTest, ShadowAndOutlineAddColourAroundTheGlyphs) {
 
 TEST(TextChanges, AreReportedOnlyWhenTheTextDiffers) {
   std::vector<std::string> seen;
-  Text::onTextChanged = [&seen](const Text& t) { seen.push_back(t.text()); };
+  engine::Subscription listening =
+      Text::onTextChanged.Add([&seen](const Text& t) { seen.push_back(t.text()); });
   Text label;
   label.SetText("07");
   label.SetText("07");
   label.SetText("08");
-  Text::onTextChanged = nullptr;
   EXPECT_EQ(seen, (std::vector<std::string>{"07", "08"}));
 }
 

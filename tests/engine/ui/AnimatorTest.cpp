@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
 #include "support/EngineFixture.h"
 

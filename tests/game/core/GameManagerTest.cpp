@@ -42,9 +42,10 @@ TEST_F(GameManagerTest, OneManagerSurvivesEveryLoadAndItsMusicPlaysOn) {
 
   // The menu's own timers stamp their times on every load; only the defaults count here.
   int writes = 0;
-  store().SetWriteObserver([&](const std::string& key, const engine::SettingValue&) {
-    for (const auto& entry : game::SavedStateDefaults::Ordered()) writes += entry.first == key;
-  });
+  engine::Subscription watching =
+      store().AddWriteObserver([&](const std::string& key, const engine::SettingValue&) {
+        for (const auto& entry : game::SavedStateDefaults::Ordered()) writes += entry.first == key;
+      });
   engine::LoadScene(game::scene::Play);
   Step();
   engine::LoadScene(game::scene::Main);

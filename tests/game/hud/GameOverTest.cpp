@@ -4,9 +4,9 @@
 #include <functional>
 #include <ostream>
 
-#include "engine/core/Api.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/time/Time.h"
+#include "engine/platform/Api.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"

@@ -3,8 +3,8 @@
 #include <climits>
 #include <utility>
 
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

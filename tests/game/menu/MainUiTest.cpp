@@ -3,7 +3,7 @@
 #include <climits>
 #include <functional>
 
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"

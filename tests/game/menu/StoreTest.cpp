@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

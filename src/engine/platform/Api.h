@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/platform/Engine.h"
 
 namespace engine {
 

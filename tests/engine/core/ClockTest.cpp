@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/time/Clock.h"
-#include "engine/time/ManualClock.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ManualClock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/time/ManualClock.h"
+#include "engine/core/ManualClock.h"
 
 #include <cmath>
 

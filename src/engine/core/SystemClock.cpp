@@ -1,4 +1,4 @@
-#include "engine/time/SystemClock.h"
+#include "engine/core/SystemClock.h"
 
 #include <ctime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/time/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace engine {
 

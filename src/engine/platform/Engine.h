@@ -7,17 +7,18 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Service.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/time/Clock.h"
-#include "engine/time/RoutineRunner.h"
-#include "engine/time/Scheduler.h"
 
 namespace engine {
 
@@ -88,6 +89,12 @@ class Engine {
   Physics2D physics_;
   SceneManager scenes_;
   Templates templates_;
+  // The parts that lower layers reach without knowing the engine.
+  Service<Random>::Provide randomService_{random_};
+  Service<AudioMixer>::Provide audioService_{audio_};
+  Service<Scheduler>::Provide schedulerService_{scheduler_};
+  Service<RoutineRunner>::Provide routineService_{routines_};
+  Service<Physics2D>::Provide physicsService_{physics_};
   Hook inputHook_;
   std::vector<Hook> fixedHooks_;
   std::vector<Hook> lateHooks_;

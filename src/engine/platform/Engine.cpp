@@ -1,12 +1,12 @@
-#include "engine/core/Engine.h"
+#include "engine/platform/Engine.h"
 
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Time.h"
 #include "engine/platform/HouseAdService.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 

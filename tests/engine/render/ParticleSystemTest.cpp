@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 
 namespace {

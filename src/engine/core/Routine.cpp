@@ -1,6 +1,6 @@
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

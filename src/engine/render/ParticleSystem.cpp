@@ -1,16 +1,18 @@
-#include "engine/physics/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -25,7 +27,7 @@ ParticleSystem::Particle ParticleSystem::Spawn(Random& random) const {
 }
 
 void ParticleSystem::Awake() {
-  Random& random = Engine::Get().random();
+  Random& random = Service<Random>::Get();
   particles_.clear();
   for (int i = 0; i < burst; ++i) particles_.push_back(Spawn(random));
 }
@@ -35,7 +37,7 @@ void ParticleSystem::FixedUpdate() {
   Emit(Time::fixedDeltaTime);
   Collide();
   if (particles_.empty() && destroyWhenDone && !(emissionRate > 0.0f)) {
-    Engine::Get().world().Destroy(&gameObject());
+    gameObject().world().Destroy(&gameObject());
   }
 }
 
@@ -45,7 +47,7 @@ void ParticleSystem::Emit(float dt) {
     return;
   }
   owed_ = std::min(owed_ + emissionRate * dt, 1000.0f);
-  Random& random = Engine::Get().random();
+  Random& random = Service<Random>::Get();
   for (; owed_ >= 1.0f; owed_ -= 1.0f) particles_.push_back(Spawn(random));
 }
 
@@ -61,7 +63,7 @@ void ParticleSystem::Move(float dt) {
 
 void ParticleSystem::Collide() {
   if (collidesWith == 0) return;
-  Physics2D& physics = Engine::Get().physics();
+  Physics2D& physics = Service<Physics2D>::Get();
   std::vector<Collider2D*> hits;
   std::vector<Ref<GameObject>> touched;
   for (const Particle& p : particles_) {
