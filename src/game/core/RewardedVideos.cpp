@@ -65,7 +65,7 @@ void GrantMenuKey(engine::Behaviour* requester, engine::AdResult result) {
 void PayCoins(engine::Behaviour* requester, engine::AdResult result) {
   const bool finished = result == engine::AdResult::Finished;
   if (auto* menu = dynamic_cast<MainUi*>(requester)) {
-    menu->StartCoroutine(menu::CoinsRewardedByAdOrNot,
+    menu->StartCoroutine(method::CoinsRewardedByAdOrNot,
                          std::string(finished ? "Rewarded" : "NotRewarded"));
   } else if (finished) {
     engine::SettingsStore& store = engine::Settings();
@@ -81,7 +81,7 @@ void FreeDraw(engine::Behaviour* requester, engine::AdResult result) {
     GameManager::IsLuckyDrawAd = true;
     menu->StartCoroutine(method::ProcessLuckyDraw);
   } else {
-    menu->StartCoroutine(menu::LuckyDrawAdNotAvailable);
+    menu->StartCoroutine(method::LuckyDrawAdNotAvailable);
   }
 }
 

@@ -7,10 +7,7 @@
 
 namespace game {
 
-MissileShooting::MissileShooting() {
-  Bind(method::FireMissile, &MissileShooting::FireMissile);
-  Bind("StartShootingMissile", &MissileShooting::StartShootingMissile);
-}
+MissileShooting::MissileShooting() { Bind(method::FireMissile, &MissileShooting::FireMissile); }
 
 void MissileShooting::Start() {
   playui = engine::FindObjectOfType<PlayUi>();

@@ -14,8 +14,6 @@
 
 namespace game {
 
-PlayerManager::PlayerManager() { Bind("OnGameOverPlayer", &PlayerManager::OnGameOverPlayer); }
-
 void PlayerManager::Awake() {
   engine::SettingsStore& store = engine::Settings();
   if (store.GetString("IsSideWeaponUpgraded") == "Yes" && Pistols) Pistols->SetActive(true);
