@@ -83,7 +83,7 @@ struct ShowcaseParts {
   const char* nextName;
   void (MainUi::*step)(int);  // what the arrows call
   MainUi::ButtonRef& button;
-  const char* buyName;  // the buy-or-select button's, after its handler
+  const char* buyName;  // the buy-or-select button's name, after its handler
   void (MainUi::*buy)();
   MainUi::ObjectRef& priceImage;
   MainUi::ObjectRef& priceText;
