@@ -75,10 +75,6 @@ class Behaviour : public Component {
       methods_[name].call = [invoke](const MethodArg& arg) { invoke(arg); };
     }
   }
-  // Makes an action callable by name: for operations that differ only in their data.
-  void Bind(const std::string& name, std::function<void()> action) {
-    methods_[name].call = [action = std::move(action)](const MethodArg&) { action(); };
-  }
 
  private:
   friend class World;

@@ -67,7 +67,7 @@ void Icon(GameObject* parent, SDL_FRect r) {
 }
 
 void OnClick(GameObject* object, const std::function<void()>& fn) {
-  object->AddComponent<Button>()->onClick.push_back({{}, {}, {}, false, fn});
+  object->AddComponent<Button>()->onClick.emplace_back(fn);
 }
 
 GameObject* HiddenCanvas(GameObject* root, const std::string& name, int order) {

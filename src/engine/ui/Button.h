@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -9,8 +11,10 @@ class Button : public Selectable {
  public:
   std::vector<UiHandler> onClick;
 
-  void AddListener(Behaviour* target, const std::string& method, MethodArg arg = {}) {
-    onClick.push_back({target, method, std::move(arg), false, {}});
+  // target->*method(), with the argument if one is given.
+  template <class T, class M, class... A>
+  void AddListener(T* target, M method, A&&... arg) {
+    onClick.emplace_back(target, method, std::forward<A>(arg)...);
   }
   // A click: the handlers run if the button can be pressed now.
   void Click();

@@ -29,8 +29,9 @@ class Slider : public Selectable {
   void SetValueWithoutNotify(float value);
   float normalizedValue() const;
 
-  void AddValueListener(Behaviour* target, const std::string& method) {
-    onValueChanged.push_back({target, method, {}, true, {}});
+  template <class T, class B>
+  void AddValueListener(T* target, void (B::*method)(float)) {
+    onValueChanged.emplace_back(target, method);
   }
 
   // The value a pointer at this canvas x asks for.

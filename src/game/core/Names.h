@@ -151,9 +151,28 @@ inline constexpr const char* LoadAd = "LoadAd";
 inline constexpr const char* ProcessLuckyDraw = "ProcessLuckyDraw";
 inline constexpr const char* lightsStart = "lightsStart";
 inline constexpr const char* lightsCheck = "lightsCheck";
+inline constexpr const char* ShowBanner = "ShowBanner";
+inline constexpr const char* ShowBannerWhenReady = "ShowBannerWhenReady";
+inline constexpr const char* CoinsRewardedByAdOrNot = "CoinsRewardedByAdOrNot";
+inline constexpr const char* LuckyDrawAdNotAvailable = "LuckyDrawAdNotAvailable";
 }  // namespace method
 
-// The menu's controls, named after the handlers they call, and its routine.
+// The run's controls, named after the handlers they call (the offer's after its fields).
+namespace play {
+inline constexpr const char* OnPause = "OnPause";
+inline constexpr const char* OnResume = "OnResume";
+inline constexpr const char* Home = "Home";
+inline constexpr const char* Restart = "Restart";
+inline constexpr const char* RateUs = "RateUs";
+inline constexpr const char* directResultShow = "directResultShow";
+inline constexpr const char* GameOverCoinBtn = "GameOverCoinBtn";
+inline constexpr const char* GameOverAdBtn = "GameOverAdBtn";
+inline constexpr const char* keyrewardedpanelClosed = "keyrewardedpanelClosed";
+inline constexpr const char* watchVideoForKeyinPlayUi = "watchVideoForKeyinPlayUi";
+inline constexpr const char* close = "close";
+}  // namespace play
+
+// The menu's controls, named after the handlers they call.
 namespace menu {
 inline constexpr const char* OnPlayPressed = "OnPlayPressed";
 inline constexpr const char* CloseNoKeys = "CloseNoKeys";
@@ -170,7 +189,6 @@ inline constexpr const char* ToggleHold = "ToggleHold";
 inline constexpr const char* ResetControls = "ResetControls";
 inline constexpr const char* DoneUpgradePopUpPanel = "DoneUpgradePopUpPanel";
 inline constexpr const char* LetsGo = "LetsGo";
-inline constexpr const char* ShowBannerWhenReady = "ShowBannerWhenReady";
 inline constexpr const char* openBuyKeysPanel = "openBuyKeysPanel";
 inline constexpr const char* closeBuyKeyPanel = "closeBuyKeyPanel";
 inline constexpr const char* openBuyCoinsPanel = "openBuyCoinsPanel";
@@ -181,20 +199,14 @@ inline constexpr const char* watchVideoForKey = "watchVideoForKey";
 inline constexpr const char* keyRewardedDone = "keyRewardedDone";
 inline constexpr const char* notRewardedDone = "notRewardedDone";
 inline constexpr const char* CloseNotEnoughCoinsPanel = "CloseNotEnoughCoinsPanel";
-inline constexpr const char* OpenEarnCoinPanel = "OpenEarnCoinPanel";
 inline constexpr const char* DoneEarnCoinsPanel = "DoneEarnCoinsPanel";
-inline constexpr const char* ShowRewardedAdForCoins = "ShowRewardedAdForCoins";
-inline constexpr const char* CoinsRewardedByAdOrNot = "CoinsRewardedByAdOrNot";
 inline constexpr const char* OnUpgradeCarPressed = "OnUpgradeCarPressed";
 inline constexpr const char* DoneUpgrade = "DoneUpgrade";
 inline constexpr const char* OnUpgradeCarClick = "OnUpgradeCarClick";
 inline constexpr const char* OnUpgradeCodexClick = "OnUpgradeCodexClick";
-inline constexpr const char* CarUpDown = "CarUpDown";
 inline constexpr const char* PurchaseOrSelectCar = "PurchaseOrSelectCar";
-inline constexpr const char* DroneUpDown = "DroneUpDown";
 inline constexpr const char* PurchaseOrSelectDrone = "PurchaseOrSelectDrone";
 inline constexpr const char* OnPaintClick = "OnPaintClick";
-inline constexpr const char* UpgradeOrSelectPaint = "UpgradeOrSelectPaint";
 inline constexpr const char* BackFromSubMenu = "BackFromSubMenu";
 inline constexpr const char* OnDailyCoinsReward = "OnDailyCoinsReward";
 inline constexpr const char* BackToMain = "BackToMain";
@@ -205,7 +217,6 @@ inline constexpr const char* LuckyDrawDiceClick = "LuckyDrawDiceClick";
 inline constexpr const char* LuckyDrawClose = "LuckyDrawClose";
 inline constexpr const char* LuckyDrawByCoins = "LuckyDrawByCoins";
 inline constexpr const char* LukyDrawByAd = "LukyDrawByAd";
-inline constexpr const char* LuckyDrawAdNotAvailable = "LuckyDrawAdNotAvailable";
 inline constexpr const char* LuckyDrawTapToContinue = "LuckyDrawTapToContinue";
 inline constexpr const char* OnWeaponClick = "OnWeaponClick";
 inline constexpr const char* OnArmorClick = "OnArmorClick";
@@ -216,12 +227,6 @@ inline constexpr const char* UpgradeArmor = "UpgradeArmor";
 inline constexpr const char* UpgradeSideWeapon = "UpgradeSideWeapon";
 inline constexpr const char* UpgradeTopGun = "UpgradeTopGun";
 inline constexpr const char* OnUpgradePickupClick = "OnUpgradePickupClick";
-inline constexpr const char* UpgradeBoostPickup = "UpgradeBoostPickup";
-inline constexpr const char* UpgradeMagnetPickup = "UpgradeMagnetPickup";
-inline constexpr const char* UpgradeDoubleBulletsPickup = "UpgradeDoubleBulletsPickup";
-inline constexpr const char* UpgradeTwoXPickup = "UpgradeTwoXPickup";
-inline constexpr const char* UpgradeDoubleCoinsPickup = "UpgradeDoubleCoinsPickup";
-inline constexpr const char* ShowPickupsDecriptionPanel = "ShowPickupsDecriptionPanel";
 inline constexpr const char* ClosePickupsDecriptionPanel = "ClosePickupsDecriptionPanel";
 }  // namespace menu
 

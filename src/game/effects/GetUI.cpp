@@ -15,12 +15,12 @@ constexpr float kTau = 6.28318531f;
 
 struct SliderHandler {
   const char* slider;
-  const char* method;
+  void (GetUI::*method)(float);
 };
-constexpr SliderHandler kHandlers[] = {{obj::AnmSlider, "AnimationSpd"},
-                                       {obj::ScaleSlider, "Scale"},
-                                       {obj::LengthSlider, "MaxLength"},
-                                       {obj::ColorSlider, "BeamColor"}};
+constexpr SliderHandler kHandlers[] = {{obj::AnmSlider, &GetUI::AnimationSpd},
+                                       {obj::ScaleSlider, &GetUI::Scale},
+                                       {obj::LengthSlider, &GetUI::MaxLength},
+                                       {obj::ColorSlider, &GetUI::BeamColor}};
 
 }  // namespace
 
@@ -28,13 +28,6 @@ engine::Color GetUI::Hue(float v) {
   const float a = kTau * v;
   auto channel = [a](float shift) { return std::max(0.0f, std::cos(a + shift)) + 0.05f; };
   return {channel(0.0f), channel(kTau / 3.0f), channel(2.0f * kTau / 3.0f), 1.0f};
-}
-
-GetUI::GetUI() {
-  Bind("AnimationSpd", &GetUI::AnimationSpd);
-  Bind("Scale", &GetUI::Scale);
-  Bind("MaxLength", &GetUI::MaxLength);
-  Bind("BeamColor", &GetUI::BeamColor);
 }
 
 BeamParam* GetUI::Shooter() const {

@@ -16,7 +16,6 @@ class GetUI : public engine::Behaviour {
   // A hue in 0..1 round the colour wheel, never quite black in any channel.
   static engine::Color Hue(float v);
 
-  GetUI();
   void Start() override;
   void Update() override;
 

@@ -7,8 +7,6 @@
 
 namespace game {
 
-JumpScene::JumpScene() { Bind("ChangeScene", &JumpScene::ChangeScene); }
-
 void JumpScene::ChangeScene() {
   engine::Log::Debug("SceneChange:" + std::to_string(scene_index));
   engine::LoadScene(scene_index);

@@ -9,7 +9,6 @@ class JumpScene : public engine::Behaviour {
  public:
   int scene_index = 0;
 
-  JumpScene();
   void ChangeScene();
 };
 

@@ -28,12 +28,7 @@ std::array<int, 5> WaveOrder(float r) {
 
 EnemyVehiclePooling::EnemyVehiclePooling() {
   Bind(method::startinsvehicle, &EnemyVehiclePooling::startinsvehicle);
-  Bind("InsVehicle", &EnemyVehiclePooling::InsVehicle);
-  Bind("DestroyVehicle", &EnemyVehiclePooling::DestroyVehicle);
-  Bind("SpeedingUp", &EnemyVehiclePooling::SpeedingUp);
-  Bind("SpeedingNormal", &EnemyVehiclePooling::SpeedingNormal);
   Bind(method::ActiveBigEnemy, &EnemyVehiclePooling::ActiveBigEnemy);
-  Bind("OnBigEnemyImage", &EnemyVehiclePooling::OnBigEnemyImage);
 }
 
 void EnemyVehiclePooling::Awake() {

@@ -8,10 +8,7 @@
 
 namespace game {
 
-MissileShooting::MissileShooting() {
-  Bind(method::FireMissile, &MissileShooting::FireMissile);
-  Bind("StartShootingMissile", &MissileShooting::StartShootingMissile);
-}
+MissileShooting::MissileShooting() { Bind(method::FireMissile, &MissileShooting::FireMissile); }
 
 void MissileShooting::Start() {
   run = engine::FindObjectOfType<RunState>();

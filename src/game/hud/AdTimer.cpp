@@ -5,8 +5,6 @@
 
 namespace game {
 
-AdTimer::AdTimer() { Bind("OnAdTimeOver", &AdTimer::OnAdTimeOver); }
-
 void AdTimer::Start() { playui = engine::FindObjectOfType<PlayUi>(); }
 
 void AdTimer::OnAdTimeOver() {

@@ -12,7 +12,6 @@ class AdTimer : public engine::Behaviour {
  public:
   engine::Ref<PlayUi> playui;
 
-  AdTimer();
   void Start() override;
   void OnAdTimeOver();
 };

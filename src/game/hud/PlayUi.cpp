@@ -58,28 +58,11 @@ int ClampedProduct(int a, int b) {
 PlayUi::PlayUi() {
   Bind(method::OnGameOver, &PlayUi::OnGameOver);
   Bind(method::PlayTutorial, &PlayUi::PlayTutorial);
-  Bind("ShowBanner", &PlayUi::ShowBanner);
-  Bind("OnPause", &PlayUi::OnPause);
-  Bind("OnResume", &PlayUi::OnResume);
-  Bind("Home", &PlayUi::Home);
-  Bind("Restart", &PlayUi::Restart);
-  Bind("close", &PlayUi::close);
-  Bind("turnOff", &PlayUi::turnOff);
-  Bind("Sfx", &PlayUi::Sfx);
-  Bind("Music", &PlayUi::Music);
-  Bind("PlayerControlSensitivity", &PlayUi::PlayerControlSensitivity);
-  Bind("RateUs", &PlayUi::RateUs);
+  Bind(method::ShowBanner, &PlayUi::ShowBanner);
   Bind(method::Calculations, &PlayUi::Calculations);
-  Bind("directResultShow", &PlayUi::directResultShow);
-  Bind("OnAdTimeOver", &PlayUi::OnAdTimeOver);
-  Bind("OnCoinsClick", &PlayUi::OnCoinsClick);
-  Bind("OnTimerAdClick", &PlayUi::OnTimerAdClick);
-  Bind("AdRewardedOrNotCo", &PlayUi::AdRewardedOrNotCo);
   Bind(method::NotRewarded, &PlayUi::NotRewarded);
   Bind(method::ResumeGame, &PlayUi::ResumeGame);
   Bind(method::OnPlayerCollision, &PlayUi::OnPlayerCollision);
-  Bind("watchVideoForKeyinPlayUi", &PlayUi::watchVideoForKeyinPlayUi);
-  Bind("keyrewardedpanelClosed", &PlayUi::keyrewardedpanelClosed);
 }
 
 int PlayUi::LevelThreshold(int level) {
@@ -100,7 +83,7 @@ void PlayUi::Awake() {
   GameManager::CurrentRoad = RoadTheme::ForLevel(StoredLevel());
   ShowOnly(Drones, store.GetInt(key::CurrentDrone));
   ShowOnly(Cars, store.GetInt(key::CurrentCar));
-  StartCoroutine("ShowBanner");
+  StartCoroutine(method::ShowBanner);
   state = gameObject().GetComponent<RunState>();
   if (state) state->Watch(this);
 }

@@ -8,14 +8,6 @@ namespace game {
 
 using menu_view::SetShown;
 
-ControlsPanel::ControlsPanel() {
-  Bind(menu::OpenControls, &ControlsPanel::OpenControls);
-  Bind(menu::CloseControls, &ControlsPanel::CloseControls);
-  Bind(menu::Rebind, &ControlsPanel::Rebind);
-  Bind(menu::ToggleHold, &ControlsPanel::ToggleHold);
-  Bind(menu::ResetControls, &ControlsPanel::ResetControls);
-}
-
 void ControlsPanel::OpenControls() {
   Refresh();
   SetShown(Panel, true);

@@ -22,7 +22,6 @@ class ControlsPanel : public engine::Behaviour {
   std::array<engine::Ref<engine::Text>, kCells> Cells;
   engine::Ref<engine::Text> HoldTogglesLabel;
 
-  ControlsPanel();
   void OpenControls();
   void CloseControls();
   // cell = row × 2 + (0 keys, 1 pad)

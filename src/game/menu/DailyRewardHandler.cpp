@@ -38,9 +38,6 @@ std::string TimeLeftText(engine::LocalTime since) {
 }  // namespace
 
 DailyRewardHandler::DailyRewardHandler() {
-  Bind(menu::OnDailyCoinsReward, &DailyRewardHandler::OnDailyCoinsReward);
-  Bind(menu::BackToMain, &DailyRewardHandler::BackToMain);
-  Bind(menu::CollectDailyReward, &DailyRewardHandler::CollectDailyReward);
   Bind(method::CoinsRewarded, &DailyRewardHandler::CoinsRewarded);
   Bind(method::Counting, &DailyRewardHandler::Counting);
 }

@@ -14,10 +14,6 @@ namespace {
 std::string Caption(bool fullscreen) { return fullscreen ? "FULLSCREEN: ON" : "FULLSCREEN: OFF"; }
 }  // namespace
 
-FullscreenToggle::FullscreenToggle() {
-  Bind(menu::ToggleFullscreen, &FullscreenToggle::ToggleFullscreen);
-}
-
 void FullscreenToggle::Update() {
   const std::string caption = Caption(WindowPlacement::Fullscreen(engine::Prefs()));
   if (Label && Label->text() != caption) Label->SetText(caption);

@@ -12,7 +12,6 @@ class FullscreenToggle : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> Label;
 
-  FullscreenToggle();
   void Update() override;
   void ToggleFullscreen();
 };

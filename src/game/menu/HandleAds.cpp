@@ -20,13 +20,7 @@ std::string ShownKey(size_t n) { return "Ad" + std::to_string(n) + "Shown"; }
 
 }  // namespace
 
-HandleAds::HandleAds() {
-  Bind(method::LoadAd, &HandleAds::LoadAd);
-  Bind("ShowInstructions", &HandleAds::ShowInstructions);
-  Bind(menu::LetsGo, &HandleAds::LetsGo);
-  Bind(menu::Tamberlyn, &HandleAds::Tamberlyn);
-  Bind(menu::CloseAd, &HandleAds::CloseAd);
-}
+HandleAds::HandleAds() { Bind(method::LoadAd, &HandleAds::LoadAd); }
 
 void HandleAds::Start() {
   engine::SettingsStore& store = engine::Settings();

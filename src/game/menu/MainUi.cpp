@@ -20,29 +20,9 @@ namespace game {
 using namespace menu_view;
 
 MainUi::MainUi() {
-  Bind(menu::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady);
-  Bind(menu::OnPlayPressed, &MainUi::OnPlayPressed);
-  Bind(menu::CloseNoKeys, &MainUi::CloseNoKeys);
-  Bind(menu::OnSettingsPressed, &MainUi::OnSettingsPressed);
-  Bind(menu::DoneSettings, &MainUi::DoneSettings);
-  Bind(menu::OnQuitPressed, &MainUi::OnQuitPressed);
-  Bind(menu::QuitGame, &MainUi::QuitGame);
-  Bind(menu::StayInGame, &MainUi::StayInGame);
-  Bind(menu::DoneUpgradePopUpPanel, &MainUi::DoneUpgradePopUpPanel);
-  Bind("BackFromSubMenu", &MainUi::BackFromSubMenu);
-  Bind("Sfx", &MainUi::Sfx);
-  Bind("Music", &MainUi::Music);
-  Bind("PlayerControlSensitivity", &MainUi::PlayerControlSensitivity);
-  Bind("SetAllTotalCoinTextsOfPanels", &MainUi::SetAllTotalCoinTextsOfPanels);
-  Bind("diamondsUpdate", &MainUi::diamondsUpdate);
-  Bind("keysUpdate", &MainUi::keysUpdate);
-  Bind("restartUpdatetext", &MainUi::restartUpdatetext);
-  Bind("RateUs", &MainUi::RateUs);
+  Bind(method::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady);
   BindStore();
-  BindGarage();
   BindLuckyDraw();
-  BindUpgrades();
-  BindPickups();
 }
 
 void MainUi::Start() {
@@ -71,7 +51,7 @@ void MainUi::Start() {
   PreparePickups();
   PrepareGarage();
   PrepareLuckyDraw();
-  StartCoroutine(menu::ShowBannerWhenReady);
+  StartCoroutine(method::ShowBannerWhenReady);
 }
 
 void MainUi::ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label) {

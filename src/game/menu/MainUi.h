@@ -228,9 +228,8 @@ class MainUi : public engine::Behaviour {
   void ClosePickupsDecriptionPanel(std::string panelname);
 
  private:
-  // Each area of the menu binds its own handlers.
+  // Each area of the menu binds its own routines.
   void BindStore();
-  void BindGarage();
   void BindLuckyDraw();
   void PrepareLuckyDraw();
   void AwardPrize(int prize);
@@ -261,8 +260,6 @@ class MainUi : public engine::Behaviour {
   struct GearPurchase;
   struct PickupTrack;
   enum PickupIndex { kBoost, kMagnet, kDoubleBullets, kTwoX };
-  void BindUpgrades();
-  void BindPickups();
   void PrepareUpgrades();
   void PreparePickups();
   // The price of the step at counter; a negative stored price counts as free.

@@ -61,20 +61,6 @@ struct MainUi::Showcase {
   }
 };
 
-void MainUi::BindGarage() {
-  Bind(menu::OnUpgradeCarPressed, &MainUi::OnUpgradeCarPressed);
-  Bind(menu::DoneUpgrade, &MainUi::DoneUpgrade);
-  Bind(menu::OnUpgradeCarClick, &MainUi::OnUpgradeCarClick);
-  Bind(menu::OnUpgradeCodexClick, &MainUi::OnUpgradeCodexClick);
-  Bind(menu::CarUpDown, &MainUi::CarUpDown);
-  Bind(menu::PurchaseOrSelectCar, &MainUi::PurchaseOrSelectCar);
-  Bind(menu::DroneUpDown, &MainUi::DroneUpDown);
-  Bind(menu::PurchaseOrSelectDrone, &MainUi::PurchaseOrSelectDrone);
-  Bind(menu::OnPaintClick, &MainUi::OnPaintClick);
-  Bind("handlepaintupgrade", &MainUi::handlepaintupgrade);
-  Bind(menu::UpgradeOrSelectPaint, &MainUi::UpgradeOrSelectPaint);
-}
-
 void MainUi::PrepareGarage() {
   engine::SettingsStore& store = engine::Settings();
   OnUpgradeCarClick();

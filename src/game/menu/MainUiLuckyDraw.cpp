@@ -58,13 +58,8 @@ void SetLit(const MainUi::ImageRef& highlight, bool lit) {
 }  // namespace
 
 void MainUi::BindLuckyDraw() {
-  Bind(menu::LuckyDrawDiceClick, &MainUi::LuckyDrawDiceClick);
-  Bind(menu::LuckyDrawClose, &MainUi::LuckyDrawClose);
-  Bind(menu::LuckyDrawByCoins, &MainUi::LuckyDrawByCoins);
-  Bind(menu::LukyDrawByAd, &MainUi::LukyDrawByAd);
   Bind(method::ProcessLuckyDraw, &MainUi::ProcessLuckyDraw);
-  Bind(menu::LuckyDrawAdNotAvailable, &MainUi::LuckyDrawAdNotAvailable);
-  Bind(menu::LuckyDrawTapToContinue, &MainUi::LuckyDrawTapToContinue);
+  Bind(method::LuckyDrawAdNotAvailable, &MainUi::LuckyDrawAdNotAvailable);
 }
 
 void MainUi::PrepareLuckyDraw() {
@@ -105,7 +100,7 @@ void MainUi::LukyDrawByAd() {
       GameManager::IsLuckyDrawAd = true;
       menu->StartCoroutine(method::ProcessLuckyDraw);
     } else {
-      menu->StartCoroutine(menu::LuckyDrawAdNotAvailable);
+      menu->StartCoroutine(method::LuckyDrawAdNotAvailable);
     }
   });
 }

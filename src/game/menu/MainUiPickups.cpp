@@ -34,17 +34,6 @@ struct MainUi::PickupTrack {
   std::string PricePrefix() const { return std::string(name) + "Pickup"; }
 };
 
-void MainUi::BindPickups() {
-  Bind(menu::OnUpgradePickupClick, &MainUi::OnUpgradePickupClick);
-  Bind(menu::UpgradeBoostPickup, &MainUi::UpgradeBoostPickup);
-  Bind(menu::UpgradeMagnetPickup, &MainUi::UpgradeMagnetPickup);
-  Bind(menu::UpgradeDoubleBulletsPickup, &MainUi::UpgradeDoubleBulletsPickup);
-  Bind(menu::UpgradeTwoXPickup, &MainUi::UpgradeTwoXPickup);
-  Bind(menu::UpgradeDoubleCoinsPickup, &MainUi::UpgradeDoubleCoinsPickup);
-  Bind(menu::ShowPickupsDecriptionPanel, &MainUi::ShowPickupsDecriptionPanel);
-  Bind(menu::ClosePickupsDecriptionPanel, &MainUi::ClosePickupsDecriptionPanel);
-}
-
 std::array<MainUi::PickupTrack, 4> MainUi::PickupTracks() {
   return {{{"Boost", BoostPickupUpgradeBtn, BoostPickupUpgradeBtnText, BoostPickupUpgradeLevelText,
             BoostPickupLevelFillImage},

@@ -12,31 +12,7 @@ namespace game {
 
 using namespace menu_view;
 
-void MainUi::BindStore() {
-  for (const Bundle& bundle : kKeyBundles)
-    Bind(bundle.handler, [this, &bundle] { BuyKeys(bundle); });
-  for (const Bundle& bundle : kCoinBundles) {
-    Bind(bundle.handler, [this, &bundle] { BuyCoins(bundle); });
-  }
-  Bind(menu::openBuyKeysPanel, &MainUi::openBuyKeysPanel);
-  Bind(menu::closeBuyKeyPanel, &MainUi::closeBuyKeyPanel);
-  Bind(menu::openBuyCoinsPanel, &MainUi::openBuyCoinsPanel);
-  Bind(menu::closeBuycoinsPanel, &MainUi::closeBuycoinsPanel);
-  Bind(menu::keysNotBuy, &MainUi::keysNotBuy);
-  Bind("videoPanelOnInPlay", &MainUi::videoPanelOnInPlay);
-  Bind(menu::closeVideoPanel, &MainUi::closeVideoPanel);
-  Bind(menu::watchVideoForKey, &MainUi::watchVideoForKey);
-  Bind("keyRewarded", &MainUi::keyRewarded);
-  Bind(menu::keyRewardedDone, &MainUi::keyRewardedDone);
-  Bind("NotRewardedForKey", &MainUi::NotRewardedForKey);
-  Bind(menu::notRewardedDone, &MainUi::notRewardedDone);
-  Bind("NotEnoughCash", &MainUi::NotEnoughCash);
-  Bind(menu::CloseNotEnoughCoinsPanel, &MainUi::CloseNotEnoughCoinsPanel);
-  Bind(menu::OpenEarnCoinPanel, &MainUi::OpenEarnCoinPanel);
-  Bind(menu::DoneEarnCoinsPanel, &MainUi::DoneEarnCoinsPanel);
-  Bind(menu::ShowRewardedAdForCoins, &MainUi::ShowRewardedAdForCoins);
-  Bind(menu::CoinsRewardedByAdOrNot, &MainUi::CoinsRewardedByAdOrNot);
-}
+void MainUi::BindStore() { Bind(method::CoinsRewardedByAdOrNot, &MainUi::CoinsRewardedByAdOrNot); }
 
 const MainUi::Bundle MainUi::kKeyBundles[9] = {{"buyFivekeysOnTenDiamonds", 5, 5},
                                                {"buyTenkeysOnTwelveDiamonds", 10, 12},
@@ -149,7 +125,7 @@ void MainUi::ShowRewardedAdForCoins(int coins) {
   RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
     const bool finished = result == engine::AdResult::Finished;
     if (menu) {
-      menu->StartCoroutine(menu::CoinsRewardedByAdOrNot,
+      menu->StartCoroutine(method::CoinsRewardedByAdOrNot,
                            std::string(finished ? "Rewarded" : "NotRewarded"));
     } else if (finished) {
       RewardedVideos::PayAdCoins();

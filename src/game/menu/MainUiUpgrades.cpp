@@ -46,17 +46,6 @@ struct MainUi::GearPurchase {
   std::array<ObjectRef, kCarCount>& models;
 };
 
-void MainUi::BindUpgrades() {
-  Bind(menu::OnWeaponClick, &MainUi::OnWeaponClick);
-  Bind(menu::OnArmorClick, &MainUi::OnArmorClick);
-  Bind(menu::OnSideWeaponClick, &MainUi::OnSideWeaponClick);
-  Bind(menu::OnTopGunClick, &MainUi::OnTopGunClick);
-  Bind(menu::UpgradeMainWeapon, &MainUi::UpgradeMainWeapon);
-  Bind(menu::UpgradeArmor, &MainUi::UpgradeArmor);
-  Bind(menu::UpgradeSideWeapon, &MainUi::UpgradeSideWeapon);
-  Bind(menu::UpgradeTopGun, &MainUi::UpgradeTopGun);
-}
-
 // [SECTION] Paying
 
 int MainUi::StepPrice(const std::string& pricePrefix, int counter) {

@@ -4,8 +4,6 @@
 
 namespace game {
 
-DeActivate::DeActivate() { Bind("OffAnim", &DeActivate::OffAnim); }
-
 void DeActivate::OffAnim() { gameObject().SetActive(false); }
 
 }  // namespace game

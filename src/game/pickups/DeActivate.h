@@ -7,7 +7,6 @@ namespace game {
 // Hides its own object when an effect's animation says it is over.
 class DeActivate : public engine::Behaviour {
  public:
-  DeActivate();
   void OffAnim();
 };
 

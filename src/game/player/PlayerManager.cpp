@@ -15,8 +15,6 @@
 
 namespace game {
 
-PlayerManager::PlayerManager() { Bind("OnGameOverPlayer", &PlayerManager::OnGameOverPlayer); }
-
 void PlayerManager::Awake() {
   engine::SettingsStore& store = engine::Settings();
   if (store.GetString(key::IsSideWeaponUpgraded) == "Yes" && Pistols) Pistols->SetActive(true);

@@ -28,7 +28,6 @@ class PlayerManager : public engine::Behaviour {
   ObjectRef NoCollision;
   engine::Ref<RunState> run;
 
-  PlayerManager();
   void Awake() override;
   void Start() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -28,9 +28,6 @@ void Launch(engine::GameObject& bullet, glm::vec2 at) {
 }  // namespace
 
 PlayerSliderMovement::PlayerSliderMovement() {
-  Bind("OnDown", &PlayerSliderMovement::OnDown);
-  Bind("OnUp", &PlayerSliderMovement::OnUp);
-  Bind("OnChe", &PlayerSliderMovement::OnChe);
   Bind(method::Firing, &PlayerSliderMovement::Firing);
   Bind(method::DoubleFiring, &PlayerSliderMovement::DoubleFiring);
   Bind(method::TrippleFiring, &PlayerSliderMovement::TrippleFiring);

@@ -48,21 +48,22 @@ void AutoPilot::Drive() {
   const bool haveKey = engine::Settings().GetInt(key::TotalKeys) > 0;
   if (haveKey) waitingForKey_ = false;
   // The screens in front of the road, in the order a player would deal with them.
-  for (const char* button : {menu::CloseAd, menu::LetsGo, menu::DoneUpgradePopUpPanel, "OnResume",
-                             "keyrewardedpanelClosed", "close", menu::OnPlayPressed}) {
+  for (const char* button :
+       {menu::CloseAd, menu::LetsGo, menu::DoneUpgradePopUpPanel, play::OnResume,
+        play::keyrewardedpanelClosed, play::close, menu::OnPlayPressed}) {
     if (button == menu::OnPlayPressed && waitingForKey_) continue;
     if (Shown(button)) {
       events->Click(button);
       return;
     }
   }
-  if (Shown("GameOverCoinBtn")) {
-    events->Click("GameOverCoinBtn");
+  if (Shown(play::GameOverCoinBtn)) {
+    events->Click(play::GameOverCoinBtn);
     return;
   }
-  if (Shown("Restart") || Shown("Home")) {
-    if (haveKey && events->Click("Restart")) return;
-    events->Click("Home");
+  if (Shown(play::Restart) || Shown(play::Home)) {
+    if (haveKey && events->Click(play::Restart)) return;
+    events->Click(play::Home);
     return;
   }
   Steer();

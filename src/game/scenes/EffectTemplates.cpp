@@ -42,9 +42,7 @@ engine::GameObject* MakeExplosion(engine::World& world, const char* name, float 
   engine::Animator::Clip burst;
   burst.duration = length;
   burst.pose = [scale](engine::GameObject& o, float t) { PoseExplosion(o, t, scale); };
-  engine::UiHandler done;
-  done.fn = [object] { engine::Destroy(object); };
-  burst.onEnd.push_back(std::move(done));
+  burst.onEnd.emplace_back([object] { engine::Destroy(object); });
   auto* animator = object->AddComponent<engine::Animator>();
   animator->AddClip(kBurst, std::move(burst));
   animator->playOnEnable = kBurst;

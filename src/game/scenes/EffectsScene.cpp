@@ -1,6 +1,7 @@
 #include "game/scenes/EffectsScene.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -153,12 +154,12 @@ struct Control {
 
 // The readout beside a slider keeps its value (or colour) in view.
 void Readout(engine::Slider* slider, GameObject* row, const Control& c, float y) {
-  engine::UiHandler show;
+  std::function<void()> show;
   engine::Ref<engine::Slider> from = slider;
   if (c.format) {
     engine::Ref<Text> label = FlatLabel(row, std::string(c.slider) + "Value", {800, y, 160, 64}, "",
                                         40, UI::kWhite, Text::HAlign::kRight);
-    show.fn = [from, label, format = c.format] {
+    show = [from, label, format = c.format] {
       char text[16];
       std::snprintf(text, sizeof text, format, from ? from->value() : 0.0f);
       if (label) label->SetText(text);
@@ -166,21 +167,22 @@ void Readout(engine::Slider* slider, GameObject* row, const Control& c, float y)
   } else {
     engine::Ref<engine::Image> swatch =
         UI::Panel(row, std::string(c.slider) + "Swatch", {880, y + 8, 80, 48}, UI::kWhite, 14);
-    show.fn = [from, swatch] {
+    show = [from, swatch] {
       if (swatch && from) swatch->color = GetUI::Hue(from->value()).ToRgba();
     };
   }
-  show.fn();
-  slider->onValueChanged.push_back(std::move(show));
+  show();
+  slider->onValueChanged.emplace_back(std::move(show));
 }
 
-void BuildControls(GameObject* canvas, GetUI& ui, JumpScene& jump) {
+void BuildControls(GameObject* canvas, JumpScene& jump) {
   GameObject* card =
       &UI::Panel(canvas, "BeamControls", {40, 1384, 1000, 516}, Rgba::Hex(0x0b1020), 40)
            ->gameObject();
   FlatLabel(card, "BeamControlsTitle", {40, 22, 400, 70}, "BEAM", 48, UI::kAccent,
             Text::HAlign::kLeft);
-  UI::TextButton(card, kChangeScene, {760, 24, 200, 68}, "MENU", UI::kAccent, jump, 40);
+  UI::TextButton(card, kChangeScene, {760, 24, 200, 68}, "MENU", UI::kAccent,
+                 {&jump, &JumpScene::ChangeScene}, 40);
   const Control controls[] = {{obj::AnmSlider, "SPEED", 0.02f, 0.3f, 0.1f, "%.2f"},
                               {obj::ScaleSlider, "SCALE", 0.3f, 2.0f, 1.0f, "%.2f"},
                               {obj::LengthSlider, "LENGTH", 4.0f, 32.0f, 32.0f, "%.1f"},
@@ -190,7 +192,7 @@ void BuildControls(GameObject* canvas, GetUI& ui, JumpScene& jump) {
     FlatLabel(card, std::string(c.slider) + "Caption", {40, y, 220, 64}, c.caption, 40, UI::kMuted,
               Text::HAlign::kLeft);
     engine::Slider* slider =
-        UI::DragSlider(card, c.slider, {270, y + 16, 500, 32}, c.min, c.max, ui, "");
+        UI::DragSlider(card, c.slider, {270, y + 16, 500, 32}, c.min, c.max, {});
     // The beam handlers are the GetUI's to add.
     slider->onValueChanged.clear();
     slider->SetValueWithoutNotify(c.value);
@@ -209,11 +211,11 @@ void BuildControls(GameObject* canvas, GetUI& ui, JumpScene& jump) {
 
 void BuildUi(engine::World& world, GameObject* turret) {
   GameObject* canvas = UI::Canvas(world, "EffectsCanvas");
-  auto* ui = canvas->AddComponent<GetUI>();
+  canvas->AddComponent<GetUI>();
   auto* jump = world.CreateObject("JumpScene")->AddComponent<JumpScene>();
   jump->scene_index = 0;  // the menu
   BuildMarquee(canvas);
-  BuildControls(canvas, *ui, *jump);
+  BuildControls(canvas, *jump);
   Text* caption = UI::Label(canvas, "ShowcaseCaption", {0, 420, 1080, 52},
                             "DEMO  \xC2\xB7  MOVE THE POINTER TO TAKE OVER", 40, UI::kMuted);
   auto* show = world.CreateObject("Showcase")->AddComponent<EffectsShowcase>();

@@ -48,7 +48,7 @@ Text* Total(GameObject* parent, const std::string& name, SDL_FRect rect,
 
 void BuildHeader(GameObject* panel, MainUi& ui) {
   UI::IconButton(panel, menu::DoneUpgrade, {30, 46, 110, 110},
-                 SpriteLibrary::Icon(PropArt::Icon::kHome), ui);
+                 SpriteLibrary::Icon(PropArt::Icon::kHome), {&ui, &MainUi::DoneUpgrade});
   UI::Label(panel, "GarageTitle", {160, 46, 420, 110}, "GARAGE", 72, UI::kAccent,
             Text::HAlign::kLeft);
   ui.UpgradeTotalCoins =
@@ -58,8 +58,9 @@ void BuildHeader(GameObject* panel, MainUi& ui) {
 }
 
 // A tab: its plain and highlighted faces, and the button that selects it.
-engine::Button* Tab(GameObject* panel, const char* handler, SDL_FRect rect, const char* label,
-                    MainUi::ObjectRef& on, MainUi::ObjectRef& off, MainUi& ui) {
+engine::Button* Tab(GameObject* panel, const char* handler, void (MainUi::*onClick)(),
+                    SDL_FRect rect, const char* label, MainUi::ObjectRef& on,
+                    MainUi::ObjectRef& off, MainUi& ui) {
   GameObject* tab = UI::Node(panel, handler, rect);
   off = &UI::Panel(tab, std::string(handler) + "Off", {0, 0, rect.w, rect.h}, kTabOff, 30)
              ->gameObject();
@@ -68,7 +69,7 @@ engine::Button* Tab(GameObject* panel, const char* handler, SDL_FRect rect, cons
   UI::Label(tab, std::string(handler) + "Label", {0, 0, rect.w, rect.h}, label, 46, UI::kWhite)
       ->outlineColor = Rgba::Hex(0x000000, 160);
   auto* button = tab->AddComponent<engine::Button>();
-  button->AddListener(&ui, handler);
+  button->AddListener(&ui, onClick);
   return button;
 }
 
@@ -81,9 +82,10 @@ struct ShowcaseParts {
   const char* previousName;
   MainUi::ObjectRef& next;
   const char* nextName;
-  const char* step;  // the handler the arrows call
+  void (MainUi::*step)(int);  // what the arrows call
   MainUi::ButtonRef& button;
-  const char* buy;  // the handler of the buy-or-select button
+  const char* buyName;  // the buy-or-select button's name, after its handler
+  void (MainUi::*buy)();
   MainUi::ObjectRef& priceImage;
   MainUi::ObjectRef& priceText;
   MainUi::ObjectRef& selectText;
@@ -92,25 +94,24 @@ struct ShowcaseParts {
 
 // Arrows either side of a stage, the items on it (one shown at a time) and the button under it.
 void BuildShowcase(GameObject* container, const ShowcaseParts& parts, MainUi& ui) {
-  parts.previous = UI::IconButton(container, parts.step, {60, 320, 120, 120},
-                                  SpriteLibrary::Icon(PropArt::Icon::kPrevious), ui, -1);
-  parts.previous->name = parts.previousName;
-  parts.next = UI::IconButton(container, parts.step, {900, 320, 120, 120},
-                              SpriteLibrary::Icon(PropArt::Icon::kNext), ui, 1);
-  parts.next->name = parts.nextName;
+  parts.previous =
+      UI::IconButton(container, parts.previousName, {60, 320, 120, 120},
+                     SpriteLibrary::Icon(PropArt::Icon::kPrevious), {&ui, parts.step, -1});
+  parts.next = UI::IconButton(container, parts.nextName, {900, 320, 120, 120},
+                              SpriteLibrary::Icon(PropArt::Icon::kNext), {&ui, parts.step, 1});
   for (int i = 0; i < parts.count; ++i) parts.items[i]->SetActive(false);
 
-  engine::Image* face = UI::Panel(container, parts.buy, {290, 790, 500, 130}, UI::kAccent, 65);
+  engine::Image* face = UI::Panel(container, parts.buyName, {290, 790, 500, 130}, UI::kAccent, 65);
   GameObject* f = &face->gameObject();
   parts.button = f->AddComponent<engine::Button>();
   parts.button->AddListener(&ui, parts.buy);
   parts.priceImage =
-      &UI::Picture(f, std::string(parts.buy) + "PriceIcon", {80, 25, 80, 80}, parts.currency)
+      &UI::Picture(f, std::string(parts.buyName) + "PriceIcon", {80, 25, 80, 80}, parts.currency)
            ->gameObject();
-  Text* price = UI::Label(f, std::string(parts.buy) + "Price", {170, 0, 280, 130}, "", 60, UI::kInk,
-                          Text::HAlign::kLeft);
+  Text* price = UI::Label(f, std::string(parts.buyName) + "Price", {170, 0, 280, 130}, "", 60,
+                          UI::kInk, Text::HAlign::kLeft);
   Text* select =
-      UI::Label(f, std::string(parts.buy) + "Select", {0, 0, 500, 130}, "Select", 60, UI::kInk);
+      UI::Label(f, std::string(parts.buyName) + "Select", {0, 0, 500, 130}, "Select", 60, UI::kInk);
   price->shadowColor = select->shadowColor = Rgba{};
   parts.priceText = &price->gameObject();
   parts.selectText = &select->gameObject();
@@ -143,8 +144,9 @@ void BuildCars(GameObject* panel, MainUi& ui) {
   }
   BuildShowcase(container,
                 {ui.Cars.data(), MainUi::kCarCount, ui.UpCarButton, "UpCarButton", ui.DownCarButton,
-                 "DownCarButton", menu::CarUpDown, ui.CarSelectButton, menu::PurchaseOrSelectCar,
-                 ui.CarCoinImage, ui.CarCoinTextObj, ui.CarSelectTextObj, SpriteLibrary::Diamond()},
+                 "DownCarButton", &MainUi::CarUpDown, ui.CarSelectButton, menu::PurchaseOrSelectCar,
+                 &MainUi::PurchaseOrSelectCar, ui.CarCoinImage, ui.CarCoinTextObj,
+                 ui.CarSelectTextObj, SpriteLibrary::Diamond()},
                 ui);
   ui.UpgradeCarContainer = container;
 }
@@ -161,9 +163,9 @@ void BuildDrones(GameObject* panel, MainUi& ui) {
   BuildShowcase(
       container,
       {ui.DroneUpgrades.data(), MainUi::kDroneCount, ui.UpDroneBtn, "UpDroneBtn", ui.DownDroneBtn,
-       "DownDroneBtn", menu::DroneUpDown, ui.DroneUpgradeOrSelectBtn, menu::PurchaseOrSelectDrone,
-       ui.DroneUpgradeBtnCoinImagObje, ui.DroneUpgradeBtnCoinTextObj,
-       ui.DroneUpgradeBtnSelectTextObj, SpriteLibrary::Coin()},
+       "DownDroneBtn", &MainUi::DroneUpDown, ui.DroneUpgradeOrSelectBtn,
+       menu::PurchaseOrSelectDrone, &MainUi::PurchaseOrSelectDrone, ui.DroneUpgradeBtnCoinImagObje,
+       ui.DroneUpgradeBtnCoinTextObj, ui.DroneUpgradeBtnSelectTextObj, SpriteLibrary::Coin()},
       ui);
   ui.CodexContainer = container;
 }
@@ -174,8 +176,8 @@ void BuildUpgradeList(GameObject* container, MainUi& ui) {
   GameObject* list = UI::Node(container, "Upgrades", {40, 950, 1000, 480});
   // Dark like the upgrade entries beside it.
   GameObject* paint =
-      UI::OfferButton(list, menu::OnPaintClick, menu::OnPaintClick, {0, 370, 1000, 110},
-                      SpriteLibrary::PlayerCar(1, 2), "PAINT JOB", kTabOff, ui, 44);
+      UI::OfferButton(list, menu::OnPaintClick, {0, 370, 1000, 110}, SpriteLibrary::PlayerCar(1, 2),
+                      "PAINT JOB", kTabOff, {&ui, &MainUi::OnPaintClick}, 44);
   paint->transform()
       .Find(std::string(menu::OnPaintClick) + "Label")
       ->gameObject()
@@ -203,7 +205,7 @@ void BuildPaintShop(GameObject* container, MainUi& ui) {
     engine::Image* tick = UI::Picture(s, obj::Tick, {kSwatch - 55, 5, 50, 50},
                                       SpriteLibrary::Icon(PropArt::Icon::kCheck));
     tick->SetEnabled(false);
-    s->AddComponent<engine::Button>()->AddListener(&ui, menu::UpgradeOrSelectPaint, name);
+    s->AddComponent<engine::Button>()->AddListener(&ui, &MainUi::UpgradeOrSelectPaint, name);
     ui.Paints[paint - 1] = s;
     if (paint >= 2) {
       ui.PaintTexts[paint - 2] =
@@ -212,8 +214,8 @@ void BuildPaintShop(GameObject* container, MainUi& ui) {
                ->gameObject();
     }
   }
-  UI::TextButton(shop, menu::BackFromSubMenu, {393, 360, 400, 90}, "BACK", UI::kWhite, ui, 44,
-                 std::string("SubMenuPaint"));
+  UI::TextButton(shop, menu::BackFromSubMenu, {393, 360, 400, 90}, "BACK", UI::kWhite,
+                 {&ui, &MainUi::BackFromSubMenu, std::string("SubMenuPaint")}, 44);
   UI::Focus(shop, menu::BackFromSubMenu, menu::BackFromSubMenu);
   shop->SetActive(false);
   ui.SubMenuPaint = shop;
@@ -225,12 +227,14 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   GameObject* panel =
       &UI::Panel(canvas, "UpgradeCarPanel", {0, 0, 1080, 1920}, UI::kInk)->gameObject();
   BuildHeader(panel, ui);
-  ui.UpgradeCarBtn = Tab(panel, menu::OnUpgradeCarClick, {40, 190, 320, 110}, "CARS",
-                         ui.upgradeCarOnImage, ui.upgradeCarOffImage, ui);
-  ui.UpgradePickupsBtn = Tab(panel, menu::OnUpgradePickupClick, {380, 190, 320, 110}, "PICKUPS",
-                             ui.pickupOnImage, ui.pickupOffImage, ui);
-  ui.CodexBtn = Tab(panel, menu::OnUpgradeCodexClick, {720, 190, 320, 110}, "DRONES",
-                    ui.droneOnImage, ui.droneOffImage, ui);
+  ui.UpgradeCarBtn =
+      Tab(panel, menu::OnUpgradeCarClick, &MainUi::OnUpgradeCarClick, {40, 190, 320, 110}, "CARS",
+          ui.upgradeCarOnImage, ui.upgradeCarOffImage, ui);
+  ui.UpgradePickupsBtn =
+      Tab(panel, menu::OnUpgradePickupClick, &MainUi::OnUpgradePickupClick, {380, 190, 320, 110},
+          "PICKUPS", ui.pickupOnImage, ui.pickupOffImage, ui);
+  ui.CodexBtn = Tab(panel, menu::OnUpgradeCodexClick, &MainUi::OnUpgradeCodexClick,
+                    {720, 190, 320, 110}, "DRONES", ui.droneOnImage, ui.droneOffImage, ui);
   BuildCars(panel, ui);
   BuildUpgradeList(ui.UpgradeCarContainer.get(), ui);
   UpgradeScenery::Build(panel, ui);
@@ -238,7 +242,7 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildDrones(panel, ui);
   UI::Focus(panel, menu::PurchaseOrSelectCar, menu::DoneUpgrade);
   UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {150, 1305, 380, 120}, "GARAGE",
-                 UI::kWhite, ui, 56);
+                 UI::kWhite, {&ui, &MainUi::OnUpgradeCarPressed}, 56);
   panel->SetActive(false);
   ui.UpgradeCarPanel = panel;
 }

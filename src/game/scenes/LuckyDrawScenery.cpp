@@ -92,7 +92,7 @@ void BuildTiles(GameObject* card, MainUi& ui) {
 
 void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
   ui.DiceBtn = UI::TextButton(ui.MainPanel.get(), menu::LuckyDrawDiceClick, {550, 1305, 380, 120},
-                              "LUCKY DRAW", UI::kWhite, ui, 48);
+                              "LUCKY DRAW", UI::kWhite, {&ui, &MainUi::LuckyDrawDiceClick}, 48);
 
   GameObject* panel = UI::Overlay(canvas, "LuckyDrawPanel");
   GameObject* card = UI::Card(panel, "LuckyDrawCard", {60, 150, 960, 1600});
@@ -107,16 +107,17 @@ void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildTiles(card, ui);
 
   ui.LuckyDrawByCoinsBtn = UI::OfferButton(
-      card, menu::LuckyDrawByCoins, menu::LuckyDrawByCoins, {60, 1170, 410, 130},
-      SpriteLibrary::Coin(), std::to_string(MainUi::kLuckyDrawPrice), UI::kAccent, ui);
-  ui.LuckyDrawByAdBtn =
-      UI::OfferButton(card, menu::LukyDrawByAd, menu::LukyDrawByAd, {490, 1170, 410, 130},
-                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo, ui);
+      card, menu::LuckyDrawByCoins, {60, 1170, 410, 130}, SpriteLibrary::Coin(),
+      std::to_string(MainUi::kLuckyDrawPrice), UI::kAccent, {&ui, &MainUi::LuckyDrawByCoins});
+  ui.LuckyDrawByAdBtn = UI::OfferButton(card, menu::LukyDrawByAd, {490, 1170, 410, 130},
+                                        SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo,
+                                        {&ui, &MainUi::LukyDrawByAd});
   ui.LuckyDrawTapToContinueBtn =
       UI::TextButton(card, menu::LuckyDrawTapToContinue, {180, 1170, 600, 130}, "TAP TO CONTINUE",
-                     UI::kAccent, ui, 48);
+                     UI::kAccent, {&ui, &MainUi::LuckyDrawTapToContinue}, 48);
   ui.LuckyDrawTapToContinueBtn->SetActive(false);
-  UI::TextButton(card, menu::LuckyDrawClose, {280, 1360, 400, 110}, "CLOSE", UI::kWhite, ui);
+  UI::TextButton(card, menu::LuckyDrawClose, {280, 1360, 400, 110}, "CLOSE", UI::kWhite,
+                 {&ui, &MainUi::LuckyDrawClose});
   UI::Focus(panel, menu::LuckyDrawByCoins, menu::LuckyDrawClose);
   auto* tick = card->AddComponent<engine::AudioSource>();
   tick->clip = SoundLibrary::Click();

@@ -65,7 +65,7 @@ void BuildTotals(GameObject* panel, MainUi& ui) {
   ui.mainTotalKeys = Counter(panel, "mainTotalKeys", {380, 48, 230, 104}, SpriteLibrary::Key());
   ui.diamondtext = Counter(panel, "diamondtext", {630, 48, 260, 104}, SpriteLibrary::Diamond());
   UI::IconButton(panel, menu::OnSettingsPressed, {936, 48, 104, 104},
-                 SpriteLibrary::Icon(PropArt::Icon::kSettings), ui);
+                 SpriteLibrary::Icon(PropArt::Icon::kSettings), {&ui, &MainUi::OnSettingsPressed});
 }
 
 void BuildTitle(GameObject* panel) {
@@ -98,14 +98,16 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui) {
   GameObject* panel = UI::Node(canvas, "MainPanel", {0, 0, 1080, 1920});
   BuildTotals(panel, ui);
   BuildTitle(panel);
-  UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent, ui, 90);
+  UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent,
+                 {&ui, &MainUi::OnPlayPressed}, 90);
   BuildKeyIcons(panel, ui);
   UI::DeviceLabel(
       panel, "Hint", {60, 1664, 960, 70},
       {"Hold to fire  \xC2\xB7  Let go to slow time",
        "Arrows and Return choose  \xC2\xB7  Esc quits", "D-pad and A choose  \xC2\xB7  B quits"},
       40);
-  UI::TextButton(panel, menu::OnQuitPressed, {40, 1480, 130, 90}, "QUIT", UI::kWhite, ui, 40);
+  UI::TextButton(panel, menu::OnQuitPressed, {40, 1480, 130, 90}, "QUIT", UI::kWhite,
+                 {&ui, &MainUi::OnQuitPressed}, 40);
   // Escape or pad B on the menu asks whether to quit.
   UI::Focus(panel, menu::OnPlayPressed, menu::OnQuitPressed);
   ui.MainPanel = panel;
@@ -115,11 +117,11 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui) {
 
 engine::Slider* SettingRow(GameObject* card, const std::string& slider, float y,
                            std::shared_ptr<engine::Sprite> icon, const std::string& caption,
-                           float min, float max, const std::string& handler, MainUi& ui) {
+                           float min, float max, void (MainUi::*handler)(float), MainUi& ui) {
   UI::Picture(card, slider + "Icon", {60, y, 90, 90}, std::move(icon));
   UI::Label(card, slider + "Caption", {170, y, 270, 90}, caption, 44, UI::kMuted,
             Text::HAlign::kLeft);
-  return UI::DragSlider(card, slider, {470, y + 25, 370, 40}, min, max, ui, handler);
+  return UI::DragSlider(card, slider, {470, y + 25, 370, 40}, min, max, {&ui, handler});
 }
 
 // Each action of a run with its key and its pad button, each pressed to bind it anew.
@@ -139,16 +141,18 @@ void BuildControls(GameObject* canvas, ControlsPanel& controls) {
     }
     GameObject* button =
         UI::TextButton(card, menu::Rebind, {360.0f + 290 * float(cell % 2), y, 280, 120}, "",
-                       UI::kMuted, controls, 40, cell);
+                       UI::kMuted, {&controls, &ControlsPanel::Rebind, cell}, 40);
     button->name = std::string(menu::Rebind) + std::to_string(cell);  // one name a cell
     controls.Cells[size_t(cell)] = button->GetComponentInChildren<Text>(true);
   }
-  GameObject* hold = UI::TextButton(card, menu::ToggleHold, {30, 850, 560, 110},
-                                    "HOLD TOGGLES: OFF", UI::kMuted, controls, 40);
+  GameObject* hold =
+      UI::TextButton(card, menu::ToggleHold, {30, 850, 560, 110}, "HOLD TOGGLES: OFF", UI::kMuted,
+                     {&controls, &ControlsPanel::ToggleHold}, 40);
   controls.HoldTogglesLabel = hold->GetComponentInChildren<Text>(true);
-  UI::TextButton(card, menu::ResetControls, {620, 850, 310, 110}, "RESET", UI::kWhite, controls,
-                 40);
-  UI::TextButton(card, menu::CloseControls, {280, 1000, 400, 120}, "DONE", UI::kAccent, controls);
+  UI::TextButton(card, menu::ResetControls, {620, 850, 310, 110}, "RESET", UI::kWhite,
+                 {&controls, &ControlsPanel::ResetControls}, 40);
+  UI::TextButton(card, menu::CloseControls, {280, 1000, 400, 120}, "DONE", UI::kAccent,
+                 {&controls, &ControlsPanel::CloseControls});
   UI::Focus(panel, menu::CloseControls, menu::CloseControls);
   controls.Panel = panel;
 }
@@ -162,19 +166,21 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
   UI::Label(card, "SettingsTitle", {0, 40, 900, 130}, "SETTINGS", 96, UI::kAccent);
   // The same ranges as the run's pause panel, so both show a stored value alike.
   ui.SFXSlider = SettingRow(card, "SFXSlider", 220, SpriteLibrary::Icon(PropArt::Icon::kSound),
-                            "SOUND", -80.0f, 0.0f, "Sfx", ui);
+                            "SOUND", -80.0f, 0.0f, &MainUi::Sfx, ui);
   ui.MusicSlider = SettingRow(card, "MusicSlider", 360, SpriteLibrary::Icon(PropArt::Icon::kMusic),
-                              "MUSIC", -80.0f, 0.0f, "Music", ui);
+                              "MUSIC", -80.0f, 0.0f, &MainUi::Music, ui);
   ui.PlayerControlSensitivitySlider =
       SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
-                 "STEERING", 2.0f, 8.0f, "PlayerControlSensitivity", ui);
+                 "STEERING", 2.0f, 8.0f, &MainUi::PlayerControlSensitivity, ui);
   auto* fullscreen = card->AddComponent<FullscreenToggle>();
-  GameObject* toggle = UI::TextButton(card, menu::ToggleFullscreen, {40, 650, 480, 110},
-                                      "FULLSCREEN: OFF", UI::kMuted, *fullscreen, 44);
+  GameObject* toggle =
+      UI::TextButton(card, menu::ToggleFullscreen, {40, 650, 480, 110}, "FULLSCREEN: OFF",
+                     UI::kMuted, {fullscreen, &FullscreenToggle::ToggleFullscreen}, 44);
   fullscreen->Label = toggle->GetComponentInChildren<Text>();
-  UI::TextButton(card, menu::OpenControls, {540, 650, 320, 110}, "CONTROLS", UI::kMuted, controls,
-                 44);
-  UI::TextButton(card, menu::DoneSettings, {250, 810, 400, 120}, "DONE", UI::kAccent, ui);
+  UI::TextButton(card, menu::OpenControls, {540, 650, 320, 110}, "CONTROLS", UI::kMuted,
+                 {&controls, &ControlsPanel::OpenControls}, 44);
+  UI::TextButton(card, menu::DoneSettings, {250, 810, 400, 120}, "DONE", UI::kAccent,
+                 {&ui, &MainUi::DoneSettings});
   UI::Focus(panel, menu::DoneSettings, menu::DoneSettings);
   panel->SetActive(false);
   ui.SettingsPanel = panel;
@@ -206,7 +212,8 @@ void BuildUpgradePopUp(GameObject* canvas, MainUi& ui) {
       ->outlineColor = Rgba::Hex(0x000000, 200);
   UI::Label(card, "UpgradePopUpHint", {60, 440, 740, 160},
             "New upgrades are waiting for you in the garage.", 42, UI::kWhite);
-  UI::TextButton(card, menu::DoneUpgradePopUpPanel, {230, 640, 400, 120}, "OK", UI::kAccent, ui);
+  UI::TextButton(card, menu::DoneUpgradePopUpPanel, {230, 640, 400, 120}, "OK", UI::kAccent,
+                 {&ui, &MainUi::DoneUpgradePopUpPanel});
   UI::Focus(panel, menu::DoneUpgradePopUpPanel, menu::DoneUpgradePopUpPanel);
   ui.UpgradePopUpPanel = panel;
 }
@@ -217,8 +224,10 @@ void BuildQuit(GameObject* canvas, MainUi& ui) {
   UI::Label(card, "QuitTitle", {0, 60, 800, 130}, "Quit?", 96, UI::kAccent)->outlineColor =
       Rgba::Hex(0x000000, 200);
   UI::Label(card, "QuitHint", {40, 190, 720, 70}, "Your progress is saved.", 40, UI::kMuted);
-  UI::TextButton(card, menu::QuitGame, {60, 320, 320, 120}, "QUIT", UI::kAccent, ui);
-  UI::TextButton(card, menu::StayInGame, {420, 320, 320, 120}, "STAY", UI::kWhite, ui);
+  UI::TextButton(card, menu::QuitGame, {60, 320, 320, 120}, "QUIT", UI::kAccent,
+                 {&ui, &MainUi::QuitGame});
+  UI::TextButton(card, menu::StayInGame, {420, 320, 320, 120}, "STAY", UI::kWhite,
+                 {&ui, &MainUi::StayInGame});
   UI::Focus(panel, menu::QuitGame, menu::StayInGame);
   ui.QuitPanel = panel;
 }
@@ -229,11 +238,13 @@ void BuildNoKeys(GameObject* canvas, MainUi& ui) {
   UI::Picture(card, "NoKeysIcon", {355, 40, 150, 150}, SpriteLibrary::Key());
   UI::Label(card, "NoKeysTitle", {0, 200, 860, 110}, "NO KEYS LEFT", 76, UI::kAccent);
   UI::Label(card, "NoKeysHint", {40, 310, 780, 90}, "Every run takes a key.", 40);
-  UI::OfferButton(card, menu::keysNotBuy, menu::keysNotBuy, {60, 430, 360, 120},
-                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo, ui, 52);
-  UI::OfferButton(card, "NoKeysBuyKeys", menu::openBuyKeysPanel, {440, 430, 360, 120},
-                  SpriteLibrary::Diamond(), "BUY", UI::kAccent, ui, 52);
-  UI::TextButton(card, menu::CloseNoKeys, {230, 600, 400, 110}, "LATER", UI::kWhite, ui);
+  UI::OfferButton(card, menu::keysNotBuy, {60, 430, 360, 120},
+                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo,
+                  {&ui, &MainUi::keysNotBuy}, 52);
+  UI::OfferButton(card, "NoKeysBuyKeys", {440, 430, 360, 120}, SpriteLibrary::Diamond(), "BUY",
+                  UI::kAccent, {&ui, &MainUi::openBuyKeysPanel}, 52);
+  UI::TextButton(card, menu::CloseNoKeys, {230, 600, 400, 110}, "LATER", UI::kWhite,
+                 {&ui, &MainUi::CloseNoKeys});
   UI::Focus(panel, menu::keysNotBuy, menu::CloseNoKeys);
   ui.keyBuysWhenPlayUnable = panel;
 }
@@ -244,7 +255,8 @@ void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
   UI::Picture(card, "InstructionsCar", {355, 50, 150, 260}, SpriteLibrary::PlayerCar(1, 1));
   ui.InstructionsDesText =
       UI::Label(card, "InstructionsDesText", {40, 330, 780, 470}, "", 56, UI::kWhite);
-  UI::TextButton(card, menu::LetsGo, {230, 830, 400, 120}, "LET'S GO", UI::kAccent, welcome);
+  UI::TextButton(card, menu::LetsGo, {230, 830, 400, 120}, "LET'S GO", UI::kAccent,
+                 {&welcome, &HandleAds::LetsGo});
   UI::Focus(panel, menu::LetsGo, menu::LetsGo);
   ui.InstructionsPanel = panel;
   welcome.InstructionsPanel = panel;
@@ -267,10 +279,10 @@ void BuildPromotion(GameObject* canvas, HandleAds& ads) {
   UI::Label(card, "TamberlynAdTitle", {0, 520, 860, 120}, promo.title, 80, UI::kAccent)
       ->outlineColor = Rgba::Hex(0x000000, 200);
   UI::Label(card, "TamberlynAdPitch", {60, 640, 740, 100}, promo.pitch, 42, UI::kWhite);
-  UI::TextButton(card, menu::Tamberlyn, {180, 780, 500, 130}, promo.callToAction, UI::kAccent, ads,
-                 56);
-  UI::TextButton(card, menu::CloseAd, {280, 940, 300, 90}, "NOT NOW", UI::kWhite, ads, 40,
-                 std::string(menu::Tamberlyn));
+  UI::TextButton(card, menu::Tamberlyn, {180, 780, 500, 130}, promo.callToAction, UI::kAccent,
+                 {&ads, &HandleAds::Tamberlyn}, 56);
+  UI::TextButton(card, menu::CloseAd, {280, 940, 300, 90}, "NOT NOW", UI::kWhite,
+                 {&ads, &HandleAds::CloseAd, std::string(menu::Tamberlyn)}, 40);
   // A key press to get past the poster never opens a store page.
   UI::Focus(poster, menu::CloseAd, menu::CloseAd);
   UI::PopOnShow(card, 0.85f);

@@ -71,10 +71,12 @@ void BuildDailyPanel(GameObject* canvas, DailyRewardHandler& handler) {
             UI::kMuted);
   BuildDays(card, handler);
   handler.RewardInNext = UI::Label(card, "RewardInNext", {0, 710, 960, 90}, "", 54);
-  handler.CollectDailyRewardObj = UI::TextButton(
-      card, menu::CollectDailyReward, {230, 830, 500, 130}, "COLLECT", UI::kAccent, handler, 60);
+  handler.CollectDailyRewardObj =
+      UI::TextButton(card, menu::CollectDailyReward, {230, 830, 500, 130}, "COLLECT", UI::kAccent,
+                     {&handler, &DailyRewardHandler::CollectDailyReward}, 60);
   BuildConfirmation(card, handler);
-  UI::TextButton(card, menu::BackToMain, {280, 1010, 400, 120}, "BACK", UI::kMuted, handler);
+  UI::TextButton(card, menu::BackToMain, {280, 1010, 400, 120}, "BACK", UI::kMuted,
+                 {&handler, &DailyRewardHandler::BackToMain});
   UI::Focus(panel, menu::CollectDailyReward, menu::BackToMain);
   panel->SetActive(false);
   handler.DailyRewardPanel = panel;
@@ -85,7 +87,8 @@ void BuildDailyReward(GameObject* canvas, MainUi& ui) {
       canvas->world().CreateObject("DailyRewardHandler")->AddComponent<DailyRewardHandler>();
   // Below the settings button, clear of the title.
   UI::IconButton(ui.MainPanel.get(), menu::OnDailyCoinsReward, {936, 176, 104, 104},
-                 SpriteLibrary::Icon(PropArt::Icon::kGift), *handler);
+                 SpriteLibrary::Icon(PropArt::Icon::kGift),
+                 {handler, &DailyRewardHandler::OnDailyCoinsReward});
   BuildDailyPanel(canvas, *handler);
   handler->MainPanel = ui.MainPanel;
   handler->MainTotalCoins = ui.MainTotalCoins;

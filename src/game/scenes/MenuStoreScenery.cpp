@@ -28,19 +28,20 @@ constexpr Rgba kTile = Rgba::Hex(0x1c2438, 255);
 // [SECTION] Entries on the main panel
 
 // The pill of a total opens its store; a small "+" on its icon says so.
-void StoreEntry(const MainUi::TextRef& total, const char* handler, MainUi& ui) {
+void StoreEntry(const MainUi::TextRef& total, const char* handler, void (MainUi::*open)(),
+                MainUi& ui) {
   GameObject* pill = &total->transform().parent()->gameObject();
-  pill->AddComponent<engine::Button>()->AddListener(&ui, handler);
-  UI::TextButton(pill, handler, {54, 58, 42, 42}, "+", UI::kAccent, ui, 40);
+  pill->AddComponent<engine::Button>()->AddListener(&ui, open);
+  UI::TextButton(pill, handler, {54, 58, 42, 42}, "+", UI::kAccent, {&ui, open}, 40);
 }
 
 void BuildEntries(MainUi& ui) {
-  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, ui);
-  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, ui);
+  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::openBuyCoinsPanel, ui);
+  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::openBuyKeysPanel, ui);
   GameObject* panel = ui.MainPanel.get();
-  GameObject* earn =
-      UI::OfferButton(panel, "MainEarnCoins", menu::OpenEarnCoinPanel, {30, 172, 360, 90},
-                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS", UI::kGo, ui, 40);
+  GameObject* earn = UI::OfferButton(panel, "MainEarnCoins", {30, 172, 360, 90},
+                                     SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS",
+                                     UI::kGo, {&ui, &MainUi::OpenEarnCoinPanel}, 40);
   earn->SetActive(false);
   ui.MainEarnCoins = earn;
 }
@@ -56,8 +57,10 @@ void DiamondsHeader(GameObject* card, MainUi& ui) {
   count->gameObject().AddComponent<engine::TextMirror>()->source = ui.diamondtext;
 }
 
+// A bundle's button buys it; close names the button that closes the store and calls onClose.
 GameObject* Store(GameObject* canvas, const char* name, const char* title, const char* close,
-                  const MainUi::Bundle (&bundles)[9], std::shared_ptr<engine::Sprite> icon,
+                  void (MainUi::*onClose)(), const MainUi::Bundle (&bundles)[9],
+                  void (MainUi::*buy)(const MainUi::Bundle&), std::shared_ptr<engine::Sprite> icon,
                   MainUi& ui) {
   GameObject* panel = UI::Overlay(canvas, name);
   GameObject* card = UI::Card(panel, std::string(name) + "Card", {60, 250, 960, 1420});
@@ -71,10 +74,10 @@ GameObject* Store(GameObject* canvas, const char* name, const char* title, const
     GameObject* t = &UI::Panel(card, tile, {x, y, 280, 350}, kTile, 32)->gameObject();
     UI::Picture(t, tile + "Icon", {80, 24, 120, 120}, icon);
     UI::Label(t, tile + "Amount", {0, 150, 280, 80}, PlusText(bundle.amount), 56, UI::kWhite);
-    UI::OfferButton(t, bundle.handler, bundle.handler, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
-                    std::to_string(bundle.diamonds), UI::kAccent, ui, 44);
+    UI::OfferButton(t, bundle.handler, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
+                    std::to_string(bundle.diamonds), UI::kAccent, {&ui, buy, bundle}, 44);
   }
-  UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite, ui);
+  UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite, {&ui, onClose});
   UI::Focus(panel, bundles[0].handler, close);
   UI::PopOnShow(card, 0.85f);
   return panel;
@@ -102,33 +105,35 @@ Notice MakeNotice(GameObject* canvas, const std::string& name, std::shared_ptr<e
 
 // The amount a coin video pays travels with the click.
 GameObject* CoinVideoButton(GameObject* card, const std::string& name, MainUi& ui) {
-  return UI::OfferButton(card, name, menu::ShowRewardedAdForCoins, {160, 470, 540, 120},
+  return UI::OfferButton(card, name, {160, 470, 540, 120},
                          SpriteLibrary::Icon(PropArt::Icon::kPlay),
-                         PlusText(MenuStoreScenery::kVideoCoins), UI::kGo, ui, 60,
-                         MenuStoreScenery::kVideoCoins);
+                         PlusText(MenuStoreScenery::kVideoCoins), UI::kGo,
+                         {&ui, &MainUi::ShowRewardedAdForCoins, MenuStoreScenery::kVideoCoins});
 }
 
 void BuildKeyVideo(GameObject* canvas, MainUi& ui) {
   Notice offer = MakeNotice(canvas, "watchVideoPanel", SpriteLibrary::Key(), "FREE KEY",
                             "Watch a short video\nand get a key.");
   ui.watchVideoPanel = offer.panel;
-  UI::OfferButton(offer.card, menu::watchVideoForKey, menu::watchVideoForKey, {160, 470, 540, 120},
-                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "WATCH", UI::kGo, ui);
+  UI::OfferButton(offer.card, menu::watchVideoForKey, {160, 470, 540, 120},
+                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "WATCH", UI::kGo,
+                  {&ui, &MainUi::watchVideoForKey});
   UI::TextButton(offer.card, menu::closeVideoPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
-                 ui, 40);
+                 {&ui, &MainUi::closeVideoPanel}, 40);
   UI::Focus(offer.panel, menu::watchVideoForKey, menu::closeVideoPanel);
 
   Notice rewarded = MakeNotice(canvas, "keyRewardedPanel", SpriteLibrary::Key(), "+1 KEY",
                                "Ready for another run.");
   ui.keyRewardedPanel = rewarded.panel;
   UI::TextButton(rewarded.card, menu::keyRewardedDone, {230, 500, 400, 110}, "GREAT", UI::kAccent,
-                 ui);
+                 {&ui, &MainUi::keyRewardedDone});
   UI::Focus(rewarded.panel, menu::keyRewardedDone, menu::keyRewardedDone);
 
   Notice none = MakeNotice(canvas, "notRewardedForKeyPanel", SpriteLibrary::Key(), "NO VIDEO",
                            "No video is available\nright now. Try again later.");
   ui.notRewardedForKeyPanel = none.panel;
-  UI::TextButton(none.card, menu::notRewardedDone, {230, 500, 400, 110}, "OK", UI::kWhite, ui);
+  UI::TextButton(none.card, menu::notRewardedDone, {230, 500, 400, 110}, "OK", UI::kWhite,
+                 {&ui, &MainUi::notRewardedDone});
   UI::Focus(none.panel, menu::notRewardedDone, menu::notRewardedDone);
 }
 
@@ -138,7 +143,7 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
   ui.EarnCoinsPanel = earn.panel;
   CoinVideoButton(earn.card, "EarnCoinsVideo", ui);
   UI::TextButton(earn.card, menu::DoneEarnCoinsPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
-                 ui, 40);
+                 {&ui, &MainUi::DoneEarnCoinsPanel}, 40);
   UI::Focus(earn.panel, "EarnCoinsVideo", menu::DoneEarnCoinsPanel);
 
   Notice lacking =
@@ -147,7 +152,7 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
   ui.NotEnoughCoinsDesText = lacking.text;
   ui.RewardedAdVideoBtn = CoinVideoButton(lacking.card, "RewardedAdVideoBtn", ui);
   UI::TextButton(lacking.card, menu::CloseNotEnoughCoinsPanel, {230, 610, 400, 90}, "OK",
-                 UI::kWhite, ui, 40);
+                 UI::kWhite, {&ui, &MainUi::CloseNotEnoughCoinsPanel}, 40);
   UI::Focus(lacking.panel, menu::CloseNotEnoughCoinsPanel, menu::CloseNotEnoughCoinsPanel);
 
   GameObject* outcome = UI::Overlay(canvas, "RewardedByAdOrNotPanel");
@@ -162,10 +167,12 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
 
 void MenuStoreScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildEntries(ui);
-  ui.buyKeysPanel = Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel,
-                          MainUi::kKeyBundles, SpriteLibrary::Key(), ui);
-  ui.buyCoinsPanel = Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel,
-                           MainUi::kCoinBundles, SpriteLibrary::Coin(), ui);
+  ui.buyKeysPanel =
+      Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel, &MainUi::closeBuyKeyPanel,
+            MainUi::kKeyBundles, &MainUi::BuyKeys, SpriteLibrary::Key(), ui);
+  ui.buyCoinsPanel =
+      Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel, &MainUi::closeBuycoinsPanel,
+            MainUi::kCoinBundles, &MainUi::BuyCoins, SpriteLibrary::Coin(), ui);
   BuildKeyVideo(canvas, ui);
   BuildCoinVideo(canvas, ui);
   auto* sound = canvas->AddComponent<engine::AudioSource>();

@@ -38,10 +38,10 @@ constexpr Rgba kLevel = Rgba::Hex(0xffb21a, 255);
 // A settings slider with its caption, dragged by the player.
 engine::Slider* SettingSlider(GameObject* parent, const std::string& name, float y,
                               const std::string& caption, float min, float max,
-                              const std::string& handler, PlayUi& ui) {
+                              void (PlayUi::*handler)(float), PlayUi& ui) {
   UI::Label(parent, name + "Caption", {60, y, 300, 90}, caption, 44, UI::kMuted,
             Text::HAlign::kLeft);
-  return UI::DragSlider(parent, name, {360, y + 25, 500, 40}, min, max, ui, handler);
+  return UI::DragSlider(parent, name, {360, y + 25, 500, 40}, min, max, {&ui, handler});
 }
 
 void BuildTopBar(GameObject* hud, PlayUi& ui) {
@@ -73,8 +73,8 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   coinSound->clip = SoundLibrary::Coin();
   ui.CoinUpSfx = coinSound;
 
-  UI::IconButton(hud, "OnPause", {930, 40, 120, 120}, SpriteLibrary::Icon(PropArt::Icon::kPause),
-                 ui);
+  UI::IconButton(hud, play::OnPause, {930, 40, 120, 120},
+                 SpriteLibrary::Icon(PropArt::Icon::kPause), {&ui, &PlayUi::OnPause});
 
   engine::Image* badge = UI::Panel(hud, "LevelBadge", {30, 185, 130, 70}, kLevel, 35);
   ui.CurrentLevelText =
@@ -109,9 +109,9 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   // The car follows the finger's travel; a press away from the knob is no jump sideways.
   slider->jumpsToPointer = false;
   // Learnt once held: the knob would cover it as the car moves.
-  slider->onPointerDown.push_back({{}, "", {}, false, [hint] {
-                                     if (hint) hint->SetActive(false);
-                                   }});
+  slider->onPointerDown.emplace_back([hint] {
+    if (hint) hint->SetActive(false);
+  });
   engine::Image* knob =
       UI::Panel(&track->gameObject(), "SteerKnob", {0, 0, 80, 80}, Rgba::Hex(0xffffff, 235), 40);
   auto* knobRect = knob->gameObject().GetComponent<engine::RectTransform>();
@@ -125,9 +125,9 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   fireSound->group = mixer::Sfx;
   auto* movement = steering->AddComponent<PlayerSliderMovement>();
   movement->BulletClip = SoundLibrary::Shot();
-  slider->onPointerDown.push_back({movement, "OnDown", {}, false, {}});
-  slider->onPointerUp.push_back({movement, "OnUp", {}, false, {}});
-  slider->onValueChanged.push_back({movement, "OnChe", {}, false, {}});
+  slider->onPointerDown.emplace_back(movement, &PlayerSliderMovement::OnDown);
+  slider->onPointerUp.emplace_back(movement, &PlayerSliderMovement::OnUp);
+  slider->onValueChanged.emplace_back(movement, &PlayerSliderMovement::OnChe);
   ui.PlayerMovementSliderObj = steering;
 }
 
@@ -139,7 +139,7 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
   clip.pose = [flash](GameObject&, float t) { flash->color.a = uint8_t(120 * (1.0f - t)); };
   // The flash hides itself at the end of its clip.
   auto* off = flash->gameObject().AddComponent<DeActivate>();
-  clip.onEnd.push_back({off, "OffAnim", {}, false, {}});
+  clip.onEnd.emplace_back(off, &DeActivate::OffAnim);
   animator->AddClip("Flash", clip);
   animator->playOnEnable = "Flash";
   flash->gameObject().SetActive(false);
@@ -151,20 +151,22 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
   engine::Image* card = UI::Panel(pause, "PauseCard", {90, 440, 900, 1040}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Label(c, "PausedTitle", {0, 40, 900, 130}, "PAUSED", 96, UI::kAccent);
-  ui.SFXSlider = SettingSlider(c, "SFXSlider", 220, "SOUND", -80.0f, 0.0f, "Sfx", ui);
-  ui.MusicSlider = SettingSlider(c, "MusicSlider", 340, "MUSIC", -80.0f, 0.0f, "Music", ui);
+  ui.SFXSlider = SettingSlider(c, "SFXSlider", 220, "SOUND", -80.0f, 0.0f, &PlayUi::Sfx, ui);
+  ui.MusicSlider = SettingSlider(c, "MusicSlider", 340, "MUSIC", -80.0f, 0.0f, &PlayUi::Music, ui);
   ui.PlayerControlSensitivitySlider =
       SettingSlider(c, "PlayerControlSensitivitySlider", 460, "STEERING", 2.0f, 8.0f,
-                    "PlayerControlSensitivity", ui);
+                    &PlayUi::PlayerControlSensitivity, ui);
   UI::Label(c, "SteeringNote", {60, 552, 780, 100}, "Steering changes apply from the next run", 40,
             UI::kMuted);
-  UI::TextButton(c, "OnResume", {150, 680, 600, 120}, "RESUME", UI::kAccent, ui);
-  UI::TextButton(c, "Home", {150, 820, 280, 110}, "HOME", UI::kWhite, ui);
-  UI::TextButton(c, "RateUs", {470, 820, 280, 110}, "RATE US", UI::kWhite, ui);
+  UI::TextButton(c, play::OnResume, {150, 680, 600, 120}, "RESUME", UI::kAccent,
+                 {&ui, &PlayUi::OnResume});
+  UI::TextButton(c, play::Home, {150, 820, 280, 110}, "HOME", UI::kWhite, {&ui, &PlayUi::Home});
+  UI::TextButton(c, play::RateUs, {470, 820, 280, 110}, "RATE US", UI::kWhite,
+                 {&ui, &PlayUi::RateUs});
   UI::DeviceLabel(
       c, "PauseControls", {30, 950, 840, 60},
       {"", "Esc resumes  \u00b7  arrows choose", "B or Start resumes  \u00b7  D-pad chooses"}, 40);
-  UI::Focus(pause, "OnResume", "OnResume");
+  UI::Focus(pause, play::OnResume, play::OnResume);
   ui.PausePanel = pause;
 }
 
@@ -267,14 +269,15 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
   BuildHighScoreRow(card, ui);
 
   // A tap anywhere on the card skips the count; the buttons lie above it.
-  engine::Image* skip = UI::Panel(card, "directResultShow", {0, 0, 900, 1160}, Rgba{});
-  skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, "directResultShow");
-  ui.GameOverHomeBtn = UI::TextButton(card, "Home", {110, 1020, 320, 110}, "HOME", UI::kWhite, ui);
-  ui.GameOverRestartBtn =
-      UI::TextButton(card, "Restart", {470, 1020, 320, 110}, "AGAIN", UI::kAccent, ui);
+  engine::Image* skip = UI::Panel(card, play::directResultShow, {0, 0, 900, 1160}, Rgba{});
+  skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, &PlayUi::directResultShow);
+  ui.GameOverHomeBtn = UI::TextButton(card, play::Home, {110, 1020, 320, 110}, "HOME", UI::kWhite,
+                                      {&ui, &PlayUi::Home});
+  ui.GameOverRestartBtn = UI::TextButton(card, play::Restart, {470, 1020, 320, 110}, "AGAIN",
+                                         UI::kAccent, {&ui, &PlayUi::Restart});
   ui.GameOverHomeBtn->SetActive(false);
   ui.GameOverRestartBtn->SetActive(false);
-  UI::Focus(inner, "Restart", "Home");
+  UI::Focus(inner, play::Restart, play::Home);
   inner->SetActive(false);
   ui.GameOverPanelInner = inner;
 }
@@ -304,7 +307,7 @@ void BuildCountdown(GameObject* offer, PlayUi& ui) {
     if (ringRef) ringRef->color = color;
     if (digitsRef) digitsRef->SetText(std::to_string(std::max(1, int(std::ceil(left)))));
   };
-  countdown.onEnd.push_back({adTimer, "OnAdTimeOver", {}, false, {}});
+  countdown.onEnd.emplace_back(adTimer, &AdTimer::OnAdTimeOver);
   animator->AddClip("Countdown", countdown);
   animator->playOnEnable = "Countdown";
   ui.GameOverTimer = timer;
@@ -318,15 +321,15 @@ void BuildOffer(GameObject* panel, PlayUi& ui) {
   UI::Label(offer, "OfferHint", {30, 190, 840, 60}, "Keep your distance, kills and coins", 40,
             UI::kMuted);
   BuildCountdown(offer, ui);
-  ui.GameOverCoinBtn = UI::OfferButton(offer, "GameOverCoinBtn", "OnCoinsClick",
-                                       {70, 680, 360, 150}, SpriteLibrary::Coin(),
-                                       std::to_string(PlayUi::kContinuePrice), UI::kAccent, ui);
-  ui.GameOverAdBtn =
-      UI::OfferButton(offer, "GameOverAdBtn", "OnTimerAdClick", {470, 680, 360, 150},
-                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo, ui);
+  ui.GameOverCoinBtn = UI::OfferButton(
+      offer, play::GameOverCoinBtn, {70, 680, 360, 150}, SpriteLibrary::Coin(),
+      std::to_string(PlayUi::kContinuePrice), UI::kAccent, {&ui, &PlayUi::OnCoinsClick});
+  ui.GameOverAdBtn = UI::OfferButton(offer, play::GameOverAdBtn, {470, 680, 360, 150},
+                                     SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo,
+                                     {&ui, &PlayUi::OnTimerAdClick});
   ui.GameOverCoinBtn->SetActive(false);
   ui.GameOverAdBtn->SetActive(false);
-  UI::Focus(offer, "GameOverCoinBtn");
+  UI::Focus(offer, play::GameOverCoinBtn);
   offer->SetActive(false);
   ui.GameOverAdpanel = offer;
 }
@@ -366,8 +369,9 @@ void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
   UI::Label(c, "KeyRewardedTitle", {0, 270, 800, 120}, "+1 KEY", 100, UI::kAccent)->outlineColor =
       Rgba::Hex(0x000000, 200);
   UI::Label(c, "KeyRewardedHint", {40, 390, 720, 70}, "Ready for another run", 40, UI::kWhite);
-  UI::TextButton(c, "keyrewardedpanelClosed", {200, 490, 400, 110}, "GREAT", UI::kAccent, ui);
-  UI::Focus(panel, "keyrewardedpanelClosed", "keyrewardedpanelClosed");
+  UI::TextButton(c, play::keyrewardedpanelClosed, {200, 490, 400, 110}, "GREAT", UI::kAccent,
+                 {&ui, &PlayUi::keyrewardedpanelClosed});
+  UI::Focus(panel, play::keyrewardedpanelClosed, play::keyrewardedpanelClosed);
   UI::PopOnShow(c, 0.8f);
   ui.keyrewardedPanel = panel;
 }
@@ -382,9 +386,9 @@ GameObject* BriefNote(GameObject* parent, const std::string& name, SDL_FRect rec
   engine::Animator::Clip shown;
   shown.duration = 2.0f;
   engine::Ref<GameObject> self = n;
-  shown.onEnd.push_back({{}, "", {}, false, [self] {
-                           if (self) self->SetActive(false);
-                         }});
+  shown.onEnd.emplace_back([self] {
+    if (self) self->SetActive(false);
+  });
   animator->AddClip("Shown", shown);
   animator->playOnEnable = "Shown";
   n->SetActive(false);
@@ -401,10 +405,11 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
             40, UI::kWhite);
   ui.watchVideoNotAvailable =
       BriefNote(c, "watchVideoNotAvailable", {0, 430, 860, 60}, "video not available");
-  UI::OfferButton(c, "watchVideoForKeyinPlayUi", "watchVideoForKeyinPlayUi", {130, 500, 600, 120},
-                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", UI::kGo, ui);
-  UI::TextButton(c, "close", {230, 640, 400, 110}, "OK", UI::kWhite, ui);
-  UI::Focus(panel, "watchVideoForKeyinPlayUi", "close");
+  UI::OfferButton(c, play::watchVideoForKeyinPlayUi, {130, 500, 600, 120},
+                  SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", UI::kGo,
+                  {&ui, &PlayUi::watchVideoForKeyinPlayUi});
+  UI::TextButton(c, play::close, {230, 640, 400, 110}, "OK", UI::kWhite, {&ui, &PlayUi::close});
+  UI::Focus(panel, play::watchVideoForKeyinPlayUi, play::close);
   ui.watchVideoPanel = panel;
 }
 
@@ -442,9 +447,9 @@ void BuildIncomingDanger(GameObject* canvas) {
     if (look) look->color.a = static_cast<uint8_t>(150 + 80 * std::abs(std::sin(t * 18.85f)));
   };
   engine::Ref<GameObject> self = p;
-  announce.onEnd.push_back({{}, "", {}, false, [self] {
-                              if (self) self->SetActive(false);
-                            }});
+  announce.onEnd.emplace_back([self] {
+    if (self) self->SetActive(false);
+  });
   animator->AddClip("Announce", announce);
   animator->playOnEnable = "Announce";
   p->SetActive(false);
@@ -460,7 +465,7 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   using Action = ControlBindings::Action;
   for (auto device : {ControlBindings::Device::kKeys, ControlBindings::Device::kPad}) {
     for (const std::string& key : ControlBindings::Keys(Action::kPause, device)) {
-      events->BindKeyClick(key, {"OnResume", "OnPause"});
+      events->BindKeyClick(key, {play::OnResume, play::OnPause});
     }
   }
 
@@ -470,7 +475,7 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   BuildTopBar(hud, ui);
   BuildSteering(hud, ui);
   // The run plays by keys: the HUD takes no focus, and its back is pause.
-  UI::Focus(hud, "", "OnPause")->navigable = false;
+  UI::Focus(hud, "", play::OnPause)->navigable = false;
   BuildDamageFlash(canvas, ui);
   BuildIncomingDanger(canvas);
   BuildTutorial(canvas, ui);

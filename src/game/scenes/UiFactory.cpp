@@ -80,30 +80,30 @@ engine::Image* UiFactory::FillBar(engine::GameObject* parent, const std::string&
   return filled;
 }
 
-engine::GameObject* UiFactory::TextButton(engine::GameObject* parent, const std::string& handler,
+engine::GameObject* UiFactory::TextButton(engine::GameObject* parent, const std::string& name,
                                           SDL_FRect rect, const std::string& label,
-                                          engine::Rgba color, engine::Behaviour& target,
-                                          int fontSize, engine::MethodArg arg) {
-  engine::Image* face = Panel(parent, handler, rect, color, rect.h / 2);
-  Label(&face->gameObject(), handler + "Label", {0, 0, rect.w, rect.h}, label, fontSize, kInk)
+                                          engine::Rgba color, engine::UiHandler onClick,
+                                          int fontSize) {
+  engine::Image* face = Panel(parent, name, rect, color, rect.h / 2);
+  Label(&face->gameObject(), name + "Label", {0, 0, rect.w, rect.h}, label, fontSize, kInk)
       ->shadowColor = engine::Rgba{};
-  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler, std::move(arg));
+  face->gameObject().AddComponent<engine::Button>()->onClick.push_back(std::move(onClick));
   return &face->gameObject();
 }
 
-engine::GameObject* UiFactory::IconButton(engine::GameObject* parent, const std::string& handler,
+engine::GameObject* UiFactory::IconButton(engine::GameObject* parent, const std::string& name,
                                           SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
-                                          engine::Behaviour& target, engine::MethodArg arg) {
-  engine::Image* face = Panel(parent, handler, rect, kPanel, rect.w / 2);
-  Picture(&face->gameObject(), handler + "Icon",
+                                          engine::UiHandler onClick) {
+  engine::Image* face = Panel(parent, name, rect, kPanel, rect.w / 2);
+  Picture(&face->gameObject(), name + "Icon",
           {rect.w * 0.2f, rect.h * 0.2f, rect.w * 0.6f, rect.h * 0.6f}, std::move(icon));
-  face->gameObject().AddComponent<engine::Button>()->AddListener(&target, handler, std::move(arg));
+  face->gameObject().AddComponent<engine::Button>()->onClick.push_back(std::move(onClick));
   return &face->gameObject();
 }
 
 engine::Slider* UiFactory::DragSlider(engine::GameObject* parent, const std::string& name,
                                       SDL_FRect rect, float min, float max,
-                                      engine::Behaviour& target, const std::string& handler) {
+                                      engine::UiHandler onValueChanged) {
   engine::Slider* slider = Bar(parent, name, rect, kAccent);
   slider->interactable = true;
   engine::GameObject& track = slider->gameObject();
@@ -117,7 +117,7 @@ engine::Slider* UiFactory::DragSlider(engine::GameObject* parent, const std::str
   knobRect->pivot = {0.5f, 0.5f};
   knobRect->anchoredPosition = {0.0f, 0.0f};
   slider->handle = knobRect;
-  slider->AddValueListener(&target, handler);
+  slider->onValueChanged.push_back(std::move(onValueChanged));
   return slider;
 }
 
@@ -175,11 +175,9 @@ engine::GameObject* UiFactory::Card(engine::GameObject* parent, const std::strin
 }
 
 engine::GameObject* UiFactory::OfferButton(engine::GameObject* parent, const std::string& name,
-                                           const std::string& handler, SDL_FRect rect,
-                                           std::shared_ptr<engine::Sprite> icon,
+                                           SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
                                            const std::string& label, engine::Rgba color,
-                                           engine::Behaviour& target, int fontSize,
-                                           engine::MethodArg arg) {
+                                           engine::UiHandler onClick, int fontSize) {
   engine::GameObject* face = &Panel(parent, name, rect, color, 40)->gameObject();
   const float iconSize = rect.h * 0.56f;
   Picture(face, name + "Icon", {rect.h * 0.24f, (rect.h - iconSize) / 2, iconSize, iconSize},
@@ -187,7 +185,7 @@ engine::GameObject* UiFactory::OfferButton(engine::GameObject* parent, const std
   Label(face, name + "Label", {rect.h * 0.85f, 0, rect.w - rect.h * 0.95f, rect.h}, label, fontSize,
         kInk)
       ->shadowColor = engine::Rgba{};
-  face->AddComponent<engine::Button>()->AddListener(&target, handler, std::move(arg));
+  face->AddComponent<engine::Button>()->onClick.push_back(std::move(onClick));
   return face;
 }
 

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MethodArg.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiHandler.h"
 
 namespace engine {
-class Behaviour;
 class FocusScope;
 class Image;
 class Slider;
@@ -58,20 +57,20 @@ class UiFactory {
   static engine::Image* FillBar(engine::GameObject* parent, const std::string& name, SDL_FRect rect,
                                 engine::Rgba fill, int segments = 1);
 
-  // Controls named after the handler of target they call (with arg), as replays and the driver
-  // find them.
-  static engine::GameObject* TextButton(engine::GameObject* parent, const std::string& handler,
+  // Controls that call onClick ({&target, &T::Method} or {&target, &T::Method, arg}), named
+  // after that method as replays and the driver find them.
+  static engine::GameObject* TextButton(engine::GameObject* parent, const std::string& name,
                                         SDL_FRect rect, const std::string& label,
-                                        engine::Rgba color, engine::Behaviour& target,
-                                        int fontSize = 52, engine::MethodArg arg = {});
-  static engine::GameObject* IconButton(engine::GameObject* parent, const std::string& handler,
+                                        engine::Rgba color, engine::UiHandler onClick,
+                                        int fontSize = 52);
+  static engine::GameObject* IconButton(engine::GameObject* parent, const std::string& name,
                                         SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
-                                        engine::Behaviour& target, engine::MethodArg arg = {});
-  // A slider the player drags: dark track, accent fill and a round knob; its value goes to the
-  // handler.
+                                        engine::UiHandler onClick);
+  // A slider the player drags: dark track, accent fill and a round knob; its value goes to
+  // onValueChanged ({&target, &T::Method} of a method taking a float).
   static engine::Slider* DragSlider(engine::GameObject* parent, const std::string& name,
-                                    SDL_FRect rect, float min, float max, engine::Behaviour& target,
-                                    const std::string& handler);
+                                    SDL_FRect rect, float min, float max,
+                                    engine::UiHandler onValueChanged);
   // A full-screen shade for a panel shown over the others; it takes the clicks meant for the
   // controls under it.
   static engine::GameObject* Overlay(engine::GameObject* parent, const std::string& name);
@@ -82,13 +81,11 @@ class UiFactory {
   // The opaque card of a pop-up panel.
   static engine::GameObject* Card(engine::GameObject* parent, const std::string& name,
                                   SDL_FRect rect);
-  // A wide button with an icon before its label, calling handler of target (with arg).
+  // A wide button with an icon before its label, calling onClick.
   static engine::GameObject* OfferButton(engine::GameObject* parent, const std::string& name,
-                                         const std::string& handler, SDL_FRect rect,
-                                         std::shared_ptr<engine::Sprite> icon,
+                                         SDL_FRect rect, std::shared_ptr<engine::Sprite> icon,
                                          const std::string& label, engine::Rgba color,
-                                         engine::Behaviour& target, int fontSize = 60,
-                                         engine::MethodArg arg = {});
+                                         engine::UiHandler onClick, int fontSize = 60);
   // Makes a node scale about its middle rather than its top-left corner.
   static void PivotAtCentre(engine::GameObject* node);
   // A pop from `from` of full size, each time the node is shown, in real time (panels also

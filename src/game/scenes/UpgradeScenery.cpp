@@ -103,8 +103,8 @@ struct EntryParts {
 };
 
 // An entry: a well for its picture, its name and its bar; a click opens its sub-menu.
-EntryParts Entry(GameObject* list, const char* handler, SDL_FRect rect, const char* title,
-                 const char* fillName, int segments, MainUi& ui) {
+EntryParts Entry(GameObject* list, const char* handler, void (MainUi::*open)(), SDL_FRect rect,
+                 const char* title, const char* fillName, int segments, MainUi& ui) {
   const std::string name = handler;
   GameObject* tile = &UI::Panel(list, name, rect, kTile, 32)->gameObject();
   UI::Panel(tile, name + "Well", {14, 14, rect.h - 28, rect.h - 28}, kWell, 26);
@@ -112,7 +112,7 @@ EntryParts Entry(GameObject* list, const char* handler, SDL_FRect rect, const ch
                           UI::kWhite, Text::HAlign::kLeft);
   label->wrap = false;
   label->bold = false;  // so that the longest name fits beside the well at a size that reads
-  tile->AddComponent<engine::Button>()->AddListener(&ui, handler);
+  tile->AddComponent<engine::Button>()->AddListener(&ui, open);
   return {tile, UI::FillBar(tile, fillName, {rect.h, rect.h - 66, rect.w - rect.h - 24, 40},
                             UI::kAccent, segments)};
 }
@@ -121,18 +121,18 @@ void BuildEntries(MainUi& ui) {
   GameObject* list = ui.Upgrades.get();
   constexpr float kW = 490, kH = 170;
   constexpr SDL_FRect kPicture{26, 26, kH - 52, kH - 52};  // inside the well
-  EntryParts weapon = Entry(list, menu::OnWeaponClick, {0, 0, kW, kH}, "MAIN WEAPON",
-                            "MainWeaponLevelFillImage", 10, ui);
+  EntryParts weapon = Entry(list, menu::OnWeaponClick, &MainUi::OnWeaponClick, {0, 0, kW, kH},
+                            "MAIN WEAPON", "MainWeaponLevelFillImage", 10, ui);
   // A triple volley says "weapon" at a glance.
   Volley(weapon.tile, "OnWeaponClickBullet", kPicture.x + kPicture.w / 2, kPicture.y + 14, 90, 8);
-  EntryParts armour =
-      Entry(list, menu::OnArmorClick, {510, 0, kW, kH}, "ARMOUR", "ArmorLevelFillImage", 10, ui);
+  EntryParts armour = Entry(list, menu::OnArmorClick, &MainUi::OnArmorClick, {510, 0, kW, kH},
+                            "ARMOUR", "ArmorLevelFillImage", 10, ui);
   DressedCar(armour.tile, "OnArmorClickCar", kPicture, {&kArmour});
-  EntryParts side = Entry(list, menu::OnSideWeaponClick, {0, 185, kW, kH}, "SIDE GUNS",
-                          "SideWeaponLevelFillImage", 1, ui);
+  EntryParts side = Entry(list, menu::OnSideWeaponClick, &MainUi::OnSideWeaponClick,
+                          {0, 185, kW, kH}, "SIDE GUNS", "SideWeaponLevelFillImage", 1, ui);
   DressedCar(side.tile, "OnSideWeaponClickCar", kPicture, {&kPistols});
-  EntryParts top = Entry(list, menu::OnTopGunClick, {510, 185, kW, kH}, "TOP GUN",
-                         "TopGunLevelFillImage", 1, ui);
+  EntryParts top = Entry(list, menu::OnTopGunClick, &MainUi::OnTopGunClick, {510, 185, kW, kH},
+                         "TOP GUN", "TopGunLevelFillImage", 1, ui);
   DressedCar(top.tile, "OnTopGunClickCar", kPicture, {&kTopGun});
   ui.MainWeaponLevelFillImage = weapon.fill;
   ui.ArmorLevelFillImage = armour.fill;
@@ -153,7 +153,8 @@ struct SubMenuParts {
 // with its price and the way back.
 SubMenuParts SubMenu(GameObject* container, const char* name, const char* backArg,
                      const char* title, const char* caption, const char* buy,
-                     const std::string& fillName, int segments, MainUi& ui) {
+                     void (MainUi::*onBuy)(), const std::string& fillName, int segments,
+                     MainUi& ui) {
   GameObject* menu = &UI::Panel(container, name, kListRect, kStage, 40)->gameObject();
   const std::string n = name;
   GameObject* frame = &UI::Panel(menu, n + "Frame", {30, 30, 300, 420}, kTile, 28)->gameObject();
@@ -164,13 +165,13 @@ SubMenuParts SubMenu(GameObject* container, const char* name, const char* backAr
   }
   engine::Image* fill = UI::FillBar(menu, fillName, {370, 228, 600, 46}, UI::kAccent, segments);
   GameObject* button = &UI::Panel(menu, buy, {370, 310, 340, 130}, UI::kAccent, 65)->gameObject();
-  button->AddComponent<engine::Button>()->AddListener(&ui, buy);
+  button->AddComponent<engine::Button>()->AddListener(&ui, onBuy);
   UI::Picture(button, std::string(buy) + "Coin", {36, 30, 70, 70}, SpriteLibrary::Coin());
   Text* price = UI::Label(button, std::string(buy) + "Price", {116, 0, 210, 130}, "", 56, UI::kInk,
                           Text::HAlign::kLeft);
   price->shadowColor = Rgba{};
-  UI::TextButton(menu, menu::BackFromSubMenu, {730, 310, 240, 130}, "BACK", UI::kWhite, ui, 44,
-                 std::string(backArg));
+  UI::TextButton(menu, menu::BackFromSubMenu, {730, 310, 240, 130}, "BACK", UI::kWhite,
+                 {&ui, &MainUi::BackFromSubMenu, std::string(backArg)}, 44);
   UI::Focus(menu, buy, menu::BackFromSubMenu);
   menu->SetActive(false);
   return {menu, frame, fill, price};
@@ -197,9 +198,9 @@ GameObject* StepPicture(GameObject* menu, int element) {
 }
 
 void BuildMainWeaponMenu(GameObject* container, MainUi& ui) {
-  SubMenuParts parts =
-      SubMenu(container, "SubMenuMainWeaponUpgrade", "SubMenuMainWeapon", "MAIN WEAPON", nullptr,
-              menu::UpgradeMainWeapon, "SubMainWeaponLevelFillImage", 10, ui);
+  SubMenuParts parts = SubMenu(container, "SubMenuMainWeaponUpgrade", "SubMenuMainWeapon",
+                               "MAIN WEAPON", nullptr, menu::UpgradeMainWeapon,
+                               &MainUi::UpgradeMainWeapon, "SubMainWeaponLevelFillImage", 10, ui);
   for (int element = 0; element < int(ui.MainWeaponUpgrade.size()); ++element) {
     ui.MainWeaponUpgrade[element] = StepPicture(parts.menu, element);
   }
@@ -211,7 +212,7 @@ void BuildMainWeaponMenu(GameObject* container, MainUi& ui) {
 void BuildArmorMenu(GameObject* container, MainUi& ui) {
   SubMenuParts parts = SubMenu(container, "SubMenuArmorUpgrade", "SubMenuArmor", "ARMOUR",
                                "EVERY LEVEL ADDS\nONE POINT OF ARMOUR", menu::UpgradeArmor,
-                               "SubArmorLevelFillImage", 10, ui);
+                               &MainUi::UpgradeArmor, "SubArmorLevelFillImage", 10, ui);
   DressedCar(parts.frame, "SubMenuArmorCar", {40, 40, 220, 340}, {&kArmour});
   ui.SubMenuArmorUpgrade = parts.menu;
   ui.SubArmorLevelFillImage = parts.fill;
@@ -221,7 +222,7 @@ void BuildArmorMenu(GameObject* container, MainUi& ui) {
 void BuildGearMenus(GameObject* container, MainUi& ui) {
   SubMenuParts side = SubMenu(container, "SubSideWeaponUpgrade", "SubMenuSideWeapon", "SIDE GUNS",
                               "TWO ANGLED SHOTS\nWITH EVERY VOLLEY", menu::UpgradeSideWeapon,
-                              "SubSideWeaponLevelFillImage", 1, ui);
+                              &MainUi::UpgradeSideWeapon, "SubSideWeaponLevelFillImage", 1, ui);
   DressedCar(side.frame, "SubSideWeaponCar", {40, 40, 220, 340}, {&kPistols});
   side.price->SetText(std::to_string(MainUi::kSideWeaponPrice));
   ui.SubSideWeaponUpgrade = side.menu;
@@ -229,7 +230,7 @@ void BuildGearMenus(GameObject* container, MainUi& ui) {
 
   SubMenuParts top = SubMenu(container, "SubTopGunUpgrade", "SubMenuTopGun", "TOP GUN",
                              "A MACHINE-GUN ROUND\nEVERY 2 SECONDS", menu::UpgradeTopGun,
-                             "SubTopGunLevelFillImage", 1, ui);
+                             &MainUi::UpgradeTopGun, "SubTopGunLevelFillImage", 1, ui);
   DressedCar(top.frame, "SubTopGunCar", {40, 40, 220, 340}, {&kTopGun});
   top.price->SetText(std::to_string(MainUi::kTopGunPrice));
   ui.SubTopGunUpgrade = top.menu;

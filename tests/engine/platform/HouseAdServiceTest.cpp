@@ -113,7 +113,7 @@ TEST_F(HouseAdServiceTest, SkipComesAfterTwoSecondsAndTheOverlayTakesEveryPointe
   GameObject* under = world().CreateObject("GameButton", canvas);
   under->AddComponent<RectTransform>()->Stretch();
   int gameClicks = 0;
-  under->AddComponent<Button>()->onClick.push_back({{}, {}, {}, false, [&] { ++gameClicks; }});
+  under->AddComponent<Button>()->onClick.emplace_back([&] { ++gameClicks; });
   ads.Initialize("game", false);
   ads.Show(Collect());
   Step();

@@ -11,7 +11,6 @@ using engine::Animator;
 class Ender : public engine::Behaviour {
  public:
   int ends = 0;
-  Ender() { Bind("Ended", &Ender::Ended); }
   void Ended() { ++ends; }
 };
 
@@ -24,7 +23,7 @@ class AnimatorTest : public testing_support::EngineFixture {
     Animator::Clip grow;
     grow.duration = 0.5f;
     grow.pose = [](engine::GameObject& o, float t) { o.transform().localScale = glm::vec3(1 + t); };
-    grow.onEnd.push_back({ender, "Ended", {}, false, {}});
+    grow.onEnd.emplace_back(ender, &Ender::Ended);
     animator->AddClip("Grow", grow);
     Animator::Clip spin;
     spin.duration = 1.0f;

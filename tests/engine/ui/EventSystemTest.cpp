@@ -23,12 +23,6 @@ using engine::GameObject;
 class Listener : public engine::Behaviour {
  public:
   std::vector<std::string> heard;
-  Listener() {
-    Bind("Down", &Listener::Down);
-    Bind("Up", &Listener::Up);
-    Bind("Changed", &Listener::Changed);
-    Bind("Clicked", &Listener::Clicked);
-  }
   void Down() { heard.push_back("down"); }
   void Up() { heard.push_back("up"); }
   void Changed(float v) { heard.push_back("value " + std::to_string(int(v * 10))); }
@@ -52,17 +46,18 @@ class EventSystemTest : public testing_support::EngineFixture {
     auto* s = o->AddComponent<engine::Slider>();
     s->SetMinValue(-5.0f);
     s->SetMaxValue(5.0f);
-    s->onPointerDown.push_back({listener, "Down", {}, false, {}});
-    s->onPointerUp.push_back({listener, "Up", {}, false, {}});
-    s->AddValueListener(listener, "Changed");
+    s->onPointerDown.emplace_back(listener, &Listener::Down);
+    s->onPointerUp.emplace_back(listener, &Listener::Up);
+    s->AddValueListener(listener, &Listener::Changed);
     return s;
   }
+  // A click tells the listener what (the button's name unless given).
   engine::Button* MakeButton(const std::string& name, float x, float y,
-                             GameObject* parent = nullptr) {
+                             GameObject* parent = nullptr, std::string what = "") {
     GameObject* o = engine::CreateObject(name, parent ? parent : canvas);
     o->AddComponent<engine::RectTransform>()->SetRect(x, y, 200, 100);
     auto* b = o->AddComponent<engine::Button>();
-    b->AddListener(listener, "Clicked", std::string(name));
+    b->AddListener(listener, &Listener::Clicked, what.empty() ? name : what);
     return b;
   }
 
@@ -493,10 +488,8 @@ namespace {
 TEST_F(EventSystemTest, ControlsOfOneNameAreToldApartByTheirPath) {
   GameObject* garage = engine::CreateObject("Garage", canvas);
   GameObject* paint = engine::CreateObject("Shop", engine::CreateObject("Paint", canvas));
-  engine::Button* first = MakeButton("Back", 0, 0, garage);
-  first->onClick.clear();
-  first->AddListener(listener, "Clicked", std::string("garage"));
-  MakeButton("Back", 500, 500, paint)->onClick.front().arg = std::string("paint");
+  MakeButton("Back", 0, 0, garage, "garage");
+  MakeButton("Back", 500, 500, paint, "paint");
 
   events->PointerDown({550, 550});
   events->PointerUp({550, 550});

@@ -268,7 +268,7 @@ TEST_F(MainUiTest, BackFromSubMenuHidesOnlyTheNamedSubMenuAndShowsTheUpgrades) {
   for (int hidden = 0; hidden < 6; ++hidden) {
     menu.Upgrades->SetActive(false);
     for (const auto& subMenu : subMenus) subMenu->SetActive(true);
-    menu.Call("BackFromSubMenu", std::string(names[hidden]));
+    menu.BackFromSubMenu(names[hidden]);
     EXPECT_TRUE(Shown(menu.Upgrades)) << names[hidden];
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(subMenus[i]), i != hidden) << names[hidden];
   }

@@ -23,6 +23,12 @@ class StoreTest : public testing_support::GameFixture {
     Step();
     return *engine::FindObjectOfType<MainUi>();
   }
+  // Presses a bundle's button in its store.
+  void Buy(MainUi& ui, const char* bundle) {
+    ui.openBuyKeysPanel();
+    ui.openBuyCoinsPanel();
+    ASSERT_TRUE(Events().Click(bundle)) << bundle;
+  }
   static bool Shown(const MainUi::ObjectRef& object) {
     return object && object->activeInHierarchy();
   }
@@ -34,21 +40,19 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
     const MainUi::Bundle (&bundles)[9];
     const char* total;
   };
-  for (const Family& family :
-       {Family{MainUi::kKeyBundles, "TotalKeys"}, Family{MainUi::kCoinBundles, "TotalCoins"}}) {
+  for (const Family& family : {Family{MainUi::kKeyBundles, game::key::TotalKeys},
+                               Family{MainUi::kCoinBundles, game::key::TotalCoins}}) {
     for (const MainUi::Bundle& bundle : family.bundles) {
       MainUi& ui = OpenMenu(bundle.diamonds - 1);
       const int before = store().GetInt(family.total);
-      ui.Call(bundle.handler);
+      Buy(ui, bundle.handler);
       EXPECT_EQ(store().GetInt(family.total), before) << bundle.handler << " with too few";
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), bundle.diamonds - 1);
       EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip) << bundle.handler;
 
-      // Exactly the price is enough, through the store's own button.
+      // Exactly the price is enough.
       store().SetInt(game::key::TotalDiamonds, bundle.diamonds);
-      ui.openBuyKeysPanel();
-      ui.openBuyCoinsPanel();
-      ASSERT_TRUE(Events().Click(bundle.handler)) << bundle.handler;
+      Buy(ui, bundle.handler);
       EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.handler;
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0) << bundle.handler;
       EXPECT_EQ(ui.diamondtext->text(), "0");
@@ -59,9 +63,9 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
 
 TEST_F(StoreTest, ThirtyDiamondsBuyFortyFiveKeysButNotFifty) {
   MainUi& ui = OpenMenu(30, 3);
-  ui.Call("buythirtykeysOnfourtyDiamonds");
+  Buy(ui, "buythirtykeysOnfourtyDiamonds");
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
-  ui.Call("buytwentyfivekeysOnThirtyfiveDiamonds");
+  Buy(ui, "buytwentyfivekeysOnThirtyfiveDiamonds");
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 48);
   EXPECT_EQ(ui.mainTotalKeys->text(), "48");
   // Keys bought leave the key icons as they were.
@@ -73,7 +77,7 @@ TEST_F(StoreTest, ACoinBundleRefreshesOnlyTheMainCoinLabel) {
   MainUi& ui = OpenMenu(10, 5, 100);
   engine::GameObject* elsewhere = engine::CreateObject("UpgradeCoins");
   ui.UpgradeTotalCoins = elsewhere->AddComponent<engine::Text>("100", 10);
-  ui.Call("buyOneCoinsFOrTenDiamonds");
+  Buy(ui, "buyOneCoinsFOrTenDiamonds");
   EXPECT_EQ(ui.MainTotalCoins->text(), "1100");
   EXPECT_EQ(ui.UpgradeTotalCoins->text(), "100");
 }

@@ -80,12 +80,9 @@ TEST_F(EffectsSceneTest, SlidersTuneTheShootersBeamAndShowTheirValues) {
   EXPECT_EQ(Text("LengthSliderValue"), "12.0");
   // Each slider tells the beam once however long the scene runs.
   Step(30);
-  int handlers = 0;
-  for (const auto& h :
-       Object(game::obj::ScaleSlider)->GetComponent<engine::Slider>()->onValueChanged) {
-    handlers += !h.method.empty();
-  }
-  EXPECT_EQ(handlers, 1);
+  EXPECT_EQ(Object(game::obj::ScaleSlider)->GetComponent<engine::Slider>()->onValueChanged.size(),
+            2u)
+      << "its readout and the beam";
 }
 
 TEST_F(EffectsSceneTest, EscapeGoesBackToTheMenu) {

@@ -11,9 +11,10 @@
 #include "game/menu/MainUi.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
+#include "support/KeyTour.h"
 
-// The whole game by keys alone, as a player without a mouse goes through it: what the keys
-// reach is only what has the focus, and the store shows what was played and bought.
+// The whole game by keys alone: what the keys reach is only what has the focus, and the store
+// shows what was played and bought.
 
 namespace {
 
@@ -29,93 +30,78 @@ class KeyboardTourTest : public testing_support::GameFixture {
   }
   engine::EventSystem& Events() { return *engine::EventSystem::current(); }
   // Presses a key as a player would, and lets a frame pass.
-  void Tap(const std::string& key) {
-    Events().KeyDown(key);
-    Events().KeyUp(key);
-    Step();
-  }
+  void Tap(const char* key) { Press({0.0, nullptr, key}); }
   std::string Focused() {
     engine::Selectable* focus = Events().Focus();
     return focus ? focus->gameObject().name : "-";
   }
-  // Plays frames until the condition holds, for at most the given seconds of real time.
-  bool WaitFor(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < int(seconds * 60) && !done(); ++i) Step();
+  // Plays frames until the condition holds, for at most the given frames.
+  bool WaitFor(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) Step();
     return done();
+  }
+  bool WaitFor(const std::function<bool()>& done, double seconds) {
+    return WaitFor(done, int(seconds * 60));
   }
   static bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeInHierarchy();
   }
   PlayUi* Run() { return engine::FindObjectOfType<PlayUi>(); }
-  // A run that ends by itself: one hit takes the armour. Then the continue offer runs out,
-  // Return skips the count, and the results open on AGAIN.
-  void PlayARunToItsResults() {
-    ASSERT_TRUE(WaitFor([&] { return Run() && Shown(Run()->GameOverPanel); }, 90.0));
-    ASSERT_TRUE(Shown(Run()->GameOverAdpanel));
-    EXPECT_EQ(Focused(), "GameOverCoinBtn") << "the continue offer opens on its first offer";
-    ASSERT_TRUE(WaitFor([&] { return Shown(Run()->GameOverPanelInner); }, 6.0));
-    Tap("Return");  // skips the count
-    ASSERT_TRUE(WaitFor([&] { return Shown(Run()->GameOverRestartBtn); }, 5.0));
-    EXPECT_EQ(Focused(), "Restart") << "the results open on AGAIN";
+  void Press(const testing_support::KeyTourStep& step) {
+    using Action = testing_support::KeyTourStep::Action;
+    if (step.action != Action::kUp) Events().KeyDown(step.key);
+    if (step.action != Action::kDown) Events().KeyUp(step.key);
+    Step();
+  }
+  void StartTour() {
+    for (const auto& setting : testing_support::kKeyTourStore) {
+      if (std::string(setting.type) == "int") {
+        store().SetInt(setting.key, std::stoi(setting.value));
+      } else {
+        store().SetString(setting.key, setting.value);
+      }
+    }
+    LoadScene(game::scene::Main);
   }
 };
 
 TEST_F(KeyboardTourTest, MenuRunResultsAgainHomeGarageDroneSettingsByKeysAlone) {
-  store().SetString(game::key::IsMainTutorial, "No");
-  store().SetString(game::key::IsPlayTutorial, "No");
-  store().SetString("Ad1Shown", "Yes");
-  store().SetInt(game::key::CurrentCar, 1);
-  store().SetInt(game::key::PlayerMaxArmor, 1);
-  store().SetInt(game::key::TotalCoins, 1000);
-  LoadScene(game::scene::Main);
-  StepSeconds(2.2);
-  ASSERT_EQ(Focused(), game::menu::LetsGo);
-  Tap("Return");
-  ASSERT_EQ(Focused(), game::menu::OnPlayPressed);
-  Tap("Return");
-  ASSERT_EQ(engine().scenes().activeScene(), game::scene::Play);
-
-  PlayARunToItsResults();
-  Tap("Return");  // AGAIN: one more run for a key
-  ASSERT_EQ(engine().scenes().activeScene(), game::scene::Play);
-  PlayARunToItsResults();
-  Tap("Left");
-  ASSERT_EQ(Focused(), "Home");
-  Tap("Return");
-  ASSERT_EQ(engine().scenes().activeScene(), game::scene::Main);
+  StartTour();
+  int coinsBeforeBuy = 0;
+  for (const auto& step : testing_support::kKeyTour) {
+    if (step.focus) {
+      ASSERT_TRUE(WaitFor([&] { return Focused() == step.focus; }, step.frames()))
+          << "waiting for " << step.focus << ", the focus is on " << Focused();
+    } else {
+      WaitFor([] { return false; }, step.frames());
+    }
+    if (step.focus && std::string(step.focus) == game::menu::PurchaseOrSelectDrone) {
+      coinsBeforeBuy = store().GetInt(game::key::TotalCoins);
+    }
+    if (step.key) Press(step);
+  }
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3) << "two runs, two keys";
   EXPECT_GT(store().GetInt(game::key::HighScore), 0);
-
-  // Down to the garage, over to its drones tab, down to the first drone's buy button.
-  for (const char* key : {"Down", "Down"}) Tap(key);
-  ASSERT_EQ(Focused(), game::menu::OnUpgradeCarPressed);
-  Tap("Return");
-  // The car on show is the one driven: nothing to buy or select, so the garage opens on home.
-  ASSERT_EQ(Focused(), game::menu::DoneUpgrade);
-  for (const char* key : {"Down", "Right", "Return"}) Tap(key);
-  // The tab now chosen takes no press: the focus moves to its neighbour.
-  ASSERT_EQ(Focused(), game::menu::OnUpgradePickupClick);
-  for (const char* key : {"Down", "Down"}) Tap(key);
-  ASSERT_EQ(Focused(), game::menu::PurchaseOrSelectDrone);
-  const int coins = store().GetInt(game::key::TotalCoins);
-  Tap("Return");
   EXPECT_EQ(store().GetString(game::key::DroneNumber1Upgraded), "Yes");
   EXPECT_EQ(store().GetInt(game::key::CurrentDrone), 1);
-  EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins - store().GetInt("Drone1UpgradeAmount"));
-  Tap("Escape");
-  ASSERT_EQ(Focused(), game::menu::OnPlayPressed) << "back on the menu";
-
-  // Shift+Tab walks back to the settings button; Escape closes the settings again.
-  Events().KeyDown("Left Shift");
-  for (int i = 0; i < 3; ++i) Tap("Tab");
-  Events().KeyUp("Left Shift");
-  ASSERT_EQ(Focused(), game::menu::OnSettingsPressed);
-  Tap("Return");
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins),
+            coinsBeforeBuy - store().GetInt("Drone1UpgradeAmount"));
   MainUi& menu = *engine::FindObjectOfType<MainUi>();
-  ASSERT_TRUE(Shown(menu.SettingsPanel));
-  Tap("Escape");
   EXPECT_FALSE(Shown(menu.SettingsPanel));
   EXPECT_TRUE(Shown(menu.MainPanel));
+}
+
+// Return on the results skips the count; they open on AGAIN.
+TEST_F(KeyboardTourTest, ReturnSkipsTheResultsCount) {
+  StartTour();
+  StepSeconds(3.0);
+  Tap("Return");  // the welcome
+  Tap("Return");  // PLAY
+  ASSERT_TRUE(WaitFor([&] { return Run() && Shown(Run()->GameOverPanel); }, 90.0));
+  ASSERT_TRUE(WaitFor([&] { return Shown(Run()->GameOverPanelInner); }, 6.0));
+  Tap("Return");
+  ASSERT_TRUE(WaitFor([&] { return Shown(Run()->GameOverRestartBtn); }, 5.0));
+  EXPECT_EQ(Focused(), game::play::Restart);
 }
 
 }  // namespace
