@@ -27,16 +27,6 @@ class KeyboardTourTest : public testing_support::GameFixture {
     }
   }
   engine::EventSystem& Events() { return *engine::EventSystem::current(); }
-  // Presses a key as a player would, and lets a frame pass.
-  void Tap(const std::string& key) {
-    Events().KeyDown(key);
-    Events().KeyUp(key);
-    Step();
-  }
-  std::string Focused() {
-    engine::Selectable* focus = Events().Focus();
-    return focus ? focus->gameObject().name : "-";
-  }
   // Plays frames until the condition holds, for at most the given seconds of real time.
   bool WaitFor(const std::function<bool()>& done, double seconds) {
     for (int i = 0; i < int(seconds * 60) && !done(); ++i) Step();
