@@ -33,15 +33,19 @@ void HitFlash::Flash() {
   glow->color.a = kBrightest;
 }
 
-void HitFlash::Update() {
+void HitFlash::LateUpdate() {
   engine::SpriteRenderer* glow = glow_.get();
-  if (!glow || !glow->enabled()) return;
+  engine::SpriteRenderer* body = body_.get();
+  if (!glow || !body || !glow->enabled()) return;
   left_ -= engine::Time::deltaTime;
   if (left_ <= 0.0f) {
     glow->SetEnabled(false);
     return;
   }
   glow->color.a = static_cast<uint8_t>(kBrightest * std::clamp(left_ / kLength, 0.0f, 1.0f));
+  // The body is drawn between its last two steps; the glow has no body of its own to follow.
+  const glm::vec2 lag = body->DrawnPosition() - glm::vec2(transform().position());
+  glow->transform().localPosition = glm::vec3(lag, 0.0f);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ class HitFlash : public engine::Behaviour {
 
   void Awake() override;
   void OnDisable() override;
-  void Update() override;
+  void LateUpdate() override;
   void Flash();
 
  private:
