@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
@@ -38,6 +40,17 @@ engine::GameObject* GameFixture::Tagged(const char* tagName) {
 void GameFixture::StepUntilTime(double t) {
   for (int guard = 0; guard < 20000 && engine::Time::time + 1e-9 < t; ++guard) Step();
   ASSERT_GE(engine::Time::time + 1e-9, t) << "game time stood still";
+}
+
+void GameFixture::Tap(const std::string& key) {
+  engine::EventSystem::current()->KeyDown(key);
+  engine::EventSystem::current()->KeyUp(key);
+  Step();
+}
+
+std::string GameFixture::Focused() {
+  engine::Selectable* focus = engine::EventSystem::current()->Focus();
+  return focus ? focus->gameObject().name : "-";
 }
 
 }  // namespace testing_support

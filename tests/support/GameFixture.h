@@ -21,6 +21,10 @@ class GameFixture : public EngineFixture {
   engine::GameObject* Tagged(const char* tagName);
   // Steps until the game time has reached t; fails the test if time stands still.
   void StepUntilTime(double t);
+  // Presses a key as a player would, and lets a frame pass.
+  void Tap(const std::string& key);
+  // The name of the control in the focus ring, "-" for none.
+  std::string Focused();
 };
 
 }  // namespace testing_support

@@ -499,8 +499,7 @@ void HoverRacer(Painter& p, const Livery& l) {
 
 // [SECTION] traffic
 
-void Sedan(Painter& p) {
-  const Livery l{Rgba::Hex(0xd4d9e0), Rgba::Hex(0x8a93a0)};
+void Sedan(Painter& p, const Livery& l) {
   const Shape body = p.Mirrored(
       {{0.5f, -1.4f}, {0.7f, -1.28f}, {0.74f, -0.6f}, {0.74f, 1.2f}, {0.66f, 1.4f}}, 0.2f);
   Shadow(p, body);
@@ -518,8 +517,8 @@ void Sedan(Painter& p) {
   Taillights(p, 0.5f, 1.36f, {0.26f, 0.06f});
 }
 
-void BoxTruck(Painter& p) {
-  const Livery cab{Rgba::Hex(0x2f6fb8), Rgba::Hex(0xffffff)};
+// The cab in the livery's base, the stripe along the box in its accent.
+void BoxTruck(Painter& p, const Livery& cab) {
   const Shape box = p.RoundRect(-0.85f, -0.9f, 1.7f, 3.0f, 0.06f);
   const Shape front = p.Mirrored({{0.6f, -2.1f}, {0.76f, -1.98f}, {0.78f, -1.0f}}, 0.12f);
   Shadow(p, Painter::Union(box, front));
@@ -537,7 +536,7 @@ void BoxTruck(Painter& p) {
   for (float y = -0.75f; y < 2.1f; y += 0.3f) {
     p.Fill(p.Rect(-0.85f, y, 1.7f, 0.03f), Rgba{0, 0, 0, 40});
   }
-  p.Fill(p.Rect(-0.85f, 0.2f, 1.7f, 0.35f), Rgba::Hex(0xf0a020));
+  p.Fill(p.Rect(-0.85f, 0.2f, 1.7f, 0.35f), cab.accent);
   p.ResetClip();
   p.Stroke(box, 0.035f, kInk);
   Mirrors(p, 0.86f, -1.5f, cab);
@@ -545,8 +544,7 @@ void BoxTruck(Painter& p) {
   Taillights(p, 0.7f, 2.08f, {0.18f, 0.05f});
 }
 
-void Van(Painter& p) {
-  const Livery l{Rgba::Hex(0x1fa28f), Rgba::Hex(0xffffff)};
+void Van(Painter& p, const Livery& l) {
   const Shape body = p.Mirrored(
       {{0.58f, -1.6f}, {0.76f, -1.45f}, {0.8f, -0.9f}, {0.8f, 1.55f}, {0.74f, 1.62f}}, 0.12f);
   Shadow(p, body);
@@ -567,18 +565,45 @@ void Van(Painter& p) {
   Taillights(p, 0.66f, 1.57f, {0.12f, 0.08f});
 }
 
-void ArmouredPickup(Painter& p) {
-  GunPickup(p, {Rgba::Hex(0x5d6339), Rgba::Hex(0xd6a21e)});
+void ArmouredPickup(Painter& p, const Livery& l) {
+  GunPickup(p, l);
+  const Rgba plate = l.camo ? Rgba::Hex(0x2a3322) : l.base.Darker(0.35f);
   for (float side : {-1.0f, 1.0f}) {  // bolted side plates
-    p.Fill(p.RoundRect(side * 0.77f - 0.06f, -1.2f, 0.12f, 2.4f, 0.04f), Rgba::Hex(0x3c4026));
+    p.Fill(p.RoundRect(side * 0.77f - 0.06f, -1.2f, 0.12f, 2.4f, 0.04f), plate);
     for (float y = -1.05f; y < 1.2f; y += 0.35f) {
       p.Fill(p.Circle(side * 0.77f, y, 0.025f), Rgba::Hex(0xaab0b8));
     }
   }
 }
 
-void (*const kTraffic[CarArt::kTrafficCount])(Painter&) = {Sedan, BoxTruck, Van, ArmouredPickup};
+void (*const kTraffic[CarArt::kTrafficCount])(Painter&, const Livery&) = {Sedan, BoxTruck, Van,
+                                                                          ArmouredPickup};
 constexpr float kTrafficHeight[CarArt::kTrafficCount] = {3.6f, 4.9f, 3.9f, 3.9f};
+
+// Each kind's paints, the first the one it has always worn: everyday colours for the sedan and
+// the van, fleet colours for the truck, field colours for the armoured pickup.
+const Livery kTrafficLiveries[CarArt::kTrafficCount][CarArt::kTrafficPaintCount] = {
+    {{Rgba::Hex(0xd4d9e0), Rgba::Hex(0x8a93a0)},
+     {Rgba::Hex(0xb8202c), Rgba::Hex(0xf2ece4)},
+     {Rgba::Hex(0x27457e), Rgba::Hex(0xd4d9e0)},
+     {Rgba::Hex(0xf2be1e), Rgba::Hex(0x1d1d22)},
+     {Rgba::Hex(0x2e7048), Rgba::Hex(0xe8e2d0)}},
+    {{Rgba::Hex(0x2f6fb8), Rgba::Hex(0xf0a020)},
+     {Rgba::Hex(0xc0322a), Rgba::Hex(0x2f6fb8)},
+     {Rgba::Hex(0x2f8a4c), Rgba::Hex(0xf2d23a)},
+     {Rgba::Hex(0xe6e6e2), Rgba::Hex(0xd02a2a)},
+     {Rgba::Hex(0xe8781a), Rgba::Hex(0x1f2f5a)}},
+    {{Rgba::Hex(0x1fa28f), Rgba::Hex(0xffffff)},
+     {Rgba::Hex(0xeceae4), Rgba::Hex(0xd8202e)},
+     {Rgba::Hex(0x7a1f2e), Rgba::Hex(0xe8b23a)},
+     {Rgba::Hex(0x3a8fd8), Rgba::Hex(0xffffff)},
+     {Rgba::Hex(0x3a3d44), Rgba::Hex(0xff8a1a)}},
+    {{Rgba::Hex(0x5d6339), Rgba::Hex(0xd6a21e)},
+     {Rgba::Hex(0xb09464), Rgba::Hex(0x5a3c1c)},
+     {Rgba::Hex(0x686d74), Rgba::Hex(0xe0b020)},
+     {Rgba::Hex(0x2a2c30), Rgba::Hex(0xd83030)},
+     {Rgba::Hex(0x34452a), Rgba::Hex(0xd6a21e), true}},
+};
 
 // [SECTION] bosses
 
@@ -730,10 +755,11 @@ void CarArt::DrawPlayerCar(Painter& p, int car, int paint) {
   kPlayerCars[index](p, PlayerLivery(std::clamp(paint, 1, kPaintCount)));
 }
 
-Bitmap CarArt::Traffic(int kind) {
+Bitmap CarArt::Traffic(int kind, int paint) {
   const int index = std::clamp(kind, 1, kTrafficCount) - 1;
+  const Livery& livery = kTrafficLiveries[index][std::clamp(paint, 1, kTrafficPaintCount) - 1];
   return Painter::Picture(2.0f, kTrafficHeight[index], kPpu,
-                          [&](Painter& p) { kTraffic[index](p); });
+                          [&](Painter& p) { kTraffic[index](p, livery); });
 }
 
 Bitmap CarArt::Boss(int kind, bool withTurret) {

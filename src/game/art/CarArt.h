@@ -19,6 +19,7 @@ class CarArt {
   static constexpr int kCarCount = 8;
   static constexpr int kPaintCount = 4;
   static constexpr int kTrafficCount = 4;
+  static constexpr int kTrafficPaintCount = 5;
   static constexpr int kBossCount = 4;
 
   // car 1 muscle, 2 sports coupe, 3 gun pickup, 4 armoured SUV, 5 buggy, 6 rally, 7 hot rod,
@@ -26,8 +27,9 @@ class CarArt {
   static engine::Bitmap PlayerCar(int car, int paint);
   // The same car drawn at p's transform, centred on its origin, 2 x 3.9 units with its shadow.
   static void DrawPlayerCar(engine::Painter& p, int car, int paint);
-  // kind 1 sedan, 2 box truck, 3 van, 4 armoured pickup.
-  static engine::Bitmap Traffic(int kind);
+  // kind 1 sedan, 2 box truck, 3 van, 4 armoured pickup; paint 1 to kTrafficPaintCount, 1 the
+  // kind's usual colours.
+  static engine::Bitmap Traffic(int kind, int paint);
   // kind 1 light tank, 2 heavy twin-gun tank, 3 armoured van, 4 attack helicopter. About 3 x 4.5.
   // In the world the tanks and the van wear their turrets separately, to turn them; portraits
   // ask for them drawn on.

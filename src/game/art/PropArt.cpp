@@ -378,38 +378,100 @@ void StripArt(Painter& p) {
 
 // [SECTION] explosion
 
+// Fire from white-hot through orange to deep red as the blast cools (heat 1 to 0).
+Rgba FireAt(float heat) {
+  if (heat > 0.66f)
+    return Rgba::Mix(Rgba::Hex(0xffb030), Rgba::Hex(0xfff6d8), (heat - 0.66f) / 0.34f);
+  if (heat > 0.33f)
+    return Rgba::Mix(Rgba::Hex(0xe8500c), Rgba::Hex(0xffb030), (heat - 0.33f) / 0.33f);
+  return Rgba::Mix(Rgba::Hex(0x5a1408), Rgba::Hex(0xe8500c), heat / 0.33f);
+}
+
 void ExplosionArt(Painter& p, int frame) {
   const float t = static_cast<float>(frame) / (PropArt::kExplosionFrames - 1);
   const float grow = 1 - (1 - t) * (1 - t);
-  if (t < 0.5f) {  // shock ring
-    const float r = 0.3f + 0.9f * t * 2;
-    p.Fill(Painter::Union(p.Circle(0, 0, r), Painter::Hole(p.Circle(0, 0, r * 0.88f))),
-           Rgba{255, 240, 200, static_cast<uint8_t>(200 * (1 - t * 2))}, Blend::kAdd);
+  const float heat = std::clamp(1 - t * 1.25f, 0.0f, 1.0f);
+  if (t < 0.45f) {  // shock ring
+    const float r = 0.45f + 1.6f * t;
+    const float a = 1 - t / 0.45f;
+    p.FillSoft(Painter::Union(p.Circle(0, 0, r), Painter::Hole(p.Circle(0, 0, r * 0.86f))),
+               Paint::Solid(Rgba{255, 236, 190, static_cast<uint8_t>(230 * a)}), 0.04f,
+               Blend::kAdd);
   }
-  const float fade = 1 - std::clamp((t - 0.55f) / 0.45f, 0.0f, 1.0f);
-  for (int i = 0; i < 7; ++i) {  // smoke grows out, fades last
-    const float a = 2 * kPi * (i + Painter::Hash(1, i)) / 7;
-    const vec2 c = vec2(std::cos(a), std::sin(a)) * (0.2f + 0.55f * grow);
-    const float r = 0.18f + 0.28f * grow;
-    p.Fill(p.Blob(c.x, c.y, r, 0.2f, 10 + i, 5),
-           Paint::Radial(c, r * 1.2f, Rgba::Hex(0x5a4c44).WithAlpha(0.75f * fade * grow),
-                         Rgba::Hex(0x2a2220).WithAlpha(0.3f * fade * grow)));
+  // Smoke rolls out behind the fire and hangs on after it.
+  const float smokeIn = std::clamp(t / 0.3f, 0.0f, 1.0f);
+  const float smokeOut = 1 - 0.6f * std::clamp((t - 0.7f) / 0.3f, 0.0f, 1.0f);
+  for (int i = 0; i < 9; ++i) {
+    const float a = 2 * kPi * (i + Painter::Hash(1, i) * 0.6f) / 9;
+    const vec2 c = vec2(std::cos(a), std::sin(a)) * (0.25f + 0.5f * grow) * (1 - 0.6f * t);
+    const float r = 0.22f + 0.45f * grow + 0.06f * Painter::Hash(4, i);
+    const float alpha = 0.85f * smokeIn * smokeOut;
+    p.Fill(p.Blob(c.x, c.y, r, 0.25f, 10 + i, 6),
+           Paint::Radial(c - vec2(0.05f, 0.08f), r * 1.2f, Rgba::Hex(0x6e625a).WithAlpha(alpha),
+                         Rgba::Hex(0x26201e).WithAlpha(alpha)));
   }
-  const float heat = 1 - t;
-  const float fireR = 0.35f + 0.6f * grow;
-  p.Fill(p.Blob(0, 0, fireR, 0.18f, 7, 6),
-         Paint::Radial(
-             {0, 0}, {fireR * 1.1f, fireR * 1.1f},
-             {{0, Rgba::Mix(Rgba::Hex(0xff6a10), kWhite, heat).WithAlpha(fade)},
-              {0.45f, Rgba::Mix(Rgba::Hex(0xd02a08), Rgba::Hex(0xffc030), heat).WithAlpha(fade)},
-              {1, Rgba::Hex(0xa01800, 0)}}),
-         Blend::kAdd);
-  for (int i = 0; i < 10; ++i) {  // sparks
+  // The fireball: a cluster of lumps, solid while it burns, gone to smoke by the end.
+  const float body = 1 - std::clamp((t - 0.4f) / 0.45f, 0.0f, 1.0f);
+  const float fireR = 0.42f + 0.5f * grow;
+  for (int i = 0; i < 6; ++i) {
+    const float a = 2 * kPi * (i + Painter::Hash(5, i) * 0.5f) / 6;
+    const vec2 c = vec2(std::cos(a), std::sin(a)) * fireR * 0.45f;
+    const float r = fireR * (0.55f + 0.15f * Painter::Hash(6, i));
+    p.Fill(p.Blob(c.x, c.y, r, 0.22f, 20 + i, 6),
+           Paint::Radial({0, 0}, {fireR * 1.25f, fireR * 1.25f},
+                         {{0, FireAt(heat).WithAlpha(body)},
+                          {0.6f, FireAt(heat * 0.6f).WithAlpha(body)},
+                          {1, FireAt(heat * 0.2f).WithAlpha(body * 0.6f)}}));
+  }
+  p.FillSoft(p.Circle(0, 0, fireR * 0.55f),
+             Paint::Solid(Rgba::Mix(Rgba::Hex(0xff9020), kWhite, heat).WithAlpha(heat)), 0.12f,
+             Blend::kAdd);
+  const float spark = std::clamp(1 - t * 1.6f, 0.0f, 1.0f);
+  for (int i = 0; i < 14 && spark > 0; ++i) {  // sparks flung out past the fire
     const float a = 2 * kPi * Painter::Hash(2, i);
     const vec2 dir(std::cos(a), std::sin(a));
-    const float d = 0.3f + (0.6f + Painter::Hash(3, i) * 0.5f) * grow;
-    p.Fill(p.Line(dir * (d - 0.15f), dir * d, 0.04f * heat + 0.01f),
-           Rgba::Hex(0xffd060, static_cast<uint8_t>(255 * heat)), Blend::kAdd);
+    const float d = fireR * 0.85f + (0.15f + Painter::Hash(3, i) * 0.3f) * (0.4f + grow);
+    p.Fill(p.Line(dir * (d - 0.22f * spark), dir * d, 0.045f * spark + 0.015f),
+           Rgba::Hex(0xffe08a, static_cast<uint8_t>(255 * spark)), Blend::kAdd);
+  }
+}
+
+// [SECTION] debris
+
+// Bits of a vehicle flung out by its blast, about half a unit across.
+void DebrisArt(Painter& p, int piece) {
+  switch (piece) {
+    case 1: {  // a torn body panel
+      const Shape panel = p.Polygon(
+          {{-0.22f, -0.12f}, {0.16f, -0.2f}, {0.24f, 0.02f}, {0.06f, 0.18f}, {-0.2f, 0.1f}});
+      p.Fill(panel,
+             Paint::Linear({-0.2f, -0.2f}, {0.2f, 0.2f}, Rgba::Hex(0xb9c0c8), Rgba::Hex(0x4a5058)));
+      p.Fill(p.Line({{-0.16f, -0.04f}, {0.14f, -0.1f}}, 0.02f), Rgba{255, 255, 255, 120});
+      p.Stroke(panel, 0.025f, kInk);
+      break;
+    }
+    case 2: {  // a wheel
+      p.Fill(p.Circle(0, 0, 0.17f), Rgba::Hex(0x16171a));
+      p.Fill(p.Circle(0, 0, 0.09f),
+             Paint::Radial({-0.02f, -0.02f}, 0.1f, Rgba::Hex(0xb0b6be), Rgba::Hex(0x4a4e56)));
+      p.Fill(p.Circle(0, 0, 0.03f), Rgba::Hex(0x1c1d22));
+      p.Stroke(p.Circle(0, 0, 0.17f), 0.02f, kInk);
+      break;
+    }
+    case 3: {  // a red-hot shard
+      const Shape shard =
+          p.Polygon({{-0.2f, 0.06f}, {0.02f, -0.16f}, {0.22f, -0.04f}, {0.0f, 0.12f}});
+      p.FillSoft(shard, Paint::Solid(Rgba{255, 120, 30, 160}), 0.06f, Blend::kAdd);
+      p.Fill(shard, Paint::Linear({-0.2f, 0}, {0.2f, 0}, Rgba::Hex(0xffe0a0), Rgba::Hex(0xd0400a)));
+      break;
+    }
+    default: {  // a charred strut
+      const Shape strut = p.RoundRect(-0.24f, -0.06f, 0.48f, 0.12f, 0.03f);
+      p.Fill(strut,
+             Paint::Linear({0, -0.06f}, {0, 0.06f}, Rgba::Hex(0x5a5450), Rgba::Hex(0x1e1c1c)));
+      p.Fill(p.Circle(0.16f, 0, 0.04f), Rgba::Hex(0xff8a30));
+      p.Stroke(strut, 0.02f, kInk);
+    }
   }
 }
 
@@ -560,6 +622,11 @@ Bitmap PropArt::WarningStrip() { return Painter::Picture(1.5f, 20, kPpu / 2, Str
 Bitmap PropArt::Explosion(int frame) {
   const int f = std::clamp(frame, 0, kExplosionFrames - 1);
   return World(2.4f, 2.4f, [&](Painter& p) { ExplosionArt(p, f); });
+}
+
+Bitmap PropArt::Debris(int piece) {
+  const int k = std::clamp(piece, 1, kDebrisCount);
+  return World(0.6f, 0.6f, [&](Painter& p) { DebrisArt(p, k); });
 }
 
 Bitmap PropArt::UiIcon(Icon icon) {

@@ -12,6 +12,7 @@ class PropArt {
   static constexpr int kHurdleCount = 3;
   static constexpr int kBulletCount = 4;
   static constexpr int kExplosionFrames = 8;
+  static constexpr int kDebrisCount = 4;
   static constexpr int kIconSize = 128;  // pixels
 
   enum class Pickup { kArmour, kMagnet, kBoost, kDoubleCoins, kDoubleBullet, kHealth };
@@ -46,6 +47,8 @@ class PropArt {
   // A lane-wide red strip, 1.5 x 20 units at half resolution (48 px per unit), to stretch.
   static engine::Bitmap WarningStrip();
   static engine::Bitmap Explosion(int frame);  // frame 0 .. kExplosionFrames - 1, 2.4 units
+  // piece 1 panel, 2 wheel, 3 hot shard, 4 charred strut; 0.6 units.
+  static engine::Bitmap Debris(int piece);
   // White glyph with a soft shadow on transparent, kIconSize square.
   static engine::Bitmap UiIcon(Icon icon);
 };

@@ -50,10 +50,10 @@ SpritePtr SpriteLibrary::PlayerCar(int car, int paint) {
       [car, paint] { return CarArt::PlayerCar(car, paint); }, CarArt::kPixelsPerUnit);
 }
 
-SpritePtr SpriteLibrary::Traffic(int kind) {
+SpritePtr SpriteLibrary::Traffic(int kind, int paint) {
   return Cached(
-      "traffic" + std::to_string(kind), [kind] { return CarArt::Traffic(kind); },
-      CarArt::kPixelsPerUnit);
+      "traffic" + std::to_string(kind) + "-" + std::to_string(paint),
+      [kind, paint] { return CarArt::Traffic(kind, paint); }, CarArt::kPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Boss(int kind) {
@@ -125,6 +125,12 @@ SpritePtr SpriteLibrary::WarningStrip() {
 SpritePtr SpriteLibrary::Explosion(int frame) {
   return Cached(
       "explosion" + std::to_string(frame), [frame] { return PropArt::Explosion(frame); },
+      PropArt::kPixelsPerUnit);
+}
+
+SpritePtr SpriteLibrary::Debris(int piece) {
+  return Cached(
+      "debris" + std::to_string(piece), [piece] { return PropArt::Debris(piece); },
       PropArt::kPixelsPerUnit);
 }
 

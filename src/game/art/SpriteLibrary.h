@@ -15,7 +15,7 @@ class SpriteLibrary {
   static std::shared_ptr<engine::Sprite> Title();
   static std::shared_ptr<engine::Sprite> Road(int theme);
   static std::shared_ptr<engine::Sprite> PlayerCar(int car, int paint);
-  static std::shared_ptr<engine::Sprite> Traffic(int kind);
+  static std::shared_ptr<engine::Sprite> Traffic(int kind, int paint);
   static std::shared_ptr<engine::Sprite> Boss(int kind);
   static std::shared_ptr<engine::Sprite> BossPortrait(int kind);  // with its turret
   static std::shared_ptr<engine::Sprite> BossTurret(int kind);
@@ -31,6 +31,7 @@ class SpriteLibrary {
   static std::shared_ptr<engine::Sprite> WarningSign();
   static std::shared_ptr<engine::Sprite> WarningStrip();
   static std::shared_ptr<engine::Sprite> Explosion(int frame);
+  static std::shared_ptr<engine::Sprite> Debris(int piece);
   static std::shared_ptr<engine::Sprite> Icon(PropArt::Icon icon);
   static std::shared_ptr<engine::Sprite> SidePistols();
   static std::shared_ptr<engine::Sprite> TopGun();

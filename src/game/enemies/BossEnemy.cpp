@@ -5,6 +5,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/enemies/BossWreck.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/state/RunState.h"
@@ -82,6 +83,7 @@ void BossEnemy::Die(bool byRegularBullet) {
   const glm::vec3 above(at.x, at.y + 1.0f, at.z);
   engine::Instantiate(tpl::ExplosionTank, above);
   if (byRegularBullet) engine::Instantiate(tpl::ExplosionSfx, above);
+  BossWreck::Leave(gameObject());
   engine::SettingsStore& store = engine::Settings();
   store.SetString(key::IsBigEnemyDestroyed, "Yes");
   if (const Kind* k = kind()) {

@@ -10,6 +10,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/effects/HitFlash.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/state/RunState.h"
 
@@ -107,7 +108,11 @@ void EnemyVehicle::ShowBar(float fill) {
 void EnemyVehicle::Hit(float damage) {
   bulletshits -= damage;
   ShowBar(bulletshits / DestroyMeAfterBullets);
-  if (bulletshits <= 0.0f) Kill(false);
+  if (bulletshits <= 0.0f) {
+    Kill(false);
+  } else if (auto* flash = gameObject().GetComponent<HitFlash>()) {
+    flash->Flash();
+  }
 }
 
 void EnemyVehicle::OnTriggerEnter2D(engine::Collider2D& other) {

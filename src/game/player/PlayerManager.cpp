@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
+#include "game/effects/ScreenShake.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerSliderMovement.h"
@@ -53,6 +54,9 @@ void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& thing = other.gameObject();
   RunState* state = run.get();
   const bool boosting = GameManager::BoostIsOn;
+  const bool hazard = thing.CompareTag(tag::Missile) || thing.CompareTag(tag::BigBullet) ||
+                      thing.CompareTag(tag::Hurdle);
+  if (hazard && !boosting) ScreenShake::Kick(ScreenShake::kBigHit);
   if (thing.CompareTag(tag::Missile)) {
     if (!boosting && state) state->UpdateHealth(RunState::FullArmour());
     engine::Destroy(&thing);

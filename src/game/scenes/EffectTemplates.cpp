@@ -13,7 +13,10 @@
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/effects/BlastBurst.h"
 #include "game/effects/DestroyWhenSilent.h"
+#include "game/effects/ScreenShake.h"
+#include "game/enemies/BossWreck.h"
 
 namespace game {
 
@@ -34,18 +37,31 @@ void PoseExplosion(engine::GameObject& object, float t, float scale) {
   object.transform().localScale = glm::vec3(scale * (1.0f + kGrowth * t));
 }
 
-engine::GameObject* MakeExplosion(engine::World& world, const char* name, float length,
-                                  float scale) {
+// How hard a blast lands: its debris, its flash and its kick of the screen.
+struct Burst {
+  int pieces;
+  float speed;
+  float flashSize;
+  float shake;
+};
+
+engine::GameObject* MakeExplosion(engine::World& world, const char* name, float length, float scale,
+                                  const Burst& burst) {
   engine::GameObject* object = world.CreateObject(name);
   object->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Explosion(0),
                                                EffectTemplates::kExplosionOrder);
-  engine::Animator::Clip burst;
-  burst.duration = length;
-  burst.pose = [scale](engine::GameObject& o, float t) { PoseExplosion(o, t, scale); };
-  burst.onEnd.emplace_back([object] { engine::Destroy(object); });
+  engine::Animator::Clip clip;
+  clip.duration = length;
+  clip.pose = [scale](engine::GameObject& o, float t) { PoseExplosion(o, t, scale); };
+  clip.onEnd.emplace_back([object] { engine::Destroy(object); });
   auto* animator = object->AddComponent<engine::Animator>();
-  animator->AddClip(kBurst, std::move(burst));
+  animator->AddClip(kBurst, std::move(clip));
   animator->playOnEnable = kBurst;
+  auto* parts = object->AddComponent<BlastBurst>();
+  parts->pieces = burst.pieces;
+  parts->speed = burst.speed;
+  parts->flashSize = burst.flashSize;
+  parts->shake = burst.shake;
   return object;
 }
 
@@ -65,10 +81,16 @@ engine::GameObject* MakeSound(engine::World& world, const char* name,
 
 void EffectTemplates::Register(engine::Templates& templates) {
   templates.Register(tpl::Explosion2, [](engine::World& world) {
-    return MakeExplosion(world, tpl::Explosion2, kExplosionLength, 1.0f);
+    return MakeExplosion(world, tpl::Explosion2, kExplosionLength, 1.0f,
+                         {8, 14.0f, 3.6f, ScreenShake::kKill});
   });
   templates.Register(tpl::ExplosionTank, [](engine::World& world) {
-    return MakeExplosion(world, tpl::ExplosionTank, kTankExplosionLength, kTankExplosionScale);
+    return MakeExplosion(world, tpl::ExplosionTank, kTankExplosionLength, kTankExplosionScale,
+                         {12, 8.0f, 3.0f, ScreenShake::kBossBlast});
+  });
+  templates.Register(BossWreck::kBlast, [](engine::World& world) {
+    return MakeExplosion(world, BossWreck::kBlast, kBossBlastLength, kBossBlastScale,
+                         {6, 9.0f, 2.6f, ScreenShake::kKill});
   });
   templates.Register(tpl::ExplosionSfx, [](engine::World& world) {
     return MakeSound(world, tpl::ExplosionSfx, SoundLibrary::Explosion());

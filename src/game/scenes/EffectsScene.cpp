@@ -22,8 +22,8 @@
 #include "game/effects/MouseTgt.h"
 #include "game/effects/MultiShooter.h"
 #include "game/effects/ScreenShotScript.h"
-#include "game/effects/lightOnOff.h"
 #include "game/scenes/BeamTemplates.h"
+#include "game/scenes/LampMarquee.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -91,36 +91,6 @@ Text* FlatLabel(GameObject* parent, const std::string& name, SDL_FRect rect,
 
 // [SECTION] the marquee
 
-// The large row runs clockwise round the plate from its top-left corner: 14 lamps along the
-// top and bottom, 5 down each side.
-constexpr float kLampPitch = 64.0f;
-constexpr glm::vec2 kMarqueeCorner{92.0f, 56.0f};
-constexpr int kAlong = 14, kDown = 5;
-
-glm::vec2 LargeLampAt(int i) {
-  const float w = kAlong * kLampPitch, h = kDown * kLampPitch;
-  const glm::vec2 c = kMarqueeCorner;
-  if (i < kAlong) return c + glm::vec2(i * kLampPitch, 0);
-  if ((i -= kAlong) < kDown) return c + glm::vec2(w, i * kLampPitch);
-  if ((i -= kDown) < kAlong) return c + glm::vec2(w - i * kLampPitch, h);
-  return c + glm::vec2(0, h - (i - kAlong) * kLampPitch);
-}
-
-// "L1" for the first of the large row: named after the chaser's fields.
-std::string LampName(char row, int index) {
-  std::string name(1, row);
-  name += std::to_string(index + 1);
-  return name;
-}
-
-// A dark socket with its lit bulb over it; the lit one is the lamp the chaser switches.
-GameObject* Lamp(GameObject* parent, const std::string& name, glm::vec2 centre, float size,
-                 EffectArt::Bulb bulb) {
-  SDL_FRect rect{centre.x - size / 2, centre.y - size / 2, size, size};
-  UI::Picture(parent, name + "Socket", rect, EffectArt::LampDark(bulb));
-  return &UI::Picture(parent, name, rect, EffectArt::LampLit(bulb))->gameObject();
-}
-
 void BuildMarquee(GameObject* canvas) {
   GameObject* plate =
       &UI::Panel(canvas, "Marquee", {56, 20, 968, 392}, Rgba::Hex(0x0b1020), 44)->gameObject();
@@ -132,15 +102,7 @@ void BuildMarquee(GameObject* canvas) {
   title->shadowOffset = {0, 8};
   FlatLabel(canvas, "EffectsSubtitle", {0, 226, 1080, 56},
             "B E A M   \xC2\xB7   S H O T   \xC2\xB7   L I G H T", 40, UI::kAccent);
-  auto* chaser = canvas->world().CreateObject("LightChaser", canvas);
-  auto* lights = chaser->AddComponent<lightOnOff>();
-  for (int i = 0; i < static_cast<int>(lights->L.size()); ++i) {
-    lights->L[i] = Lamp(canvas, LampName('L', i), LargeLampAt(i), 72, EffectArt::Bulb::kAmber);
-  }
-  for (int i = 0; i < static_cast<int>(lights->l.size()); ++i) {
-    lights->l[i] = Lamp(canvas, LampName('l', i), {540 + (i - 3.5f) * kLampPitch, 318}, 50,
-                        EffectArt::Bulb::kCyan);
-  }
+  LampMarquee::Build(canvas, canvas, {{92.0f, 56.0f}, 64.0f, 72.0f, 318.0f, 50.0f});
 }
 
 // [SECTION] the beam's controls

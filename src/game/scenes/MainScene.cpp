@@ -16,8 +16,10 @@
 #include "game/menu/FullscreenToggle.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/ShakeToggle.h"
 #include "game/run/AutoPilot.h"
 #include "game/scenes/GarageScenery.h"
+#include "game/scenes/LampMarquee.h"
 #include "game/scenes/LuckyDrawScenery.h"
 #include "game/scenes/MenuRewardsScenery.h"
 #include "game/scenes/MenuStoreScenery.h"
@@ -68,14 +70,18 @@ void BuildTotals(GameObject* panel, MainUi& ui) {
                  SpriteLibrary::Icon(PropArt::Icon::kSettings), {&ui, &MainUi::OnSettingsPressed});
 }
 
-void BuildTitle(GameObject* panel) {
-  Text* title = UI::Label(panel, "Title", {0, 250, 1080, 220}, "VARROWDECK", 124);
+// The title on a sign framed by chasing lamps. The chaser sits on the canvas, so that it keeps
+// stepping while the panel is away.
+void BuildTitle(GameObject* panel, GameObject* canvas) {
+  UI::Panel(panel, "TitleSign", {30, 270, 1020, 400}, Rgba::Hex(0x0b1020, 170), 44);
+  LampMarquee::Build(panel, canvas, {{64.0f, 300.0f}, 68.0f, 54.0f, 508.0f, 38.0f});
+  Text* title = UI::Label(panel, "Title", {0, 320, 1080, 170}, "VARROWDECK", 108);
   title->outlineColor = Rgba::Hex(0x1a0b2e, 255);
   title->outlineWidth = 8;
   title->shadowColor = Rgba::Hex(0xff2d6f, 170);
   title->shadowOffset = {0, 10};
   Text* subtitle =
-      UI::Label(panel, "Subtitle", {0, 470, 1080, 90}, "R O A D   C O M B A T", 56, UI::kAccent);
+      UI::Label(panel, "Subtitle", {0, 530, 1080, 80}, "R O A D   C O M B A T", 56, UI::kAccent);
   subtitle->outlineColor = Rgba::Hex(0x1a0b2e, 220);
 }
 
@@ -96,8 +102,8 @@ void BuildKeyIcons(GameObject* panel, MainUi& ui) {
 
 void BuildMainPanel(GameObject* canvas, MainUi& ui) {
   GameObject* panel = UI::Node(canvas, "MainPanel", {0, 0, 1080, 1920});
+  BuildTitle(panel, canvas);
   BuildTotals(panel, ui);
-  BuildTitle(panel);
   UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent,
                  {&ui, &MainUi::OnPlayPressed}, 90);
   BuildKeyIcons(panel, ui);
@@ -162,7 +168,7 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
       &UI::Panel(canvas, "SettingsPanel", {0, 0, 1080, 1920}, Rgba::Hex(0x05070d, 190))
            ->gameObject();
   GameObject* card =
-      &UI::Panel(panel, "SettingsCard", {90, 460, 900, 1000}, UI::kPanel, 48)->gameObject();
+      &UI::Panel(panel, "SettingsCard", {90, 430, 900, 1090}, UI::kPanel, 48)->gameObject();
   UI::Label(card, "SettingsTitle", {0, 40, 900, 130}, "SETTINGS", 96, UI::kAccent);
   // The same ranges as the run's pause panel, so both show a stored value alike.
   ui.SFXSlider = SettingRow(card, "SFXSlider", 220, SpriteLibrary::Icon(PropArt::Icon::kSound),
@@ -177,9 +183,14 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
       UI::TextButton(card, menu::ToggleFullscreen, {40, 650, 480, 110}, "FULLSCREEN: OFF",
                      UI::kMuted, {fullscreen, &FullscreenToggle::ToggleFullscreen}, 44);
   fullscreen->Label = toggle->GetComponentInChildren<Text>();
+  auto* shake = card->AddComponent<ShakeToggle>();
+  GameObject* shakeButton =
+      UI::TextButton(card, menu::ToggleScreenShake, {40, 790, 820, 110}, "SCREEN SHAKE: ON",
+                     UI::kMuted, {shake, &ShakeToggle::ToggleScreenShake}, 44);
+  shake->Label = shakeButton->GetComponentInChildren<Text>();
   UI::TextButton(card, menu::OpenControls, {540, 650, 320, 110}, "CONTROLS", UI::kMuted,
                  {&controls, &ControlsPanel::OpenControls}, 44);
-  UI::TextButton(card, menu::DoneSettings, {250, 810, 400, 120}, "DONE", UI::kAccent,
+  UI::TextButton(card, menu::DoneSettings, {250, 950, 400, 120}, "DONE", UI::kAccent,
                  {&ui, &MainUi::DoneSettings});
   UI::Focus(panel, menu::DoneSettings, menu::DoneSettings);
   panel->SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/Names.h"
+#include "game/effects/ScreenShake.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
 #include "game/run/AutoPilot.h"
@@ -21,8 +22,9 @@ namespace game {
 
 void PlayScene::Build(engine::World& world) {
   MainScene::BuildGameManager(world);
-  world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
-      UiFactory::kInk;
+  engine::GameObject* camera = world.CreateObject("Main Camera");
+  camera->AddComponent<engine::Camera>()->backgroundColor = UiFactory::kInk;
+  camera->AddComponent<ScreenShake>();
   RoadScenery::Build(world);
   engine::GameObject* controller = world.CreateObject("PlayUi");
   // The state first: it moves on before the HUD shows it.

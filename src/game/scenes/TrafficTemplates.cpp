@@ -16,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/effects/HitFlash.h"
 #include "game/effects/ScorePopup.h"
 #include "game/enemies/EnemyVehicle.h"
+#include "game/enemies/TrafficPaint.h"
 #include "game/pickups/Attract.h"
 #include "game/pickups/AutoDestroy.h"
 #include "game/pickups/Boost.h"
@@ -66,8 +68,10 @@ std::shared_ptr<engine::Sprite> Bar(const char* name, engine::Rgba color) {
 
 GameObject* BuildVehicle(engine::World& world, const VehicleKind& kind) {
   GameObject* vehicle = world.CreateObject(kind.name);
-  vehicle->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Traffic(kind.art),
+  vehicle->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Traffic(kind.art, 1),
                                                 TrafficTemplates::kVehicleOrder);
+  vehicle->AddComponent<TrafficPaint>()->kind = kind.art;
+  vehicle->AddComponent<HitFlash>();
   vehicle->AddComponent<engine::Rigidbody2D>();
   vehicle->AddComponent<engine::BoxCollider2D>()->size = kind.body;
   auto* traffic = vehicle->AddComponent<EnemyVehicle>();

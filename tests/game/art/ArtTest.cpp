@@ -62,7 +62,7 @@ std::vector<Sprite> Sprites() {
   std::vector<Sprite> all = {
       {"car", [] { return CarArt::PlayerCar(1, 1); }, 192, 375},
       {"hover", [] { return CarArt::PlayerCar(8, 4); }, 192, 375},
-      {"truck", [] { return CarArt::Traffic(2); }, 192, 471},
+      {"truck", [] { return CarArt::Traffic(2, 1); }, 192, 471},
       {"tank", [] { return CarArt::Boss(1); }, 317, 480},
       {"helicopter", [] { return CarArt::Boss(4); }, 384, 500},
       {"drone", [] { return DroneArt::Drone(5); }, 125, 125},
@@ -127,15 +127,21 @@ TEST(ArtTest, TitleFillsTheScreen) {
 }
 
 TEST(ArtTest, EveryPaintOfEveryCarLooksDifferent) {
-  for (int car = 1; car <= CarArt::kCarCount; ++car) {
-    std::vector<Bitmap> paints;
-    for (int paint = 1; paint <= CarArt::kPaintCount; ++paint) {
-      paints.push_back(CarArt::PlayerCar(car, paint));
-    }
-    for (size_t i = 0; i < paints.size(); ++i) {
-      for (size_t j = i + 1; j < paints.size(); ++j) {
-        EXPECT_FALSE(SamePixels(paints[i], paints[j]))
-            << "car " << car << " paints " << i + 1 << " and " << j + 1;
+  const struct {
+    const char* family;
+    std::function<Bitmap(int, int)> draw;
+    int kinds, paints;
+  } families[] = {{"car", CarArt::PlayerCar, CarArt::kCarCount, CarArt::kPaintCount},
+                  {"traffic", CarArt::Traffic, CarArt::kTrafficCount, CarArt::kTrafficPaintCount}};
+  for (const auto& f : families) {
+    for (int kind = 1; kind <= f.kinds; ++kind) {
+      std::vector<Bitmap> paints;
+      for (int paint = 1; paint <= f.paints; ++paint) paints.push_back(f.draw(kind, paint));
+      for (size_t i = 0; i < paints.size(); ++i) {
+        for (size_t j = i + 1; j < paints.size(); ++j) {
+          EXPECT_FALSE(SamePixels(paints[i], paints[j]))
+              << f.family << " " << kind << " paints " << i + 1 << " and " << j + 1;
+        }
       }
     }
   }
@@ -145,7 +151,7 @@ TEST(ArtTest, KindsDifferFromEachOther) {
   const std::vector<std::function<Bitmap(int)>> families = {
       [](int k) { return CarArt::PlayerCar(k, 1); },
       DroneArt::Drone,
-      CarArt::Traffic,
+      [](int k) { return CarArt::Traffic(k, 1); },
       [](int k) { return CarArt::Boss(k, true); },
       CarArt::BossTurret,
       PropArt::Hurdle,

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
@@ -13,6 +14,7 @@
 #include "game/core/Names.h"
 #include "game/enemies/BigEnemy.h"
 #include "game/enemies/BossWarning.h"
+#include "game/enemies/BossWreck.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/HeliEnemy.h"
@@ -480,6 +482,47 @@ TEST_F(BossTest, TheFightTakesTheDistanceAndCoinBoxesOffTheHudUntilTheBossDies) 
   EXPECT_TRUE(ui->DistanceCoverText->enabled());
   EXPECT_TRUE(ui->PlayCoinImageObj->activeInHierarchy());
   EXPECT_TRUE(ui->PlayCoinsText->gameObject().activeInHierarchy());
+}
+
+// The death lands in stages, all of them effects of their own: several blasts on a charred wreck
+// that rolls off the road, while the boss itself hides when it always has.
+TEST_F(BossTest, ADeathLeavesAWreckThatBlastsAndRollsOffWhileTheBossHidesAsBefore) {
+  for (const char* name :
+       {obj::BigEnemyTank1, obj::BigEnemyTank2, obj::BigEnemyHeli, obj::BigEnemyVan}) {
+    SCOPED_TRACE(name);
+    StartRun();
+    BossEnemy& boss = Show(name);
+    const glm::vec3 at = boss.transform().position();
+    const auto sprite = boss.gameObject().GetComponent<engine::SpriteRenderer>()->sprite;
+    boss.EnemyHealth->SetValue(1.0f);
+    Hit(boss, tag::RBullet);
+    EXPECT_TRUE(boss.gameObject().activeSelf()) << "shown to the end of the killing frame";
+    Step();
+    EXPECT_FALSE(boss.gameObject().activeSelf());
+
+    engine::Ref<GameObject> wreck = engine::Find("BossWreck");
+    ASSERT_TRUE(wreck);
+    EXPECT_EQ(wreck->GetComponent<engine::SpriteRenderer>()->sprite, sprite) << "in its picture";
+    EXPECT_LT(glm::length(wreck->transform().position() - at), 1.0f) << "where it stood";
+
+    std::vector<engine::Ref<GameObject>> blasts;
+    float lastX = at.x;
+    for (int frame = 0; wreck && frame < int(BossWreck::kLength * 60) + 2; ++frame) {
+      for (const auto& object : engine().world().objects()) {
+        if (object->name != BossWreck::kBlast || object->IsDestroyed()) continue;
+        bool known = false;
+        for (const auto& seen : blasts) known = known || seen.get() == object.get();
+        if (!known) blasts.emplace_back(object.get());
+      }
+      lastX = wreck->transform().position().x;
+      EXPECT_FALSE(boss.gameObject().activeSelf());
+      Step();
+    }
+    EXPECT_FALSE(wreck) << "gone within its time";
+    EXPECT_EQ(blasts.size(), size_t(BossWreck::kBlasts));
+    EXPECT_GT(std::abs(lastX), std::abs(at.x) + 2.0f) << "off to the side of the road";
+    EXPECT_EQ(Count(tpl::ExplosionTank), 0) << "the boss's own explosion came once and is over";
+  }
 }
 
 }  // namespace

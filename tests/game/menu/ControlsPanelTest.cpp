@@ -18,11 +18,6 @@ using game::ControlsPanel;
 class ControlsPanelTest : public testing_support::GameFixture {
  protected:
   engine::EventSystem& Events() { return *engine::EventSystem::current(); }
-  void Tap(const std::string& key) {
-    Events().KeyDown(key);
-    Events().KeyUp(key);
-    Step();
-  }
   // From the settings, as a player reaches it: past the first load's wait and welcome.
   ControlsPanel& OpenControls() {
     store().SetString("Ad1Shown", "Yes");  // no promotion over it

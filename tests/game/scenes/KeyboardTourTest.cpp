@@ -29,12 +29,6 @@ class KeyboardTourTest : public testing_support::GameFixture {
     }
   }
   engine::EventSystem& Events() { return *engine::EventSystem::current(); }
-  // Presses a key as a player would, and lets a frame pass.
-  void Tap(const char* key) { Press({0.0, nullptr, key}); }
-  std::string Focused() {
-    engine::Selectable* focus = Events().Focus();
-    return focus ? focus->gameObject().name : "-";
-  }
   // Plays frames until the condition holds, for at most the given frames.
   bool WaitFor(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) Step();
