@@ -380,3 +380,12 @@ size_t Physics2D::OverlapCircle(glm::vec2 centre, float radius, uint32_t layerMa
 }
 
 }  // namespace engine
+
+// [SECTION] Box2D's timer
+
+// Box2D times every island of every step for a profile nothing here reads, and a clock read
+// costs more than a small island. The library calls its timer through its symbol table, so
+// these stand in for it.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
