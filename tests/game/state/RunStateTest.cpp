@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
@@ -21,6 +22,7 @@ struct ArmourCase {
   int amount;  // damage, or healing when negative
   int after;
 };
+void PrintTo(const ArmourCase& c, std::ostream* os) { *os << c.what; }
 
 class RunStateArmour : public testing_support::GameFixture,
                        public testing::WithParamInterface<ArmourCase> {};
