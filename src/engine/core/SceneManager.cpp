@@ -34,7 +34,7 @@ void SceneManager::LoadNow(const std::string& name) {
   pending_.clear();
   world_.DestroySceneObjects();
   active_ = name;
-  if (listener_) listener_(name);
+  loadListeners_.Notify(name);
   world_.BeginConstruction();
   builders_.at(name)(world_);
   world_.EndConstruction();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Listeners.h"
+
 namespace engine {
 
 class World;
@@ -15,7 +17,6 @@ class World;
 class SceneManager {
  public:
   using Builder = std::function<void(World&)>;
-  using LoadListener = std::function<void(const std::string& scene)>;
 
   explicit SceneManager(World& world) : world_(world) {}
 
@@ -30,7 +31,10 @@ class SceneManager {
   // Runs a requested load; true if one ran.
   bool ProcessPendingLoad();
   const std::string& activeScene() const { return active_; }
-  void SetLoadListener(LoadListener listener) { listener_ = std::move(listener); }
+  // Everyone told of each scene load, by the scene's name.
+  [[nodiscard]] Subscription AddLoadListener(std::function<void(const std::string&)> listener) {
+    return loadListeners_.Add(std::move(listener));
+  }
 
  private:
   World& world_;
@@ -38,7 +42,7 @@ class SceneManager {
   std::vector<std::string> buildOrder_;
   std::string active_;
   std::string pending_;
-  LoadListener listener_;
+  Listeners<const std::string&> loadListeners_;
 };
 
 }  // namespace engine

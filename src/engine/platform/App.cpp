@@ -113,7 +113,7 @@ App::~App() {
     RememberPlacement();
   }
   preferences_->Save();
-  if (trace_) trace_->Detach(*engine_);
+  if (trace_) trace_->Detach();
   // The engine's objects hold textures and voices: let them go before SDL does.
   renderer_.reset();
   engine_.reset();

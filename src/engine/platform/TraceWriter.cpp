@@ -16,7 +16,7 @@ TraceWriter::TraceWriter(const std::string& path) : out_(path) {
 }
 
 void TraceWriter::Attach(Engine& engine) {
-  engine.scenes().SetLoadListener([this](const std::string& name) { Scene(name); });
+  sceneLoads_ = engine.scenes().AddLoadListener([this](const std::string& name) { Scene(name); });
   settingsWrites_ = engine.settings().AddWriteObserver(
       [this](const std::string& key, const SettingValue& value) { Set(key, value); });
   texts_ = engine::Text::onTextChanged.Add(
@@ -27,8 +27,8 @@ void TraceWriter::Attach(Engine& engine) {
   storePages_ = StorePage::onOpened.Add([this](const std::string& url) { Open(url); });
 }
 
-void TraceWriter::Detach(Engine& engine) {
-  engine.scenes().SetLoadListener(nullptr);
+void TraceWriter::Detach() {
+  sceneLoads_.Cancel();
   settingsWrites_.Cancel();
   texts_.Cancel();
   activations_.Cancel();

@@ -18,7 +18,7 @@ class TraceWriter {
   explicit TraceWriter(const std::string& path);
   // Listens to the engine's scenes, settings, texts, UI activations and store pages.
   void Attach(Engine& engine);
-  void Detach(Engine& engine);
+  void Detach();
 
   void Scene(const std::string& name);
   void Set(const std::string& key, const SettingValue& value);
@@ -33,6 +33,7 @@ class TraceWriter {
 
   std::ofstream out_;
   // Leave when the writer goes, so that the others listening stay.
+  Subscription sceneLoads_;
   Subscription settingsWrites_;
   Subscription texts_;
   Subscription activations_;

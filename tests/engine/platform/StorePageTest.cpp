@@ -55,7 +55,7 @@ TEST_F(StorePageTest, TheTraceRecordsTheAddressAtItsFrame) {
     trace.Attach(engine());
     Step(3);
     ASSERT_TRUE(StorePage::Open("https://varrowdeck.example/rate"));
-    trace.Detach(engine());
+    trace.Detach();
   }
   std::ifstream in(path);
   std::stringstream text;

@@ -19,7 +19,7 @@ class TraceWriterTest : public testing_support::EngineFixture {
  protected:
   TraceWriterTest() : trace_(path_.string()) { trace_.Attach(engine()); }
   ~TraceWriterTest() override {
-    trace_.Detach(engine());
+    trace_.Detach();
     std::filesystem::remove(path_);
   }
   // What a reader finds in the file while the writer is still open, as after a kill.
@@ -66,11 +66,15 @@ TEST_F(TraceWriterTest, LabelTextIsQuotedAsJson) {
 // Whatever else listens to writes, texts, UI shown or hidden and store pages hears them beside
 // the trace, and leaves without taking the trace with it.
 TEST_F(TraceWriterTest, OtherListenersHearBesideTheTrace) {
+  std::vector<std::string> heard;
+  std::vector<Subscription> others;
+  others.push_back(engine().scenes().AddLoadListener(
+      [&](const std::string& scene) { heard.push_back("load " + scene); }));
+  engine().scenes().Register("Empty", [](World&) {});
+  engine().scenes().LoadNow("Empty");
   GameObject* label = CreateObject("Label", CreateObject("Canvas"));
   label->AddComponent<RectTransform>();
   Text* text = label->AddComponent<Text>();
-  std::vector<std::string> heard;
-  std::vector<Subscription> others;
   others.push_back(store().AddWriteObserver(
       [&](const std::string& key, const SettingValue&) { heard.push_back("set " + key); }));
   others.push_back(Text::onTextChanged.Add([&](const Text& t) { heard.push_back(t.text()); }));
@@ -83,14 +87,15 @@ TEST_F(TraceWriterTest, OtherListenersHearBesideTheTrace) {
   text->SetText("07");
   label->SetActive(false);
   StorePage::Open("https://example.com/game");
-  EXPECT_EQ(heard, (std::vector<std::string>{"set TotalCoins", "07", "Label off",
+  EXPECT_EQ(heard, (std::vector<std::string>{"load Empty", "set TotalCoins", "07", "Label off",
                                              "https://example.com/game"}));
 
   others.clear();
   store().SetInt("TotalCoins", 8);
-  EXPECT_EQ(heard.size(), 4u) << "a listener that left hears nothing more";
+  EXPECT_EQ(heard.size(), 5u) << "a listener that left hears nothing more";
   EXPECT_EQ(
       OnDisk(),
+      "{\"frame\":0,\"event\":\"scene\",\"name\":\"Empty\"}\n"
       "{\"frame\":0,\"event\":\"set\",\"key\":\"TotalCoins\",\"type\":\"int\",\"value\":7}\n"
       "{\"frame\":0,\"event\":\"text\",\"object\":\"Label\",\"text\":\"07\"}\n"
       "{\"frame\":0,\"event\":\"active\",\"object\":\"Label\",\"value\":false}\n"

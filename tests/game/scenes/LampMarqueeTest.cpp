@@ -56,7 +56,7 @@ TEST_F(LampMarqueeTest, TheMenuTitleChasesItsLampsWithoutFillingTheTrace) {
   menu.MainPanel->SetActive(true);
   Step();
   EXPECT_EQ(Lit(chaser->L), Span(31, 34)) << "the chase went on behind the garage";
-  trace.Detach(engine());
+  trace.Detach();
 
   std::ifstream lines(path);
   const std::regex lampLine(R"("event":"active","object":"[Ll][0-9]+)");
