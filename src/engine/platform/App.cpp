@@ -147,6 +147,11 @@ void App::OpenWindow() {
     }
   });
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // On X11 the software renderer can hand its frames to the X server as they are; left alone,
+  // SDL starts OpenGL to show them, which costs a tenth of a second at start-up and more time
+  // every frame than it saves. SDL_FRAMEBUFFER_ACCELERATION still decides when it is set.
+  if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   sdlRenderer_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
