@@ -150,8 +150,8 @@ void App::OpenWindow() {
   // On X11 the software renderer can hand its frames to the X server as they are; left alone,
   // SDL starts OpenGL to show them, which costs a tenth of a second at start-up and more time
   // every frame than it saves. SDL_FRAMEBUFFER_ACCELERATION still decides when it is set.
-  if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  const bool x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
+  if (x11) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   sdlRenderer_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -159,7 +159,10 @@ void App::OpenWindow() {
   if (!sdlRenderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdlRenderer_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer claims to keep to the refresh; shown through the X server, it does not.
+  const bool direct = x11 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                      !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !direct;
   canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                               kCanvasWidth, kCanvasHeight);
   if (!canvas_) throw SdlError("cannot create the canvas");
