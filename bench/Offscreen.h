@@ -28,7 +28,9 @@ class Offscreen {
   Offscreen(const Offscreen&) = delete;
   Offscreen& operator=(const Offscreen&) = delete;
 
-  void Render(engine::World& world) { renderer_->Render(world); }
+  void Render(engine::World& world, const SDL_Rect* only = nullptr) {
+    renderer_->Render(world, only);
+  }
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/platform/DirectoryLock.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
+#include "engine/render/ArtCache.h"
 #include "game/art/IconArt.h"
 #include "game/core/GameConfig.h"
 #include "game/run/AutoPilot.h"
@@ -121,6 +122,7 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
   appOptions.houseAds = config->HouseAds();
   appOptions.icon = game::IconArt::Icon;
   appOptions.preferencesPath = PreferencesFile();
+  engine::ArtCache::UseFolder(engine::DataDirectory::CacheHome(kAppFolder));
   try {
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());

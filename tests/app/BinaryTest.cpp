@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <set>
@@ -101,6 +102,33 @@ TEST_F(BinaryTest, ScreenshotIsAPortraitPictureWithContent) {
     EXPECT_EQ(picture->height, 1920);
     EXPECT_GT(picture->colours, 50u);
   }
+}
+
+// The title art is drawn at the first start and kept: later starts show the kept art, which is
+// the drawn art, and a kept file cut short is drawn again and mended.
+TEST_F(BinaryTest, TheKeptTitleArtShowsAsDrawnAndACutShortOneIsDrawnAgain) {
+  const fs::path entry = dir / "cache" / "varrowdeck" / "title.art";
+  int starts = 0;
+  auto menu = [&] {
+    // A fresh save each time, so that only the art can make the pictures differ.
+    const fs::path save = dir / ("save" + std::to_string(++starts)), png = save / "menu.png";
+    auto run = BinaryRunner::Run("--data-dir '" + save.string() +
+                                     "' --headless --frames 2 --screenshot '" + png.string() + "'",
+                                 "XDG_CACHE_HOME='" + (dir / "cache").string() + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::ifstream in(png, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string drawn = menu();
+  ASSERT_FALSE(drawn.empty());
+  ASSERT_TRUE(fs::exists(entry));
+  const auto kept = fs::file_size(entry);
+  const auto written = fs::last_write_time(entry);
+  EXPECT_TRUE(menu() == drawn) << "the picture differs";
+  EXPECT_EQ(fs::last_write_time(entry), written) << "read back, not drawn and written again";
+  fs::resize_file(entry, kept / 2);
+  EXPECT_TRUE(menu() == drawn) << "the picture differs";
+  EXPECT_EQ(fs::file_size(entry), kept);
 }
 
 // F in the effects demonstration saves numbered pictures where the game was started, at twice

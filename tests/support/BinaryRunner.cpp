@@ -34,9 +34,9 @@ BinaryResult BinaryRunner::Run(const std::string& args, const std::string& envir
   // One folder a call: tests may run the binary from several threads at once.
   static std::atomic<int> calls{0};
   fs::path config = FreshDir("run-preferences" + std::to_string(calls++));
-  BinaryResult result =
-      Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" + config.string() +
-            "' " + environment + " '" + VARROWDECK_BINARY + "' " + args);
+  BinaryResult result = Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
+                              config.string() + "' XDG_CACHE_HOME='" + (config / "cache").string() +
+                              "' " + environment + " '" + VARROWDECK_BINARY + "' " + args);
   fs::remove_all(config);
   return result;
 }

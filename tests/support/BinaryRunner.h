@@ -18,7 +18,7 @@ class BinaryRunner {
  public:
   // args are appended to the binary's path as shell words (the caller quotes them); environment
   // comes before it, such as "env -u SDL_VIDEODRIVER". The game runs on SDL's offscreen video
-  // and dummy audio, with preferences of its own that last for the one run.
+  // and dummy audio, with preferences and drawn art of its own that last for the one run.
   static BinaryResult Run(const std::string& args, const std::string& environment = "");
   // Any shell command, such as a tool's.
   static BinaryResult Shell(const std::string& command);

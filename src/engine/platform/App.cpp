@@ -147,6 +147,11 @@ void App::OpenWindow() {
     }
   });
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // On X11 the software renderer can hand its frames to the X server as they are; left alone,
+  // SDL starts OpenGL to show them, which costs a tenth of a second at start-up and more time
+  // every frame than it saves. SDL_FRAMEBUFFER_ACCELERATION still decides when it is set.
+  const bool x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
+  if (x11) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   sdlRenderer_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -154,7 +159,10 @@ void App::OpenWindow() {
   if (!sdlRenderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdlRenderer_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer claims to keep to the refresh; shown through the X server, it does not.
+  const bool direct = x11 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                      !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !direct;
   canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                               kCanvasWidth, kCanvasHeight);
   if (!canvas_) throw SdlError("cannot create the canvas");
@@ -192,6 +200,17 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         placementChanged_ = true;
       }
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        showAgain_ = true;
+      }
+      return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The canvas lost what it held.
+      survey_.Forget();
       return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -289,18 +308,23 @@ glm::vec2 App::ToCanvas(float windowX, float windowY) const {
           (y - letterbox_.y) * kCanvasHeight / float(std::max(letterbox_.h, 1))};
 }
 
-void App::DrawFrame() {
-  renderer_->Render(engine_->world());
+void App::DrawFrame(const SDL_Rect* only) {
+  renderer_->Render(engine_->world(), only);
   const SettingsStore& store = engine_->settings();
   if (!store.Unsaved().empty()) {
     renderer_->DrawNotice("Progress is not being saved: " + store.SaveError());
   }
 }
 
-void App::Present() {
+// Redraws the kept canvas where the frame differs from the one it holds, and shows it when
+// anything changed or the window needs its pixels again. Returns whether it showed a frame.
+bool App::Present() {
   SDL_SetRenderTarget(sdlRenderer_, canvas_);
-  DrawFrame();
+  const bool changed =
+      survey_.Redraw([this](const SDL_Rect* only) { DrawFrame(only); }).has_value();
   SDL_SetRenderTarget(sdlRenderer_, nullptr);
+  if (!changed && !showAgain_) return false;
+  showAgain_ = false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   // Letterbox: the largest portrait rectangle of the canvas's shape that fits.
@@ -314,6 +338,21 @@ void App::Present() {
   SDL_RenderClear(sdlRenderer_);
   SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &letterbox_);
   SDL_RenderPresent(sdlRenderer_);
+  return true;
+}
+
+// Sleeps out the rest of a 60th of a second. A frame that showed nothing new ends its sleep at
+// the first input, so that a still screen answers at once.
+void App::WaitForNextFrame(Uint64 frameStart, bool untilInput) const {
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent >= kFrameSeconds) return;
+  const int wait = static_cast<int>((kFrameSeconds - spent) * 1000.0);
+  if (untilInput) {
+    SDL_WaitEventTimeout(nullptr, wait);
+  } else {
+    SDL_Delay(static_cast<Uint32>(wait));
+  }
 }
 
 bool App::EnsureRenderer() {
@@ -381,12 +420,10 @@ int App::Run() {
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime;
     if (simulatedClock_) simulatedClock_->Advance(Time::unscaledDeltaTime);
-    if (window_) Present();
+    const bool shown = window_ && Present();
     SaveRequestedCapture();
-    if (window_ && !vsync_) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
-      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-    }
+    // A shown frame waited for the screen already when the renderer keeps to its refresh.
+    if (window_ && !(shown && vsync_)) WaitForNextFrame(last, !shown);
   }
   // The last try for writes that failed during the run; the caller tells what is still lost.
   engine_->settings().Save();

@@ -12,6 +12,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/ReplayScript.h"
+#include "engine/render/FrameSurvey.h"
 
 namespace engine {
 
@@ -51,8 +52,9 @@ class App {
   void RememberPlacement();
   void HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events);
   glm::vec2 ToCanvas(float windowX, float windowY) const;
-  void DrawFrame();
-  void Present();
+  void DrawFrame(const SDL_Rect* only = nullptr);
+  bool Present();
+  void WaitForNextFrame(Uint64 frameStart, bool untilInput) const;
   bool EnsureRenderer();
   bool PrepareFrameForSaving();
   bool SaveScreenshot();
@@ -66,6 +68,9 @@ class App {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Texture* canvas_ = nullptr;  // windowed: the frame is drawn here, then letterboxed
+  // Windowed: what the canvas holds, so that a frame redraws only what changed.
+  FrameSurvey survey_{kCanvasWidth, kCanvasHeight};
+  bool showAgain_ = false;  // the window lost its pixels, or its size changed
   SDL_Surface* headlessSurface_ = nullptr;
   SDL_Rect letterbox_{0, 0, kCanvasWidth, kCanvasHeight};
   std::unique_ptr<Renderer> renderer_;

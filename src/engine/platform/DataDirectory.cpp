@@ -31,4 +31,10 @@ std::filesystem::path DataDirectory::ConfigHome(const std::string& appFolder) {
   return {};
 }
 
+std::filesystem::path DataDirectory::CacheHome(const std::string& appFolder) {
+  if (auto xdg = Env("XDG_CACHE_HOME"); xdg.is_absolute()) return xdg / appFolder;
+  if (auto home = Env("HOME"); !home.empty()) return home / ".cache" / appFolder;
+  return {};
+}
+
 }  // namespace engine

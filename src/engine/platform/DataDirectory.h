@@ -14,6 +14,8 @@ class DataDirectory {
                                        const std::string& appFolder);
   // $XDG_CONFIG_HOME/appFolder, else $HOME/.config/appFolder; empty when neither is set.
   static std::filesystem::path ConfigHome(const std::string& appFolder);
+  // $XDG_CACHE_HOME/appFolder, else $HOME/.cache/appFolder; empty when neither is set.
+  static std::filesystem::path CacheHome(const std::string& appFolder);
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -105,7 +106,7 @@ void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
     }
     glm::vec2 at = camera.WorldToCanvas(p.position);
     SDL_FRect dst{at.x - px / 2, at.y - px / 2, px, px};
-    SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);
+    DrawCalls::Copy(renderer.sdl(), view->texture, nullptr, &dst);
   }
 }
 

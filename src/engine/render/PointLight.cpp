@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -45,7 +46,7 @@ void PointLight::Draw(Renderer& renderer, const Camera& camera) {
   SDL_FRect dst{at.x - side * 0.5f, at.y - side * 0.5f, side, side};
   view->Prepare(Rgba{color.r, color.g, color.b, static_cast<uint8_t>(strength * 255.0f + 0.5f)},
                 true);
-  SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);
+  DrawCalls::Copy(renderer.sdl(), view->texture, nullptr, &dst);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/ScreenGraphic.h"
 #include "engine/render/WorldGraphic.h"
 
@@ -67,13 +68,20 @@ void Renderer::Attach(World& world) {
   });
 }
 
-void Renderer::Render(World& world) {
+void Renderer::Render(World& world, const SDL_Rect* only) {
   if (&world != world_) Attach(world);
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_RenderSetClipRect(sdl_, only);
   Camera* camera = ActiveCamera();
   Rgba background = camera ? camera->backgroundColor : Rgba{0, 0, 0, 255};
   SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-  SDL_RenderClear(sdl_);
+  if (only) {
+    // A clear would ignore the clip.
+    const SDL_FRect part{float(only->x), float(only->y), float(only->w), float(only->h)};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    DrawCalls::FillRect(sdl_, &part);
+  } else {
+    DrawCalls::Clear(sdl_);
+  }
   if (camera) DrawWorld(*camera);
   DrawScreen();
   SDL_RenderFlush(sdl_);
@@ -88,14 +96,15 @@ void Renderer::DrawNotice(const std::string& text) {
     size = std::max(12, size * room / wide);
   const TextureView* label = fonts_.Get(text, size, true);
   const int height = fonts_.LineHeight(size, true) + 2 * kPadding;
-  SDL_Rect strip{0, 0, width_, height};
+  SDL_FRect strip{0, 0, float(width_), float(height)};
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 150, 20, 20, 255);
-  SDL_RenderFillRect(sdl_, &strip);
+  DrawCalls::FillRect(sdl_, &strip);
   if (label) {
-    SDL_Rect at{std::max(0, (width_ - label->width) / 2), kPadding, label->width, label->height};
+    SDL_FRect at{float(std::max(0, (width_ - label->width) / 2)), float(kPadding),
+                 float(label->width), float(label->height)};
     label->Prepare(Rgba{255, 255, 255, 255});
-    SDL_RenderCopy(sdl_, label->texture, nullptr, &at);
+    DrawCalls::Copy(sdl_, label->texture, nullptr, &at);
   }
   SDL_RenderFlush(sdl_);
 }
@@ -128,9 +137,9 @@ void Renderer::DrawGeometry(const TextureView* view, bool additive,
   } else {
     SDL_SetRenderDrawBlendMode(sdl_, mode);
   }
-  SDL_RenderGeometry(sdl_, view ? view->texture : nullptr, vertices.data(),
-                     static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  DrawCalls::Geometry(sdl_, view ? view->texture : nullptr, vertices.data(),
+                      static_cast<int>(vertices.size()), indices.data(),
+                      static_cast<int>(indices.size()));
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {

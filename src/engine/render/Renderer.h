@@ -35,7 +35,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  void Render(World& world);
+  // Only inside `only` when given: the rest of the target keeps what it holds.
+  void Render(World& world, const SDL_Rect* only = nullptr);
   // A strip across the top of the frame with one line of text, over everything drawn.
   void DrawNotice(const std::string& text);
   // Writes the current contents of the target (the last frame drawn) as a PNG, at the canvas

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
   if (!turned) {
     SDL_FRect dst{place.at.x - place.pivot.x, place.at.y - place.pivot.y, place.w, place.h};
     view->Prepare(color, additive);
-    SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);
+    DrawCalls::Copy(renderer.sdl(), view->texture, nullptr, &dst);
   } else if (renderer.textures().software()) {
     DrawTurnedInSoftware(renderer, place, *view);
   } else {
@@ -60,7 +61,7 @@ void SpriteRenderer::DrawTurned(Renderer& renderer, const Placement& place,
   SDL_FPoint centre{place.pivot.x, place.pivot.y};
   view.Prepare(color, additive);
   // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-  SDL_RenderCopyExF(renderer.sdl(), view.texture, nullptr, &dst, -place.degrees, &centre,
+  DrawCalls::CopyEx(renderer.sdl(), view.texture, nullptr, &dst, -place.degrees, &centre,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -81,7 +82,7 @@ void SpriteRenderer::DrawTurnedInSoftware(Renderer& renderer, const Placement& p
   float w = view->width * zoom.x, h = view->height * zoom.y;
   SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   view->Prepare(color, additive);
-  SDL_RenderCopyF(renderer.sdl(), view->texture, nullptr, &dst);
+  DrawCalls::Copy(renderer.sdl(), view->texture, nullptr, &dst);
 }
 
 }  // namespace engine

@@ -82,8 +82,9 @@ const TextureView* TextureCache::Solid(Rgba color, int width, int height) {
     return solids_.front().view.texture ? &solids_.front().view : nullptr;
   }
   Bitmap bitmap(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) bitmap.Set(x, y, color);
+  // A screen-sized one is drawn on the way to the first frame: filled at once, not pixel by pixel.
+  if (SDL_Surface* pixels = bitmap.surface()) {
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, color.r, color.g, color.b, color.a));
   }
   solids_.push_front({packed, width, height, Upload(renderer_, bitmap)});
   while (solids_.size() > kSolidCapacity) {

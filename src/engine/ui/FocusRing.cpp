@@ -1,6 +1,7 @@
 #include "engine/ui/FocusRing.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -21,7 +22,7 @@ void FocusRing::Draw(Renderer& renderer, const RectTransform::Space& /*space*/) 
   SDL_Renderer* sdl = renderer.sdl();
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRectsF(sdl, bars, 4);
+  DrawCalls::FillRects(sdl, bars, 4);
 }
 
 }  // namespace engine

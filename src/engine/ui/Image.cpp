@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/render/DrawCalls.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -79,7 +80,7 @@ void Image::DrawSprite(Renderer& renderer, SDL_FRect rect) {
                std::max(1, static_cast<int>(std::lround(cut.source.w * view->width))),
                std::max(1, static_cast<int>(std::lround(cut.source.h * view->height)))};
   view->Prepare(color);
-  SDL_RenderCopyF(renderer.sdl(), view->texture, &src, &cut.rect);
+  DrawCalls::Copy(renderer.sdl(), view->texture, &src, &cut.rect);
 }
 
 void Image::DrawPanel(Renderer& renderer, const SDL_FRect& rect, float radius) {
@@ -95,11 +96,11 @@ void Image::DrawPanel(Renderer& renderer, const SDL_FRect& rect, float radius) {
                 h = static_cast<int>(std::lround(rect.h));
       if (const TextureView* solid = renderer.textures().Solid(color, w, h)) {
         solid->Prepare(Rgba{255, 255, 255, 255});
-        SDL_RenderCopyF(sdl, solid->texture, nullptr, &rect);
+        DrawCalls::Copy(sdl, solid->texture, nullptr, &rect);
         return;
       }
     }
-    SDL_RenderFillRectF(sdl, &rect);
+    DrawCalls::FillRect(sdl, &rect);
     return;
   }
   // Three bands that do not overlap, so see-through panels stay even, and four corners.
@@ -109,14 +110,14 @@ void Image::DrawPanel(Renderer& renderer, const SDL_FRect& rect, float radius) {
                         {rect.x + rect.w - r, rect.y + r, r, rect.h - 2 * r}};
   for (const SDL_FRect& band : bands) {
     // A pill or a disc leaves empty bands; drawn anyway they would show as hairlines.
-    if (band.w >= 0.5f && band.h >= 0.5f) SDL_RenderFillRectF(sdl, &band);
+    if (band.w >= 0.5f && band.h >= 0.5f) DrawCalls::FillRect(sdl, &band);
   }
   disc->Prepare(color);
   for (int corner = 0; corner < 4; ++corner) {
     int right = corner & 1, bottom = corner >> 1;
     SDL_Rect src{right * whole, bottom * whole, whole, whole};
     SDL_FRect dst{rect.x + right * (rect.w - r), rect.y + bottom * (rect.h - r), r, r};
-    SDL_RenderCopyF(sdl, disc->texture, &src, &dst);
+    DrawCalls::Copy(sdl, disc->texture, &src, &dst);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/DrawCalls.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 
@@ -110,7 +111,7 @@ void Text::DrawLine(Renderer& renderer, const std::string& line, float top, cons
   if (shadowColor.a > 0) {
     if (const TextureView* shadow = glyphs(FadedBy(shadowColor, color.a), 0)) {
       SDL_FRect at = Moved(dst, shadowOffset * scale);
-      SDL_RenderCopyF(sdl, shadow->texture, nullptr, &at);
+      DrawCalls::Copy(sdl, shadow->texture, nullptr, &at);
     }
   }
   if (outlineColor.a > 0 && outlineWidth > 0) {
@@ -118,11 +119,11 @@ void Text::DrawLine(Renderer& renderer, const std::string& line, float top, cons
       float o = static_cast<float>(outlineWidth);
       SDL_FRect around{dst.x - o * scale.x, dst.y - o * scale.y, grown->width * scale.x,
                        grown->height * scale.y};
-      SDL_RenderCopyF(sdl, grown->texture, nullptr, &around);
+      DrawCalls::Copy(sdl, grown->texture, nullptr, &around);
     }
   }
   if (const TextureView* face = glyphs(color, 0))
-    SDL_RenderCopyF(sdl, face->texture, nullptr, &dst);
+    DrawCalls::Copy(sdl, face->texture, nullptr, &dst);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/render/ArtCache.h"
 #include "engine/render/Painter.h"
 #include "game/art/CarArt.h"
 #include "game/art/DroneArt.h"
@@ -24,7 +25,11 @@ SpritePtr SpriteLibrary::Cached(const std::string& key, Sprite::Generator genera
 }
 
 SpritePtr SpriteLibrary::Title() {
-  return Cached("title", &TitleArt::Background, Sprite::kDefaultPixelsPerUnit);
+  // Drawing it is most of a start-up, so it is kept between launches.
+  return Cached(
+      "title",
+      [] { return engine::ArtCache::Load("title", TitleArt::kVersion, &TitleArt::Background); },
+      Sprite::kDefaultPixelsPerUnit);
 }
 
 SpritePtr SpriteLibrary::Road(int theme) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/Bitmap.h"
 
 namespace game {
@@ -10,6 +12,8 @@ class TitleArt {
  public:
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
+  // Kept between launches under this number: raise it whenever the drawing changes.
+  static constexpr uint32_t kVersion = 1;
 
   static engine::Bitmap Background();
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// What a frame draws, call by call, without drawing it: between Begin and End every draw call
+// made through DrawCalls is noted as a fingerprint and the pixels it may touch. End compares the
+// frame with the one surveyed before and tells where the two can differ, so that a window
+// redraws only that part of its kept canvas, or nothing when the frame is the same.
+class FrameSurvey {
+ public:
+  FrameSurvey(int width, int height) : width_(width), height_(height) {}
+  ~FrameSurvey();
+  FrameSurvey(const FrameSurvey&) = delete;
+  FrameSurvey& operator=(const FrameSurvey&) = delete;
+
+  void Begin();
+  // The part of the target (canvas pixels, clipped to it) where this frame can differ from the
+  // last one surveyed; nothing when they are the same. The first frame differs everywhere.
+  std::optional<SDL_Rect> End();
+  // Surveys the frame `draw` makes when given no region, then has it draw only where the frame
+  // differs from the last one. Returns that part, or nothing when nothing was drawn.
+  std::optional<SDL_Rect> Redraw(const std::function<void(const SDL_Rect* only)>& draw);
+  // The next frame differs everywhere: for when the kept pixels are lost.
+  void Forget() { last_.clear(); }
+
+  // Noted by DrawCalls. A stretched or turned copy is `whole`: the software renderer samples a
+  // clipped one a little differently from the full one, so it is redrawn whole or not at all.
+  void Note(uint64_t fingerprint, SDL_FRect bounds, bool whole = false);
+  void NoteEverywhere(uint64_t fingerprint);
+
+ private:
+  struct Call {
+    uint64_t fingerprint;
+    SDL_Rect bounds;
+    bool whole;
+    bool operator==(const Call& other) const;
+  };
+
+  SDL_Rect TakeInWholeCalls(SDL_Rect changed) const;
+
+  int width_;
+  int height_;
+  std::vector<Call> last_;
+  std::vector<Call> current_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/FrameSurvey.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "support/KeptCanvas.h"
+
+namespace {
+
+using engine::Canvas;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Rgba;
+
+class FrameSurveyTest : public testing_support::EngineFixture {
+ protected:
+  FrameSurveyTest() {
+    world().CreateObject("MainCamera")->AddComponent<engine::Camera>()->backgroundColor =
+        Rgba::Hex(0x203040);
+    GameObject* sprite = world().CreateObject("Car");
+    engine::Bitmap pixels(96, 48);
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 96; ++x) pixels.Set(x, y, Rgba{uint8_t(x * 2), 200, uint8_t(y * 5), 255});
+    }
+    car = sprite->AddComponent<engine::SpriteRenderer>(
+        engine::Sprite::Make("Car", std::move(pixels)));
+    canvas = world().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    shade = Panel({0, 0, 1080, 1920}, Rgba{0, 0, 0, 120});
+    badge = Panel({100, 100, 200, 120}, Rgba::Hex(0xE02020));
+    badge->cornerRadius = 30;
+    GameObject* label = world().CreateObject("Label", canvas);
+    label->AddComponent<RectTransform>()->SetRect(100, 1500, 880, 100);
+    text = label->AddComponent<engine::Text>("Get Key in 1 : 55");
+  }
+
+  Image* Panel(SDL_FRect rect, Rgba color) {
+    GameObject* object = world().CreateObject("Panel", canvas);
+    object->AddComponent<RectTransform>()->SetRect(rect.x, rect.y, rect.w, rect.h);
+    Image* image = object->AddComponent<Image>();
+    image->color = color;
+    return image;
+  }
+
+  std::optional<SDL_Rect> Frame() {
+    Step();
+    return canvases.Draw(world());
+  }
+  int FirstDifferentRow() const { return canvases.FirstDifferentRow(); }
+
+  testing_support::KeptCanvas canvases;
+  GameObject* canvas = nullptr;
+  engine::SpriteRenderer* car = nullptr;
+  Image* shade = nullptr;
+  Image* badge = nullptr;
+  engine::Text* text = nullptr;
+};
+
+TEST_F(FrameSurveyTest, AStillFrameDrawsNothingAndAChangeRedrawsItsPartToMatchAWholeRedraw) {
+  ASSERT_TRUE(Frame()) << "the first frame is drawn";
+  EXPECT_EQ(FirstDifferentRow(), -1);
+  EXPECT_FALSE(Frame()) << "nothing changed";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    bool partial;  // the far corner, which nothing touches, is left alone
+  };
+  const Change changes[] = {
+      {"a panel moves",
+       [&] { badge->gameObject().GetComponent<RectTransform>()->SetRect(300, 400, 200, 120); },
+       true},
+      {"a panel takes another colour", [&] { badge->color = Rgba::Hex(0x2040E0); }, true},
+      {"a label's text changes", [&] { text->SetText("Get Key in 1 : 54"); }, true},
+      {"a sprite is tinted",
+       [&] {
+         car->color = Rgba{255, 255, 255, 128};
+       },
+       true},
+      {"a sprite turns",
+       [&] { car->transform().localRotation = glm::angleAxis(0.5f, glm::vec3(0, 0, 1)); }, true},
+      {"a panel is hidden", [&] { badge->gameObject().SetActive(false); }, true},
+      {"a see-through panel over everything fades", [&] { shade->color.a -= 10; }, false},
+      {"it fades again, its texture made anew", [&] { shade->color.a -= 10; }, false},
+      {"and again", [&] { shade->color.a -= 10; }, false},
+      {"the background changes",
+       [&] { engine::FindObjectOfType<engine::Camera>()->backgroundColor = Rgba::Hex(0x102010); },
+       false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    const std::optional<SDL_Rect> redrawn = Frame();
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(FirstDifferentRow(), -1);
+    const SDL_Point corner{Canvas::kWidth - 1, 0};
+    EXPECT_EQ(!SDL_PointInRect(&corner, &*redrawn), change.partial);
+    EXPECT_FALSE(Frame()) << "and then it stands still";
+  }
+}
+
+TEST_F(FrameSurveyTest, AfterForgettingTheKeptPixelsEverythingIsRedrawn) {
+  Frame();
+  canvases.survey().Forget();
+  const std::optional<SDL_Rect> redrawn = Frame();
+  ASSERT_TRUE(redrawn);
+  EXPECT_EQ(redrawn->w * redrawn->h, Canvas::kWidth * Canvas::kHeight);
+}
+
+}  // namespace
