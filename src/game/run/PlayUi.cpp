@@ -168,6 +168,7 @@ void PlayUi::UpdateKillScore(int score) { KillScore += TwoXIsOn ? 2 * score : sc
 
 void PlayUi::UpdateHealth(int decreaseorIncreasehealth) {
   SetShown(Damage, true);
+  if (decreaseorIncreasehealth > 0) engine::Instantiate(tpl::HitSfx);
   engine::Slider* bar = HealthSlider.get();
   if (!bar) return;
   float next = bar->value() - float(decreaseorIncreasehealth);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/ControlBindings.h"
@@ -70,6 +71,7 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   ui.CoinsUpAnimator = pulse;
   auto* coinSound = coins->gameObject().AddComponent<engine::AudioSource>();
   coinSound->clip = SoundLibrary::Coin();
+  coinSound->volume = level::kPickup;
   ui.CoinUpSfx = coinSound;
 
   UI::IconButton(hud, "OnPause", {930, 40, 120, 120}, SpriteLibrary::Icon(PropArt::Icon::kPause),
@@ -120,10 +122,12 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   slider->handle = knobRect;
   GameObject* steering = &track->gameObject();
   auto* fireSound = steering->AddComponent<engine::AudioSource>();
-  fireSound->loop = true;
   fireSound->group = mixer::Sfx;
+  fireSound->volume = level::kGun;
   auto* movement = steering->AddComponent<PlayerSliderMovement>();
   movement->BulletClip = SoundLibrary::Shot();
+  movement->TopGunClip = SoundLibrary::TopGun();
+  movement->DroneClip = SoundLibrary::DroneShot();
   slider->onPointerDown.push_back({movement, "OnDown", {}, false, {}});
   slider->onPointerUp.push_back({movement, "OnUp", {}, false, {}});
   slider->onValueChanged.push_back({movement, "OnChe", {}, false, {}});
@@ -429,6 +433,7 @@ void BuildIncomingDanger(GameObject* canvas, PlayUi& ui) {
       UI::Label(p, "IncomingDangerEnemyLevelText", {0, 455, 1080, 90}, "", 60, UI::kAccent);
   auto* siren = p->AddComponent<engine::AudioSource>();
   siren->clip = SoundLibrary::Warning();
+  siren->volume = level::kWarning;
   auto* animator = p->AddComponent<engine::Animator>();
   engine::Animator::Clip announce;
   announce.duration = 3.0f;
