@@ -1,13 +1,13 @@
 #pragma once
 
 // Where each sound sits in the mix before the player's "Music" and "Sfx" sliders, as a gain.
-// Every clip is made near full scale, so these set the balance. The music sits 25 dB down on
-// its slider by default, so it comes in high to stay audible under the guns; the guns fire ten
-// times a second and sit well under it; warnings and explosions fall in between, so that they
-// cut through a fight.
+// Every clip is made near full scale, so these set the balance. The music's slider stands 25 dB
+// down by default, so the music comes in high to be heard a few dB under the guns; the guns fire
+// ten times a second and sit well under it; warnings and explosions fall in between, so that
+// they cut through a fight.
 namespace game::level {
 
-inline constexpr float kMusic = 3.16f;       // +10 dB
+inline constexpr float kMusic = 2.0f;        // +6 dB
 inline constexpr float kExplosion = 0.71f;   // -3 dB
 inline constexpr float kWarning = 0.56f;     // -5 dB
 inline constexpr float kBlast = 0.5f;        // -6 dB, a vehicle's kill
