@@ -1,5 +1,7 @@
 #include "engine/audio/AudioRecorder.h"
 
+#include <spdlog/spdlog.h>
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -46,6 +48,8 @@ void AudioRecorder::Advance(double seconds) {
   }
   dataBytes_ += kBytesPerFrame * frames;
   WriteHeader();
+  if (!file_)
+    spdlog::warn("audio: cannot write the audio file any more (disk full?); it ends here");
 }
 
 void AudioRecorder::WriteHeader() {
