@@ -52,14 +52,16 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.set_version_flag("--version", "varrowdeck " VARROWDECK_VERSION, "Print the version");
   cli.add_flag("--fullscreen", options.app.fullscreen, "Fill the screen (remembered, as F11 is)");
   cli.add_option("--window", window, "Window size, WIDTHxHEIGHT");
-  cli.add_flag("--headless", options.app.headless,
-               "No window, fixed 1/60 s frames, simulated clock");
+  auto* headless = cli.add_flag("--headless", options.app.headless,
+                                "No window, fixed 1/60 s frames, simulated clock");
   auto* seconds = cli.add_option("--seconds", options.app.seconds, "Stop after S seconds")
                       ->check(Positive<double>("a number of seconds"));
   auto* frames = cli.add_option("--frames", options.app.frames, "Stop after N frames")
                      ->check(Positive<int64_t>("a whole number of frames"));
   seconds->excludes(frames);
   cli.add_option("--screenshot", options.app.screenshot, "Save the last frame as a PNG");
+  cli.add_option("--audio-out", options.app.audioOut, "Write the sound, in game time, to FILE.wav")
+      ->needs(headless);
   cli.add_option("--record", options.app.recordPath, "Write the input events by frame to FILE");
   cli.add_option("--replay", options.replayPath, "Play the input events of FILE");
   cli.add_option("--trace", options.app.tracePath, "Write scene loads, settings writes and texts");

@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -63,7 +64,7 @@ bool OutputsSpareTheSave(const engine::AppOptions& app, const engine::SqliteSett
                          std::ostream& err) {
   for (const auto& [flag, path] :
        {std::pair{"--trace", &app.tracePath}, std::pair{"--record", &app.recordPath},
-        std::pair{"--screenshot", &app.screenshot}}) {
+        std::pair{"--screenshot", &app.screenshot}, std::pair{"--audio-out", &app.audioOut}}) {
     if (!path->empty() && store.IsStoreFile(*path)) {
       err << "varrowdeck: " << flag << " " << *path << " would overwrite the saved game\n";
       return false;
@@ -99,6 +100,11 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     return RunSettings(*store, dataDir, options.settingsArgs, out, err);
   }
   if (!OutputsSpareTheSave(options.app, *store, err)) return 2;
+  // Appending leaves a file as it is; the recording itself starts it afresh.
+  if (!options.app.audioOut.empty() && !std::ofstream(options.app.audioOut, std::ios::app)) {
+    err << "varrowdeck: cannot write the audio file " << options.app.audioOut << "\n";
+    return 2;
+  }
   // Held until the game closes; a second copy of the game would undo this one's writes.
   auto lock = engine::DirectoryLock::TryTake(dataDir);
   if (!lock) {

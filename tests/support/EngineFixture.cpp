@@ -8,8 +8,11 @@ namespace testing_support {
 
 using namespace std::chrono;
 
-EngineFixture::EngineFixture() {
+EngineFixture::EngineFixture() : EngineFixture(nullptr) {}
+
+EngineFixture::EngineFixture(std::unique_ptr<engine::AudioBackend> audio) {
   engine::EngineServices services;
+  services.audio = std::move(audio);
   services.settings = std::make_unique<engine::MemorySettingsStore>();
   // A fixed moment, so that date logic is the same on every run.
   auto start = engine::Clock::Parse("2026/12/23 12:00:00");

@@ -20,6 +20,8 @@ class EngineFixture : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   EngineFixture();
+  // With this sound output instead of the silent one.
+  explicit EngineFixture(std::unique_ptr<engine::AudioBackend> audio);
   ~EngineFixture() override;
 
   engine::Engine& engine() { return *engine_; }

@@ -11,7 +11,10 @@
 
 namespace testing_support {
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture() : GameFixture(nullptr) {}
+
+GameFixture::GameFixture(std::unique_ptr<engine::AudioBackend> audio)
+    : EngineFixture(std::move(audio)) {
   game::GameManager::ResetFlags();
   game::GameScenes::Register(engine());
 }

@@ -10,6 +10,7 @@ namespace testing_support {
 class GameFixture : public EngineFixture {
  protected:
   GameFixture();
+  explicit GameFixture(std::unique_ptr<engine::AudioBackend> audio);
   ~GameFixture() override;
 
   void LoadScene(const std::string& name);

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
+
+// The playback rate a pitch asks for, kept within two octaves either way.
+inline double PlaybackRate(float pitch) {
+  return std::isfinite(pitch) ? std::clamp<double>(pitch, 0.25, 4.0) : 1.0;
+}
 
 // Where voices are actually heard. The caller keeps every clip alive for as long as any voice
 // plays it (the game holds clips in shared_ptrs), so a backend may refer to the samples in place.
@@ -11,7 +19,8 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
 
   // Returns a voice id > 0, or 0 when the clip cannot be played (empty clip, no free voice).
-  virtual int Play(const AudioClip& clip, bool loop, float gain) = 0;
+  // A pitch above 1 plays the clip faster and higher, so it also ends sooner.
+  virtual int Play(const AudioClip& clip, bool loop, float gain, float pitch) = 0;
   // Unknown or finished voices are ignored.
   virtual void Stop(int voice) = 0;
   virtual void SetGain(int voice, float gain) = 0;

@@ -15,7 +15,7 @@ struct AudioClip {
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 2;
 
-  std::string name;
+  mutable std::string name;              // a deferred clip learns it when it is made
   mutable std::vector<int16_t> samples;  // interleaved L, R
 
   // A clip whose samples come from build() on first use.
@@ -37,6 +37,7 @@ struct AudioClip {
       AudioClip built = build_();
       build_ = nullptr;
       samples = std::move(built.samples);
+      if (name.empty()) name = std::move(built.name);
     }
     return samples;
   }

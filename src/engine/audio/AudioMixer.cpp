@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kSilenceDb = -80.0f;
+constexpr float kFadeDb = 20.0f;
 
 }  // namespace
 
@@ -39,10 +40,12 @@ bool AudioMixer::GetFloat(const std::string& name, float& dB) const {
 
 float AudioMixer::DbToGain(float dB) {
   if (!(dB > kSilenceDb)) return 0.0f;  // also catches NaN
-  return std::pow(10.0f, dB / 20.0f);
+  const float fade = std::min((dB - kSilenceDb) / kFadeDb, 1.0f);
+  return fade * std::pow(10.0f, dB / 20.0f);
 }
 
-int AudioMixer::Play(const AudioClip& clip, bool loop, const std::string& group, float volume) {
+int AudioMixer::Play(const AudioClip& clip, bool loop, const std::string& group, float volume,
+                     float pitch) {
   const Group* found = FindGroup(group);
   if (!found) {
     if (warnedGroups_.insert(group).second) {
@@ -52,7 +55,7 @@ int AudioMixer::Play(const AudioClip& clip, bool loop, const std::string& group,
   }
   ForgetFinishedVoices();
   const Voice voice{static_cast<size_t>(found - groups_.data()), volume};
-  const int id = backend_->Play(clip, loop, GainOf(voice));
+  const int id = backend_->Play(clip, loop, GainOf(voice), pitch);
   if (id > 0) voices_[id] = voice;
   return id;
 }
@@ -70,6 +73,11 @@ void AudioMixer::SetVolume(int voice, float volume) {
 }
 
 bool AudioMixer::IsPlaying(int voice) const { return backend_->IsVoicePlaying(voice); }
+
+float AudioMixer::Vary(float spread) {
+  spread = std::isfinite(spread) ? std::clamp(spread, 0.0f, 0.5f) : 0.0f;
+  return std::uniform_real_distribution<float>(1.0f - spread, 1.0f + spread)(variation_);
+}
 
 AudioMixer::Group* AudioMixer::FindGroup(const std::string& name) {
   for (Group& group : groups_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,13 +22,20 @@ class AudioMixer {
   // False for an unknown parameter or a value that is not a number.
   bool SetFloat(const std::string& name, float dB);
   bool GetFloat(const std::string& name, float& dB) const;
+  // 10^(dB/20), except that the last 20 dB before silence also fade linearly to 0, so a volume
+  // slider's bottom stop is silent and the steps just above it still differ.
   static float DbToGain(float dB);
 
   // Returns a voice id, or 0 when nothing plays (unknown group, backend refused).
-  int Play(const AudioClip& clip, bool loop, const std::string& group, float volume);
+  int Play(const AudioClip& clip, bool loop, const std::string& group, float volume,
+           float pitch = 1.0f);
   void Stop(int voice);
   void SetVolume(int voice, float volume);
   bool IsPlaying(int voice) const;
+
+  // A factor within `spread` of 1, from the mixer's own generator: sounds vary without drawing
+  // on the game's random stream, so a seeded run repeats whatever is heard.
+  float Vary(float spread);
 
  private:
   struct Group {
@@ -48,6 +56,7 @@ class AudioMixer {
   std::vector<Group> groups_;
   std::unordered_map<int, Voice> voices_;
   std::unordered_set<std::string> warnedGroups_;
+  std::minstd_rand variation_;
 };
 
 }  // namespace engine

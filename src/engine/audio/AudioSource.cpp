@@ -14,8 +14,9 @@ void AudioSource::Play() {
   Stop();
   if (!clip) return;
   playing_ = clip;
-  voice_ = Service<AudioMixer>::Get().Play(*playing_, loop, group, volume);
+  voice_ = Service<AudioMixer>::Get().Play(*playing_, loop, group, volume, pitch);
   startedAt_ = Time::unscaledTime;
+  playingFor_ = playing_->Length() / PlaybackRate(pitch);
 }
 
 void AudioSource::Stop() {
@@ -27,7 +28,8 @@ void AudioSource::Stop() {
   shots_.clear();
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot, float volumeScale,
+                              float shotPitch) {
   AudioMixer& mixer = Service<AudioMixer>::Get();
   std::erase_if(shots_, [&](const Shot& s) {
     if (Time::unscaledTime < s.endsAt) return false;
@@ -35,14 +37,16 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot) {
     return true;
   });
   if (!shot) return;
-  int voice = mixer.Play(*shot, false, group, volume);
-  if (voice) shots_.push_back({shot, voice, Time::unscaledTime + shot->Length()});
+  int voice = mixer.Play(*shot, false, group, volume * volumeScale, shotPitch);
+  if (voice) {
+    shots_.push_back({shot, voice, Time::unscaledTime + shot->Length() / PlaybackRate(shotPitch)});
+  }
 }
 
 bool AudioSource::isPlaying() const {
   if (!playing_) return false;
   if (loop) return true;
-  return Time::unscaledTime - startedAt_ < playing_->Length();
+  return Time::unscaledTime - startedAt_ < playingFor_;
 }
 
 void AudioSource::OnDisable() { Stop(); }

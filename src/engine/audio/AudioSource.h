@@ -18,11 +18,14 @@ class AudioSource : public Behaviour {
   bool playOnAwake = false;
   std::string group = "Sfx";
   float volume = 1.0f;
+  float pitch = 1.0f;  // above 1 faster and higher
 
   void Play();
   void Stop();
-  // Plays a clip once beside whatever this source plays.
-  void PlayOneShot(const std::shared_ptr<const AudioClip>& shot);
+  // Plays a clip once beside whatever this source plays, at this source's volume times
+  // `volumeScale`, faster and higher for a `shotPitch` above 1.
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& shot, float volumeScale = 1.0f,
+                   float shotPitch = 1.0f);
   // A looping source plays until stopped; another until its clip's length of real time passed.
   bool isPlaying() const;
 
@@ -33,6 +36,7 @@ class AudioSource : public Behaviour {
  private:
   int voice_ = 0;
   double startedAt_ = 0.0;
+  double playingFor_ = 0.0;                   // the clip's length at the pitch it was started with
   std::shared_ptr<const AudioClip> playing_;  // kept alive while the voice may read it
   struct Shot {
     std::shared_ptr<const AudioClip> clip;

@@ -2,11 +2,11 @@
 
 namespace engine {
 
-int NullAudioBackend::Play(const AudioClip& clip, bool loop, float gain) {
+int NullAudioBackend::Play(const AudioClip& clip, bool loop, float gain, float pitch) {
   // A loop never needs its length, so a deferred loop (music) is never synthesised here.
   if (clip.KnownEmpty() || (!loop && clip.Samples().empty())) return 0;
   const int voice = nextVoice_++;
-  voices_[voice] = Voice{loop ? 0.0 : clip.Length(), loop, gain};
+  voices_[voice] = Voice{loop ? 0.0 : clip.Length() / PlaybackRate(pitch), loop, gain};
   return voice;
 }
 

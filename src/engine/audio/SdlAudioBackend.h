@@ -1,18 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
-#include <vector>
+#include <mutex>
 
-#include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/VoiceMixer.h"
 
 namespace engine {
 
-// Output through SDL2_mixer. Each voice is one mixer channel; clips are handed to the mixer in
-// place (no copy), so the caller's clips must outlive their voices. If the device cannot be
-// opened the backend stays silent: Play returns 0 and nothing else happens.
+// Output through SDL2_mixer's device. SDL_mixer's channels take volumes in 129 integer steps,
+// too coarse for quiet levels, so our own VoiceMixer makes the whole mix and SDL_mixer's music
+// hook hands it to the device. Clips are read in place (no copy), so the caller's clips must
+// outlive their voices. If the device cannot be opened the backend stays silent: Play returns 0
+// and nothing else happens.
 class SdlAudioBackend : public AudioBackend {
  public:
   SdlAudioBackend();
@@ -25,27 +24,18 @@ class SdlAudioBackend : public AudioBackend {
 
   bool IsOpen() const { return open_; }
 
-  int Play(const AudioClip& clip, bool loop, float gain) override;
+  int Play(const AudioClip& clip, bool loop, float gain, float pitch) override;
   void Stop(int voice) override;
   void SetGain(int voice, float gain) override;
   bool IsVoicePlaying(int voice) const override;
 
  private:
-  struct CachedChunk {
-    Mix_Chunk* chunk = nullptr;
-    const int16_t* data = nullptr;  // to notice a different clip at a reused address
-    size_t size = 0;
-  };
-
-  Mix_Chunk* ChunkFor(const AudioClip& clip);
-  int FreeChannel();
-  int ChannelOf(int voice) const;
+  static void Fill(void* self, unsigned char* stream, int bytes);
 
   bool open_ = false;
-  std::unordered_map<const AudioClip*, CachedChunk> chunks_;
-  std::vector<int> channelVoice_;  // voice id last started on each channel
-  std::unordered_map<int, int> voiceChannel_;
-  int nextVoice_ = 1;
+  // Shared with the audio thread, which renders from it: every use holds the mutex.
+  mutable std::mutex mutex_;
+  VoiceMixer mix_;
 };
 
 }  // namespace engine

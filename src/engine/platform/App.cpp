@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/AudioRecorder.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualClock.h"
@@ -82,6 +83,11 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
     auto clock = std::make_unique<ManualClock>(SystemClock().Now());
     simulatedClock_ = clock.get();
     services.clock = std::move(clock);
+    if (!options_.audioOut.empty()) {
+      auto recorder = std::make_unique<AudioRecorder>(options_.audioOut);
+      recorder_ = recorder.get();
+      services.audio = std::move(recorder);
+    }
   } else {
     services.clock = std::make_unique<SystemClock>();
     OpenWindow();
@@ -420,6 +426,7 @@ int App::Run() {
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime;
     if (simulatedClock_) simulatedClock_->Advance(Time::unscaledDeltaTime);
+    if (recorder_) recorder_->Advance(Time::unscaledDeltaTime);
     const bool shown = window_ && Present();
     SaveRequestedCapture();
     // A shown frame waited for the screen already when the renderer keeps to its refresh.

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class AudioRecorder;
 class EventSystem;
 class ManualClock;
 class Renderer;
@@ -63,6 +64,7 @@ class App {
 
   AppOptions options_;
   ManualClock* simulatedClock_ = nullptr;  // owned by the engine, headless only
+  AudioRecorder* recorder_ = nullptr;      // owned by the engine, headless only
   Preferences* preferences_ = nullptr;     // owned by the engine
   std::unique_ptr<Engine> engine_;
   SDL_Window* window_ = nullptr;

@@ -25,6 +25,7 @@ struct AppOptions {
   std::optional<int64_t> frames;          // stop after this many frames
   std::optional<double> seconds;          // or after this much (simulated, when headless) time
   std::string screenshot;                 // PNG of the last frame, when set
+  std::string audioOut;                   // WAV of the whole run's mix, headless only
   std::string firstScene;
   std::string recordPath;  // input events by frame, written as they happen
   std::string tracePath;   // scene loads, settings writes, texts, shown/hidden UI, pages opened

@@ -34,6 +34,52 @@ AudioClip BuildShot() {
   return s.ToNormalizedClip("sfx-shot", 0.55f);
 }
 
+AudioClip BuildTopGun() {
+  Synth s(0.35, false);
+  const Patch crack{.wave = Wave::Noise,
+                    .attack = 0.0005f,
+                    .decay = 0.04f,
+                    .sustain = 0.0f,
+                    .release = 0.03f,
+                    .lowPass = 3000,
+                    .filterSweep = 6000,
+                    .filterDecay = 0.02f};
+  const Patch boom{.wave = Wave::Sine,
+                   .attack = 0.0005f,
+                   .decay = 0.09f,
+                   .sustain = 0.0f,
+                   .release = 0.05f,
+                   .pitchDrop = 1.5f,
+                   .pitchDecay = 0.015f,
+                   .drive = 0.7f};
+  const Patch clank{.wave = Wave::Sine,
+                    .attack = 0.0005f,
+                    .decay = 0.05f,
+                    .sustain = 0.0f,
+                    .fmRatio = 1.41f,
+                    .fmIndex = 3.0f,
+                    .fmDecay = 0.03f};
+  s.Note(crack, 0, 0.05, 1000, 0.6f);
+  s.Note(boom, 0, 0.12, 80, 0.8f);
+  s.Note(clank, 0.06, 0.05, 600, 0.25f, 0.3f);  // the breech cycling
+  return s.ToNormalizedClip("sfx-top-gun", 0.9f);
+}
+
+AudioClip BuildDroneShot() {
+  Synth s(0.12, false);
+  const Patch zap{.wave = Wave::Triangle,
+                  .attack = 0.001f,
+                  .decay = 0.04f,
+                  .sustain = 0.2f,
+                  .release = 0.02f,
+                  .glide = 0.4f,
+                  .fmRatio = 2.0f,
+                  .fmIndex = 1.5f,
+                  .fmDecay = 0.02f};
+  s.Note(zap, 0, 0.07, 2200, 0.7f);
+  return s.ToNormalizedClip("sfx-drone-shot", 0.9f);
+}
+
 AudioClip BuildExplosion() {
   Synth s(1.5, false);
   const Patch roar{.wave = Wave::Noise,
@@ -62,6 +108,30 @@ AudioClip BuildExplosion() {
     s.Note(crackle, times[i], 0.02, 1000, 0.5f - 0.05f * i, i % 2 ? 0.5f : -0.5f);
   }
   return s.ToNormalizedClip("sfx-explosion", 0.95f);
+}
+
+AudioClip BuildBlast() {
+  Synth s(0.5, false);
+  const Patch roar{.wave = Wave::Noise,
+                   .attack = 0.001f,
+                   .decay = 0.12f,
+                   .sustain = 0.0f,
+                   .release = 0.1f,
+                   .lowPass = 700,
+                   .filterSweep = 6000,
+                   .filterDecay = 0.06f,
+                   .drive = 0.8f};
+  const Patch thud{.wave = Wave::Sine,
+                   .attack = 0.0005f,
+                   .decay = 0.12f,
+                   .sustain = 0.0f,
+                   .release = 0.08f,
+                   .pitchDrop = 2.0f,
+                   .pitchDecay = 0.03f,
+                   .drive = 0.6f};
+  s.Note(roar, 0, 0.3, 1000, 0.9f);
+  s.Note(thud, 0, 0.2, 70, 0.8f);
+  return s.ToNormalizedClip("sfx-blast", 0.9f);
 }
 
 AudioClip BuildCoin() {
@@ -218,9 +288,14 @@ AudioClip BuildMissileWarning() {
 }  // namespace
 
 std::shared_ptr<const AudioClip> SoundLibrary::Shot() { return AudioClip::Shared<BuildShot>(); }
+std::shared_ptr<const AudioClip> SoundLibrary::TopGun() { return AudioClip::Shared<BuildTopGun>(); }
+std::shared_ptr<const AudioClip> SoundLibrary::DroneShot() {
+  return AudioClip::Shared<BuildDroneShot>();
+}
 std::shared_ptr<const AudioClip> SoundLibrary::Explosion() {
   return AudioClip::Shared<BuildExplosion>();
 }
+std::shared_ptr<const AudioClip> SoundLibrary::Blast() { return AudioClip::Shared<BuildBlast>(); }
 std::shared_ptr<const AudioClip> SoundLibrary::Coin() { return AudioClip::Shared<BuildCoin>(); }
 std::shared_ptr<const AudioClip> SoundLibrary::Countdown() {
   return AudioClip::Shared<BuildCountdown>();

@@ -9,8 +9,11 @@ namespace game {
 // The game's sound effects, synthesized on first use and kept.
 class SoundLibrary {
  public:
-  static std::shared_ptr<const engine::AudioClip> Shot();  // the player's gun
+  static std::shared_ptr<const engine::AudioClip> Shot();       // the player's gun, one volley
+  static std::shared_ptr<const engine::AudioClip> TopGun();     // the roof gun's heavy round
+  static std::shared_ptr<const engine::AudioClip> DroneShot();  // the drone's light zap
   static std::shared_ptr<const engine::AudioClip> Explosion();
+  static std::shared_ptr<const engine::AudioClip> Blast();           // a vehicle's short kill blast
   static std::shared_ptr<const engine::AudioClip> Coin();            // pickup blip
   static std::shared_ptr<const engine::AudioClip> Countdown();       // three beeps and a higher go
   static std::shared_ptr<const engine::AudioClip> Click();           // UI button

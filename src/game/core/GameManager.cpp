@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/platform/Api.h"
+#include "game/art/SoundLevels.h"
 #include "game/core/Names.h"
 #include "game/core/SavedStateDefaults.h"
 
@@ -44,6 +45,7 @@ void GameManager::Awake() {
     auto* player = gameObject().AddComponent<engine::AudioSource>();
     player->loop = true;
     player->group = mixer::Music;
+    player->volume = level::kMusic;
     musicPlayer_ = player;
   }
   SavedStateDefaults::WriteMissing(engine::Settings());

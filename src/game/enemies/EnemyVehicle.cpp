@@ -150,6 +150,7 @@ void EnemyVehicle::Kill(bool byBoost) {
   if (boxcollider2d) boxcollider2d->SetEnabled(false);
   glm::vec3 at = transform().position();
   engine::Instantiate(tpl::Explosion2, at);
+  engine::Instantiate(tpl::BlastSfx, at);
   RunState* state = run.get();
   if (engine::GameObject* popup = engine::Instantiate(tpl::ScoreCanvas, at)) {
     if (auto* label = popup->GetComponentInChildren<engine::Text>()) {

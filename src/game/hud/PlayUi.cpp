@@ -150,8 +150,9 @@ void PlayUi::ShowArmour() {
   if (auto* bar = HealthSlider.get()) bar->SetValue(float(state->GetHealth()));
 }
 
-void PlayUi::HealthUpdated() {
+void PlayUi::HealthUpdated(int amount) {
   SetShown(Damage, true);
+  if (amount > 0) engine::Instantiate(tpl::HitSfx);
   ShowArmour();
 }
 

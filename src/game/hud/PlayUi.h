@@ -72,7 +72,7 @@ class PlayUi : public engine::Behaviour, public RunView {
 
   // What the state tells: the armour bar and its flash, the end of the armour, the coin counter,
   // and a boss fight, which takes the counters off the HUD until the boss dies.
-  void HealthUpdated() override;
+  void HealthUpdated(int amount) override;
   void ArmourGone() override;
   void PlayCoinsUpdated() override;
   void BossFightHud(bool fighting) override;

@@ -114,6 +114,8 @@ bool PlayerManager::Collect(engine::GameObject& pickup) {
   } else {
     return false;
   }
+  // A coin has the coin counter's blip; anything else collected sounds a power-up.
+  if (!pickup.CompareTag(tag::CoinsP)) engine::Instantiate(tpl::PickupSfx, Position());
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Api.h"
+#include "game/art/SoundLevels.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
@@ -140,6 +141,7 @@ void PlayerSliderMovement::Volley(std::initializer_list<glm::vec3> shots) {
     glm::vec2 car = CarPosition();
     ins({car.x + shot.x, car.y + shot.y}, shot.z);
   }
+  Bang(BulletClip, 1.0f);
   if (!IsSideWeaponUnlocked) return;
   for (glm::vec3 side : {glm::vec3(0.75f, 1.5f, -4.0f), glm::vec3(-0.75f, 1.5f, 4.0f)}) {
     glm::vec2 car = CarPosition();
@@ -177,6 +179,7 @@ void PlayerSliderMovement::MachineGunFiring() {
   if (!bullet) return;
   glm::vec2 car = CarPosition();
   Launch(*bullet, {car.x, car.y + 2.2f});
+  Bang(TopGunClip, level::kTopGun / level::kGun);
 }
 
 void PlayerSliderMovement::DroneFiring() {
@@ -186,6 +189,16 @@ void PlayerSliderMovement::DroneFiring() {
   if (!bullet) return;
   glm::vec3 from = drone->transform().position();
   Launch(*bullet, {from.x, from.y + 1.0f});
+  Bang(DroneClip, level::kDrone / level::kGun);
+}
+
+void PlayerSliderMovement::Bang(const std::shared_ptr<const engine::AudioClip>& clip,
+                                float loudness) const {
+  engine::AudioSource* sound = FireAudio.get();
+  if (!sound || !clip) return;
+  engine::AudioMixer& mixer = engine::Engine::Get().audio();
+  sound->PlayOneShot(clip, loudness * mixer.Vary(level::kShotSpread),
+                     mixer.Vary(level::kPitchSpread));
 }
 
 engine::Routine PlayerSliderMovement::BulletShootsCo(float timeLeft) {

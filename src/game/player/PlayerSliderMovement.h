@@ -28,6 +28,8 @@ class PlayerSliderMovement : public engine::Behaviour {
   float doublebulletstime = 4.0f;
   engine::Ref<engine::AudioSource> FireAudio;
   std::shared_ptr<const engine::AudioClip> BulletClip;
+  // Each gun is heard at every shot, over the others: the top gun and the drone have their own.
+  std::shared_ptr<const engine::AudioClip> TopGunClip, DroneClip;
   int BulletShoots = 1;
   int CurrentWeapon = 1;
   bool IsSideWeaponUnlocked = false;
@@ -58,6 +60,8 @@ class PlayerSliderMovement : public engine::Behaviour {
   glm::vec2 CarPosition() const;
   // One main-weapon volley: the pattern's shots, then the side pair.
   void Volley(std::initializer_list<glm::vec3> shots);
+  // One shot's sound on FireAudio, at `loudness` times the main gun's, never twice the same.
+  void Bang(const std::shared_ptr<const engine::AudioClip>& clip, float loudness) const;
 
   double doubleBulletsUntil_ = 0.0;  // game time
 };

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 #include "game/art/PropArt.h"
+#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
@@ -67,11 +68,14 @@ engine::GameObject* MakeExplosion(engine::World& world, const char* name, float 
 
 // A sound that plays once and then removes its object.
 engine::GameObject* MakeSound(engine::World& world, const char* name,
-                              std::shared_ptr<const engine::AudioClip> clip) {
+                              std::shared_ptr<const engine::AudioClip> clip, float volume,
+                              float pitch = 1.0f) {
   engine::GameObject* object = world.CreateObject(name);
   auto* source = object->AddComponent<engine::AudioSource>();
   source->clip = std::move(clip);
   source->group = mixer::Sfx;
+  source->volume = volume;
+  source->pitch = pitch;
   source->playOnAwake = true;
   object->AddComponent<DestroyWhenSilent>();
   return object;
@@ -93,10 +97,21 @@ void EffectTemplates::Register(engine::Templates& templates) {
                          {6, 9.0f, 2.6f, ScreenShake::kKill});
   });
   templates.Register(tpl::ExplosionSfx, [](engine::World& world) {
-    return MakeSound(world, tpl::ExplosionSfx, SoundLibrary::Explosion());
+    return MakeSound(world, tpl::ExplosionSfx, SoundLibrary::Explosion(), level::kExplosion);
   });
   templates.Register(kCountdownSfx, [](engine::World& world) {
-    return MakeSound(world, kCountdownSfx, SoundLibrary::Countdown());
+    return MakeSound(world, kCountdownSfx, SoundLibrary::Countdown(), level::kCountdown);
+  });
+  // Kills come in runs: each blast a little higher or lower than the last.
+  templates.Register(tpl::BlastSfx, [](engine::World& world) {
+    const float pitch = engine::Engine::Get().audio().Vary(2 * level::kPitchSpread);
+    return MakeSound(world, tpl::BlastSfx, SoundLibrary::Blast(), level::kBlast, pitch);
+  });
+  templates.Register(tpl::HitSfx, [](engine::World& world) {
+    return MakeSound(world, tpl::HitSfx, SoundLibrary::Hit(), level::kHit);
+  });
+  templates.Register(tpl::PickupSfx, [](engine::World& world) {
+    return MakeSound(world, tpl::PickupSfx, SoundLibrary::PowerUp(), level::kPickup);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
@@ -122,6 +123,7 @@ void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
   auto* tick = card->AddComponent<engine::AudioSource>();
   tick->clip = SoundLibrary::Click();
   tick->group = mixer::Sfx;
+  tick->volume = level::kMenu;
   ui.LuckyDrawAudioSource = tick;
   ui.LuckyDrawPanel = panel;
 }

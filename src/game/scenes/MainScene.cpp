@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/art/MusicLibrary.h"
+#include "game/art/SoundLevels.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
@@ -43,6 +44,7 @@ void MainScene::BuildGameManager(engine::World& world) {
   auto* player = holder->AddComponent<engine::AudioSource>();
   player->loop = true;
   player->group = mixer::Music;
+  player->volume = level::kMusic;
   auto* manager = holder->AddComponent<GameManager>();
   manager->AsphaltBgMusic = MusicLibrary::Asphalt();
   manager->OffroadBgMusic = MusicLibrary::Offroad();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMirror.h"
+#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
@@ -177,6 +178,7 @@ void MenuStoreScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildCoinVideo(canvas, ui);
   auto* sound = canvas->AddComponent<engine::AudioSource>();
   sound->group = mixer::Sfx;
+  sound->volume = level::kMenu;
   ui.BuyOrNOtAudioSource = sound;
   ui.BuyClip = SoundLibrary::Buy();
   ui.NotBuyClip = SoundLibrary::Refuse();

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
+#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
@@ -31,6 +32,7 @@ GameObject* Warning(engine::World& world) {
   GameObject* marker = world.CreateObject(tpl::MissileWarning);
   auto* beep = marker->AddComponent<engine::AudioSource>();
   beep->clip = SoundLibrary::MissileWarning();
+  beep->volume = level::kWarning;
   beep->loop = true;
   beep->playOnAwake = true;
   GameObject* sign = world.CreateObject("MissileWarningSign", marker);

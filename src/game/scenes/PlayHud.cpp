@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/ControlBindings.h"
@@ -71,6 +72,7 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   ui.CoinsUpAnimator = pulse;
   auto* coinSound = coins->gameObject().AddComponent<engine::AudioSource>();
   coinSound->clip = SoundLibrary::Coin();
+  coinSound->volume = level::kPickup;
   ui.CoinUpSfx = coinSound;
 
   UI::IconButton(hud, play::OnPause, {930, 40, 120, 120},
@@ -121,10 +123,12 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   slider->handle = knobRect;
   GameObject* steering = &track->gameObject();
   auto* fireSound = steering->AddComponent<engine::AudioSource>();
-  fireSound->loop = true;
   fireSound->group = mixer::Sfx;
+  fireSound->volume = level::kGun;
   auto* movement = steering->AddComponent<PlayerSliderMovement>();
   movement->BulletClip = SoundLibrary::Shot();
+  movement->TopGunClip = SoundLibrary::TopGun();
+  movement->DroneClip = SoundLibrary::DroneShot();
   slider->onPointerDown.emplace_back(movement, &PlayerSliderMovement::OnDown);
   slider->onPointerUp.emplace_back(movement, &PlayerSliderMovement::OnUp);
   slider->onValueChanged.emplace_back(movement, &PlayerSliderMovement::OnChe);
@@ -436,6 +440,7 @@ void BuildIncomingDanger(GameObject* canvas) {
       UI::Label(p, "IncomingDangerEnemyLevelText", {0, 455, 1080, 90}, "", 60, UI::kAccent);
   auto* siren = p->AddComponent<engine::AudioSource>();
   siren->clip = SoundLibrary::Warning();
+  siren->volume = level::kWarning;
   auto* animator = p->AddComponent<engine::Animator>();
   engine::Animator::Clip announce;
   announce.duration = 3.0f;

@@ -46,7 +46,7 @@ void RunState::UpdateHealth(int decreaseorIncreasehealth) {
   // 64 bits: a heal by the full armour on a full bar may pass the int range.
   const int64_t next = int64_t(Health) - decreaseorIncreasehealth;
   Health = int(std::clamp<int64_t>(next, 0, fullArmour_));
-  if (view_) view_->HealthUpdated();
+  if (view_) view_->HealthUpdated(decreaseorIncreasehealth);
   if (Health <= 0 && view_) view_->ArmourGone();
 }
 

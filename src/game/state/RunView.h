@@ -5,8 +5,8 @@ namespace game {
 // The run's screen as the run's state sees it: told whenever the state changes under it.
 class RunView {
  public:
-  // Armour lost or healed; the armour may be what it was.
-  virtual void HealthUpdated() = 0;
+  // Armour lost (amount above 0) or healed; the armour may be what it was.
+  virtual void HealthUpdated(int amount) = 0;
   // The armour is gone: the run is over.
   virtual void ArmourGone() = 0;
   virtual void PlayCoinsUpdated() = 0;

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/BinaryRunner.h"
+#include "support/SoundMeter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::BinaryRunner;
+using testing_support::Recording;
+
+constexpr double kSeconds = 15;
+constexpr double kFullScaleMarginDb = -0.3;
+constexpr float kOff = -80.0f;
+
+class AudioOutTest : public testing::Test {
+ protected:
+  AudioOutTest()
+      : dir(BinaryRunner::FreshDir(testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  }
+  ~AudioOutTest() override { fs::remove_all(dir); }
+
+  // The same seeded autoplay run each time (the sliders change nothing the game does), with the
+  // "Sfx" and "Music" sliders where given, recorded.
+  Recording Record(std::optional<float> sfx, std::optional<float> music) {
+    const fs::path save = dir / ("save" + std::to_string(runs));
+    const fs::path wav = dir / ("run" + std::to_string(runs++) + ".wav");
+    const std::string data = "--data-dir '" + save.string() + "' ";
+    for (const auto& [key, value] : {std::pair{"Sfx", sfx}, std::pair{"Music", music}}) {
+      if (!value) continue;
+      const auto set =
+          BinaryRunner::Run(data + "settings set " + key + " float " + std::to_string(*value));
+      EXPECT_EQ(set.status, 0) << set.err;
+    }
+    const auto run =
+        BinaryRunner::Run(data + "--headless --autoplay --seed 7 --seconds " +
+                          std::to_string(kSeconds) + " --audio-out '" + wav.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::optional<Recording> recording = Recording::Read(wav);
+    EXPECT_TRUE(recording) << "not a 16-bit stereo WAV file";
+    return recording.value_or(Recording{});
+  }
+
+  fs::path dir;
+  int runs = 0;
+};
+
+// A recording is the game's own time at the mixer's rate, however fast the run went, and every
+// sound the run made is in it.
+TEST_F(AudioOutTest, MusicIsHeardUnderTheGunsAtTheDefaultsAndNothingClips) {
+  const Recording music = Record(kOff, std::nullopt);
+  const Recording guns = Record(std::nullopt, kOff);
+  EXPECT_EQ(music.rate, 44100);
+  EXPECT_NEAR(music.Seconds(), kSeconds, 1.0 / 60);
+  EXPECT_GT(music.TypicalDb(), -40.0) << "the music plays";
+  EXPECT_GT(guns.TypicalDb(), -40.0) << "the guns fire";
+  EXPECT_NEAR(music.TypicalDb(), guns.TypicalDb(), 10.0);
+
+  for (const auto& [sfx, level] :
+       {std::pair{std::optional<float>{}, std::optional<float>{}},
+        std::pair{std::optional<float>{0.0f}, std::optional<float>{0.0f}}}) {
+    const Recording mix = Record(sfx, level);
+    EXPECT_LT(testing_support::PeakDb(mix.samples), kFullScaleMarginDb)
+        << "Sfx " << sfx.value_or(0) << " dB, Music " << level.value_or(-25) << " dB";
+  }
+}
+
+// Each slider scales its own bus: ten dB down on the slider is ten dB down in the recording.
+TEST_F(AudioOutTest, SlidersScaleTheirBuses) {
+  const struct {
+    const char* slider;
+    float high, low;
+  } cases[] = {{"Music", -25.0f, -35.0f}, {"Sfx", -10.0f, -20.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slider);
+    const bool music = std::string(c.slider) == "Music";
+    const auto record = [&](float value) {
+      return music ? Record(kOff, value) : Record(value, kOff);
+    };
+    const double high = testing_support::LoudnessDb(record(c.high).samples);
+    const double low = testing_support::LoudnessDb(record(c.low).samples);
+    EXPECT_NEAR(high - low, c.high - c.low, 0.5);
+  }
+}
+
+TEST_F(AudioOutTest, AnUnwritableFileIsOneLineAndStatusTwo) {
+  for (const std::string& args :
+       {"--headless --audio-out '" + (dir / "no" / "a.wav").string() + "'",
+        "--audio-out '" + (dir / "a.wav").string() + "'"}) {
+    const auto run = BinaryRunner::Run("--data-dir '" + dir.string() + "' --frames 2 " + args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/VoiceMixer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Api.h"
+#include "engine/ui/EventSystem.h"
+#include "game/art/MusicLibrary.h"
+#include "game/core/GameManager.h"
+#include "game/core/Names.h"
+#include "game/enemies/EnemyVehicle.h"
+#include "game/enemies/EnemyVehiclePooling.h"
+#include "game/hud/PlayUi.h"
+#include "game/player/PlayerManager.h"
+#include "game/state/RunState.h"
+#include "support/GameFixture.h"
+#include "support/SoundMeter.h"
+
+namespace {
+
+using engine::AdResult;
+using game::PlayUi;
+namespace tag = game::tag;
+
+// The real mix, rendered as the frames go, and a note of every sound started.
+class Ears : public engine::VoiceMixer {
+ public:
+  struct Heard {
+    std::string clip;
+    float pitch;
+  };
+
+  int Play(const engine::AudioClip& clip, bool loop, float gain, float pitch) override {
+    const int voice = VoiceMixer::Play(clip, loop, gain, pitch);  // makes a deferred clip
+    heard.push_back({clip.name, pitch});
+    return voice;
+  }
+  int Count(const std::string& clip) const {
+    return int(
+        std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.clip == clip; }));
+  }
+
+  std::vector<Heard> heard;
+};
+
+class RunSoundTest : public testing_support::GameFixture {
+ protected:
+  RunSoundTest() : RunSoundTest(new Ears) {}
+  explicit RunSoundTest(Ears* listener)
+      : GameFixture(std::unique_ptr<engine::AudioBackend>(listener)), ears(*listener) {}
+
+  // A run with the music of the first road playing, as a press of play in the menu starts it,
+  // and armour enough that traffic cannot end it.
+  PlayUi& StartRun() {
+    StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
+    game::GameManager::CurrentRoad = 1;
+    game::GameManager::instance->PlayBgMusic();
+    return *engine::FindObjectOfType<PlayUi>();
+  }
+  // Plays on for `seconds` and returns the loudness of what was heard meanwhile.
+  double Listen(double seconds) {
+    std::vector<int16_t> heardSamples;
+    std::vector<int16_t> frame(2 * 735);
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      Step();
+      ears.Render(frame.data(), 735);
+      heardSamples.insert(heardSamples.end(), frame.begin(), frame.end());
+    }
+    return testing_support::LoudnessDb(heardSamples);
+  }
+  void Touch(engine::Behaviour& target, const char* tagName) {
+    target.OnTriggerEnter2D(*Tagged(tagName)->GetComponent<engine::BoxCollider2D>());
+  }
+
+  Ears& ears;
+};
+
+TEST_F(RunSoundTest, AVideoTurnsTheGameDownTo50DbAndItsOutcomeRestoresTheSliders) {
+  PlayUi& run = StartRun();
+  run.state->UpdateHealth(run.state->MaxHealth());
+  Listen(1.6);  // the wreck's explosion dies away; the offer of a continue shows
+  ASSERT_TRUE(engine::EventSystem::current()->Click("GameOverAdBtn"));
+  // Whole loops of the music, so that each measure hears the same music.
+  const double loop = game::MusicLibrary::Asphalt()->Length();
+  const double ducked = Listen(loop);
+
+  ads().Resolve(AdResult::Failed);
+  const double restored = Listen(loop);
+  EXPECT_GT(restored, -40.0) << "the music is heard";
+  // The music's slider stands at -25 dB: the video takes it 25 dB further down.
+  EXPECT_NEAR(ducked, restored - 25.0, 0.3);
+}
+
+TEST_F(RunSoundTest, EveryVolleyIsOneShotEachALittleDifferent) {
+  StartRun();
+  engine::EventSystem::current()->Press("PlayerMovementSliderObj");
+  Listen(1.04);  // the trigger, then a volley every 0.1 s from 0.1 s on
+  engine::EventSystem::current()->Release("PlayerMovementSliderObj");
+  EXPECT_EQ(ears.Count("sfx-shot"), 11);
+  std::set<float> pitches;
+  for (const auto& h : ears.heard) {
+    if (h.clip == "sfx-shot") pitches.insert(h.pitch);
+  }
+  EXPECT_GT(pitches.size(), 5u);
+  EXPECT_TRUE(
+      std::all_of(pitches.begin(), pitches.end(), [](float p) { return p > 0.9f && p < 1.1f; }));
+}
+
+TEST_F(RunSoundTest, KillsHitsAndPickupsAreHeard) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* clip;
+  } cases[] = {
+      {"a vehicle rammed by the boost",
+       [this] {
+         engine::GameObject* car = game::EnemyVehiclePooling::instance->LaneLists[2][0].get();
+         car->SetActive(true);
+         Touch(*car->GetComponent<game::EnemyVehicle>(), tag::Boost);
+       },
+       "sfx-blast"},
+      {"a big bullet on the car",
+       [this] { Touch(*engine::FindObjectOfType<game::PlayerManager>(), tag::BigBullet); },
+       "sfx-hit"},
+      {"a double-bullet pickup",
+       [this] { Touch(*engine::FindObjectOfType<game::PlayerManager>(), tag::DoubleBulletP); },
+       "sfx-powerup"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartRun();
+    const int before = ears.Count(c.clip);
+    c.act();
+    Step();
+    EXPECT_EQ(ears.Count(c.clip), before + 1);
+  }
+}
+
+}  // namespace
