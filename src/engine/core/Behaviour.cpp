@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  gameObject().world().UpdateRunning(*this);
   if (!awoken_ || !gameObject().activeInHierarchy()) return;
   if (enabled_) {
     OnEnable();
