@@ -12,7 +12,7 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  gameObject().world().UpdateRunning(*this);
+  gameObject().world().Track(*this);
   if (!awoken_ || !gameObject().activeInHierarchy()) return;
   if (enabled_) {
     OnEnable();

@@ -96,6 +96,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool running_ = false;  // in the world's list of behaviours that get the frame's callbacks
   bool pending_ = false;  // in the world's queue of behaviours waiting for their Start
+  bool ready_ = false;    // pending and on an active object, enabled: Start is due
   uint64_t order_ = 0;    // creation order in the world
   Behaviour* pendingPrev_ = nullptr;
   Behaviour* pendingNext_ = nullptr;

@@ -18,6 +18,7 @@ void World::Clear() {
   running_.clear();
   ++runningEdits_;
   pendingHead_ = pendingTail_ = startsCursor_ = nullptr;
+  readyStarts_ = 0;
   destroyQueue_.clear();
   delayedDestroys_.clear();
   objects_.clear();
@@ -106,7 +107,7 @@ void World::RefreshActivation(GameObject& object) {
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
   for (auto& component : object.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(component.get())) UpdateRunning(*b);
+    if (auto* b = dynamic_cast<Behaviour*>(component.get())) Track(*b);
   }
   Ref<GameObject> alive(&object);
   for (size_t i = 0; i < object.components_.size() && alive; ++i) {
@@ -184,8 +185,16 @@ void World::AddComponentListener(ComponentListener listener) {
   listeners_.push_back(std::move(listener));
 }
 
-void World::UpdateRunning(Behaviour& b) {
+void World::Track(Behaviour& b) {
   SetRunning(b, b.started_ && b.enabled_ && b.gameObject().activeInHierarchy_ && !b.IsDestroyed());
+  CountReady(b);
+}
+
+void World::CountReady(Behaviour& b) {
+  const bool ready = b.pending_ && b.enabled_ && b.gameObject().activeInHierarchy_;
+  if (ready == b.ready_) return;
+  b.ready_ = ready;
+  readyStarts_ += ready ? 1 : -1;
 }
 
 void World::SetRunning(Behaviour& b, bool running) {
@@ -233,6 +242,7 @@ void World::QueueStart(Behaviour& b) {
   b.pendingPrev_ = before ? before->pendingPrev_ : pendingTail_;
   (b.pendingPrev_ ? b.pendingPrev_->pendingNext_ : pendingHead_) = &b;
   (before ? before->pendingPrev_ : pendingTail_) = &b;
+  CountReady(b);
 }
 
 void World::UnqueueStart(Behaviour& b) {
@@ -242,9 +252,11 @@ void World::UnqueueStart(Behaviour& b) {
   (b.pendingNext_ ? b.pendingNext_->pendingPrev_ : pendingTail_) = b.pendingPrev_;
   b.pendingPrev_ = b.pendingNext_ = nullptr;
   b.pending_ = false;
+  CountReady(b);
 }
 
 void World::RunPendingStarts() {
+  if (readyStarts_ == 0) return;
   runningStarts_ = true;
   // Those a Start wakes go before the cursor, so only those queued before this call are tried.
   startsCursor_ = pendingHead_;
@@ -253,7 +265,7 @@ void World::RunPendingStarts() {
     if (b->enabled_ && b->gameObject().activeInHierarchy_) {
       UnqueueStart(*b);
       b->started_ = true;
-      UpdateRunning(*b);
+      Track(*b);
       b->Start();
     }
   }

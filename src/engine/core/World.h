@@ -79,9 +79,11 @@ class World {
   }
   void OnComponentAdded(Component& component);
   void Wake(Behaviour& behaviour);
-  // Puts the behaviour in or out of the running list as its flags now say.
-  void UpdateRunning(Behaviour& behaviour);
+  // Puts the behaviour in or out of the running list, and counts its Start due or not, as its
+  // flags now say.
+  void Track(Behaviour& behaviour);
   void SetRunning(Behaviour& behaviour, bool running);
+  void CountReady(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
   void UnqueueStart(Behaviour& behaviour);
   void Remove(GameObject& object);
@@ -102,6 +104,7 @@ class World {
   // inactive object keeps its place until it is started or removed.
   Behaviour* pendingHead_ = nullptr;
   Behaviour* pendingTail_ = nullptr;
+  int readyStarts_ = 0;  // how many of them could start now: with none, the queue is not walked
   // While the pending starts run: the next one to try. Behaviours woken meanwhile go before it,
   // to be tried in the next frame.
   Behaviour* startsCursor_ = nullptr;
