@@ -12,8 +12,9 @@ namespace engine {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (!awoken_) return;
   gameObject().world().Track(*this);
-  if (!awoken_ || !gameObject().activeInHierarchy()) return;
+  if (!gameObject().activeInHierarchy()) return;
   if (enabled_) {
     OnEnable();
   } else {

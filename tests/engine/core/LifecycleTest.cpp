@@ -126,6 +126,12 @@ class Spawner : public engine::Behaviour {
   }
 };
 
+// Switches itself off as it wakes, to be switched on later.
+class SwitchedOffAwake : public Recorder {
+ public:
+  void Awake() override { SetEnabled(false); }
+};
+
 std::vector<std::string> Starts() {
   std::vector<std::string> starts;
   for (const std::string& line : journal) {
@@ -134,7 +140,7 @@ std::vector<std::string> Starts() {
   return starts;
 }
 
-TEST_F(LifecycleTest, HiddenObjectsStartOnceWhenFirstShownInTheOrderTheyWoke) {
+TEST_F(LifecycleTest, HiddenOrDisabledBehavioursStartOnceWhenFirstRunInTheOrderTheyWoke) {
   engine::CreateObject("Pool")->AddComponent<Spawner>();
   std::vector<GameObject*> pooled;
   for (const char* name : {"P0", "P1", "P2"}) {
@@ -157,6 +163,14 @@ TEST_F(LifecycleTest, HiddenObjectsStartOnceWhenFirstShownInTheOrderTheyWoke) {
   pooled[1]->SetActive(true);
   Step(2);
   EXPECT_EQ(Starts(), (std::vector<std::string>{"P1.Start"})) << "a Start runs once";
+  journal.clear();
+
+  auto* off = engine::CreateObject("Off")->AddComponent<SwitchedOffAwake>();
+  Step(2);
+  EXPECT_TRUE(Starts().empty());
+  off->SetEnabled(true);
+  Step();
+  EXPECT_EQ(Starts(), (std::vector<std::string>{"Off.Start"}));
 }
 
 // In its Update, shows and hides the objects it is given, then makes one more.
