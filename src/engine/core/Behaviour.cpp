@@ -7,13 +7,16 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Service.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!awoken_ || !gameObject().activeInHierarchy()) return;
+  if (!awoken_) return;
+  gameObject().world().Track(*this);
+  if (!gameObject().activeInHierarchy()) return;
   if (enabled_) {
     OnEnable();
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -89,7 +90,12 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  size_t slot_ = 0;  // index in the world's behaviour list
+  bool running_ = false;  // in the world's list of behaviours that get the frame's callbacks
+  bool pending_ = false;  // in the world's queue of behaviours waiting for their Start
+  bool ready_ = false;    // pending and on an active object, enabled: Start is due
+  uint64_t order_ = 0;    // creation order in the world
+  Behaviour* pendingPrev_ = nullptr;
+  Behaviour* pendingNext_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,21 +1,48 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-glm::mat4 Transform::LocalToWorld() const {
+namespace {
+
+// Bit for bit, so that a sign of zero or a NaN written since counts as a change too.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+const glm::mat4& Transform::WorldMatrix() const {
+  const glm::mat4* parentWorld = parent_ ? &parent_->WorldMatrix() : nullptr;
+  const uint64_t parentRevision = parent_ ? parent_->revision_ : 0;
+  if (!worldStale_ && parentRevision == worldFromParentRevision_ &&
+      SameBits(localPosition, worldFromPosition_) && SameBits(localRotation, worldFromRotation_) &&
+      SameBits(localScale, worldFromScale_)) {
+    return world_;
+  }
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                     glm::scale(glm::mat4(1.0f), localScale);
-  return parent_ ? parent_->LocalToWorld() * local : local;
+  world_ = parentWorld ? *parentWorld * local : local;
+  worldFromPosition_ = localPosition;
+  worldFromRotation_ = localRotation;
+  worldFromScale_ = localScale;
+  worldFromParentRevision_ = parentRevision;
+  worldStale_ = false;
+  ++revision_;
+  return world_;
 }
+
+glm::mat4 Transform::LocalToWorld() const { return WorldMatrix(); }
 
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition;
-  return glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition, 1.0f));
+  return glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -23,7 +50,7 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = world;
     return;
   }
-  localPosition = glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.0f));
+  localPosition = glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(world, 1.0f));
 }
 
 glm::quat Transform::rotation() const {
@@ -56,6 +83,7 @@ void Transform::SetParent(Transform* parent) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  worldStale_ = true;
   if (parent_) parent_->children_.push_back(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -38,9 +39,21 @@ class Transform {
   glm::mat4 LocalToWorld() const;
 
  private:
+  // The world matrix is kept from the last time it was asked for, with the local values and the
+  // parent's revision it came from: a write to a local field, a move of any ancestor or a new
+  // parent shows as a difference, and only then is it worked out again.
+  const glm::mat4& WorldMatrix() const;
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::vec3 worldFromPosition_{0.0f};
+  mutable glm::quat worldFromRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldFromScale_{1.0f};
+  mutable uint64_t worldFromParentRevision_ = 0;
+  mutable uint64_t revision_ = 0;  // counts the changes of world_
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

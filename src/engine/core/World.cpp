@@ -15,8 +15,10 @@ World::~World() { Clear(); }
 
 void World::Clear() {
   listeners_.clear();
-  behaviours_.clear();
-  pendingStart_.clear();
+  running_.clear();
+  ++runningEdits_;
+  pendingHead_ = pendingTail_ = startsCursor_ = nullptr;
+  readyStarts_ = 0;
   destroyQueue_.clear();
   delayedDestroys_.clear();
   objects_.clear();
@@ -83,14 +85,13 @@ void World::Wake(Behaviour& b) {
   b.awoken_ = true;
   b.Awake();
   if (!ref) return;
-  pendingStart_.push_back(ref);
+  QueueStart(b);
   if (b.enabled_ && b.gameObject().activeInHierarchy()) b.OnEnable();
 }
 
 void World::OnComponentAdded(Component& component) {
   if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    b->slot_ = behaviours_.size();
-    behaviours_.push_back(b);
+    b->order_ = nextOrder_++;
     if (!constructions_.empty()) {
       constructions_.back().push_back(b);
     } else if (b->gameObject().activeInHierarchy()) {
@@ -105,6 +106,9 @@ void World::RefreshActivation(GameObject& object) {
   bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
+  for (auto& component : object.components_) {
+    if (auto* b = dynamic_cast<Behaviour*>(component.get())) Track(*b);
+  }
   Ref<GameObject> alive(&object);
   for (size_t i = 0; i < object.components_.size() && alive; ++i) {
     auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
@@ -143,11 +147,16 @@ void World::Remove(GameObject& object) {
       if (b->awoken_) b->OnDestroy();
       scheduler_.CancelAll(*b);
       routines_.StopAll(*b);
-      behaviours_[b->slot_] = nullptr;
     }
     for (auto& listener : listeners_) listener(*component, false);
   }
-  for (auto& component : object.components_) component->MarkDestroyed();
+  for (auto& component : object.components_) {
+    component->MarkDestroyed();
+    if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+      SetRunning(*b, false);
+      UnqueueStart(*b);
+    }
+  }
   object.transform().SetParent(nullptr);
   object.MarkDestroyed();
   auto it = std::find_if(objects_.begin(), objects_.end(),
@@ -176,28 +185,92 @@ void World::AddComponentListener(ComponentListener listener) {
   listeners_.push_back(std::move(listener));
 }
 
+void World::Track(Behaviour& b) {
+  SetRunning(b, b.started_ && b.enabled_ && b.gameObject().activeInHierarchy_ && !b.IsDestroyed());
+  CountReady(b);
+}
+
+void World::CountReady(Behaviour& b) {
+  const bool ready = b.pending_ && b.enabled_ && b.gameObject().activeInHierarchy_;
+  if (ready == b.ready_) return;
+  b.ready_ = ready;
+  readyStarts_ += ready ? 1 : -1;
+}
+
+void World::SetRunning(Behaviour& b, bool running) {
+  if (running == b.running_) return;
+  b.running_ = running;
+  auto at = std::lower_bound(running_.begin(), running_.end(), b.order_,
+                             [](const Behaviour* r, uint64_t order) { return r->order_ < order; });
+  if (running) {
+    running_.insert(at, &b);
+  } else {
+    running_.erase(at);
+  }
+  ++runningEdits_;
+}
+
+// Calls fn on each behaviour running when its turn comes, in creation order, leaving out those
+// made during the walk.
 template <class F>
 void World::ForEachRunning(F&& fn) {
-  size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->enabled_ && b->gameObject().activeInHierarchy_) fn(*b);
+  const uint64_t end = nextOrder_;
+  uint64_t next = 0;
+  size_t i = 0;
+  uint64_t edits = runningEdits_;
+  while (true) {
+    if (edits != runningEdits_) {
+      edits = runningEdits_;
+      i = static_cast<size_t>(
+          std::lower_bound(running_.begin(), running_.end(), next,
+                           [](const Behaviour* r, uint64_t order) { return r->order_ < order; }) -
+          running_.begin());
+    }
+    if (i >= running_.size() || running_[i]->order_ >= end) return;
+    Behaviour& b = *running_[i++];
+    next = b.order_ + 1;
+    fn(b);
   }
 }
 
+void World::QueueStart(Behaviour& b) {
+  if (b.pending_ || b.IsDestroyed()) return;
+  b.pending_ = true;
+  // Woken while the starts run: tried next frame, before those not yet tried this one.
+  Behaviour* before = runningStarts_ ? startsCursor_ : nullptr;
+  b.pendingNext_ = before;
+  b.pendingPrev_ = before ? before->pendingPrev_ : pendingTail_;
+  (b.pendingPrev_ ? b.pendingPrev_->pendingNext_ : pendingHead_) = &b;
+  (before ? before->pendingPrev_ : pendingTail_) = &b;
+  CountReady(b);
+}
+
+void World::UnqueueStart(Behaviour& b) {
+  if (!b.pending_) return;
+  if (startsCursor_ == &b) startsCursor_ = b.pendingNext_;
+  (b.pendingPrev_ ? b.pendingPrev_->pendingNext_ : pendingHead_) = b.pendingNext_;
+  (b.pendingNext_ ? b.pendingNext_->pendingPrev_ : pendingTail_) = b.pendingPrev_;
+  b.pendingPrev_ = b.pendingNext_ = nullptr;
+  b.pending_ = false;
+  CountReady(b);
+}
+
 void World::RunPendingStarts() {
-  std::vector<Ref<Behaviour>> pending = std::move(pendingStart_);
-  pendingStart_.clear();
-  for (auto& ref : pending) {
-    Behaviour* b = ref.get();
-    if (!b || b->started_) continue;
-    if (b->enabled_ && b->gameObject().activeInHierarchy()) {
+  if (readyStarts_ == 0) return;
+  runningStarts_ = true;
+  // Those a Start wakes go before the cursor, so only those queued before this call are tried.
+  startsCursor_ = pendingHead_;
+  while (Behaviour* b = startsCursor_) {
+    startsCursor_ = b->pendingNext_;
+    if (b->enabled_ && b->gameObject().activeInHierarchy_) {
+      UnqueueStart(*b);
       b->started_ = true;
+      Track(*b);
       b->Start();
-    } else {
-      pendingStart_.push_back(ref);
     }
   }
+  startsCursor_ = nullptr;
+  runningStarts_ = false;
 }
 
 void World::FixedUpdate() {
@@ -230,14 +303,6 @@ void World::EndFrame() {
   for (auto& ref : queue) {
     if (ref) Remove(*ref);
   }
-
-  size_t kept = 0;
-  for (Behaviour* b : behaviours_) {
-    if (!b) continue;
-    b->slot_ = kept;
-    behaviours_[kept++] = b;
-  }
-  behaviours_.resize(kept);
   graveyard_.clear();
 }
 

@@ -73,12 +73,20 @@ class World {
 
  private:
   friend class GameObject;
+  friend class Behaviour;
   void RefreshActivation(GameObject& object);
   void NotifyActivation(GameObject& object) {
     activationObservers_.Notify(object, object.activeSelf());
   }
   void OnComponentAdded(Component& component);
   void Wake(Behaviour& behaviour);
+  // Puts the behaviour in or out of the running list, and counts its Start due or not, as its
+  // flags now say.
+  void Track(Behaviour& behaviour);
+  void SetRunning(Behaviour& behaviour, bool running);
+  void CountReady(Behaviour& behaviour);
+  void QueueStart(Behaviour& behaviour);
+  void UnqueueStart(Behaviour& behaviour);
   void Remove(GameObject& object);
   GameObject& Root(GameObject& object) const;
   template <class F>
@@ -88,8 +96,20 @@ class World {
   RoutineRunner& routines_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
-  std::vector<Behaviour*> behaviours_;  // creation order; null where removed
-  std::vector<Ref<Behaviour>> pendingStart_;
+  // Started, enabled and active behaviours, in creation order; edits counts the changes so
+  // that a walk over it can tell when to find its place again.
+  std::vector<Behaviour*> running_;
+  uint64_t runningEdits_ = 0;
+  uint64_t nextOrder_ = 0;
+  // Woken behaviours waiting for their Start, in the order they are tried; one waiting on an
+  // inactive object keeps its place until it is started or removed.
+  Behaviour* pendingHead_ = nullptr;
+  Behaviour* pendingTail_ = nullptr;
+  int readyStarts_ = 0;  // how many of them could start now: with none, the queue is not walked
+  // While the pending starts run: the next one to try. Behaviours woken meanwhile go before it,
+  // to be tried in the next frame.
+  Behaviour* startsCursor_ = nullptr;
+  bool runningStarts_ = false;
   std::vector<std::vector<Ref<Behaviour>>> constructions_;
   struct DelayedDestroy {
     Ref<GameObject> object;

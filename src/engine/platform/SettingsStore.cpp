@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -134,11 +135,42 @@ void SettingsStore::SetValue(const std::string& key, const SettingValue& value) 
   }
 }
 
+namespace {
+
+void AddOnce(std::vector<std::string>& keys, const std::string& key) {
+  if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+}
+
+// Bit for bit: 0.0 and -0.0 are stored as different values.
+bool SameValue(const SettingValue& a, const SettingValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) {
+    return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
+}  // namespace
+
+bool SettingsStore::InFileAlready(const std::string& key, const SettingValue& value) const {
+  auto it = cache_.find(key);
+  return it != cache_.end() && SameValue(it->second, value) &&
+         std::find(pending_.begin(), pending_.end(), key) == pending_.end();
+}
+
 void SettingsStore::Set(const std::string& key, SettingValue value) {
   // A row the file could not read is kept, not overwritten.
-  if (unreadable_.erase(key) > 0) SetAsideLater(key);
+  if (unreadable_.erase(key) > 0) {
+    SetAsideLater(key);
+  } else if (InFileAlready(key, value)) {
+    // Nothing to write, but the observer still hears it with the writes around it.
+    AddOnce(unreported_, key);
+    if (batchDepth_ == 0) Save();
+    return;
+  }
   cache_[key] = std::move(value);
-  if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) pending_.push_back(key);
+  AddOnce(pending_, key);
+  AddOnce(unreported_, key);
   if (batchDepth_ == 0) Save();
 }
 
@@ -152,6 +184,7 @@ void SettingsStore::Batch(const std::function<void()>& fn) {
   auto pendingBefore = pending_;
   auto unreadableBefore = unreadable_;
   auto asideBefore = aside_;
+  auto unreportedBefore = unreported_;
   try {
     DepthGuard depth(batchDepth_);
     fn();
@@ -160,6 +193,7 @@ void SettingsStore::Batch(const std::function<void()>& fn) {
     pending_ = std::move(pendingBefore);
     unreadable_ = std::move(unreadableBefore);
     aside_ = std::move(asideBefore);
+    unreported_ = std::move(unreportedBefore);
     throw;
   }
   Save();
@@ -209,8 +243,17 @@ std::optional<std::string> SettingsStore::TakeNotice() {
   return notice;
 }
 
+void SettingsStore::ReportStored() {
+  std::vector<std::string> stored = std::move(unreported_);
+  unreported_.clear();
+  for (const std::string& key : stored) observers_.Notify(key, cache_.at(key));
+}
+
 bool SettingsStore::Save() {
-  if (pending_.empty()) return true;
+  if (pending_.empty()) {
+    ReportStored();
+    return true;
+  }
   bool stored = BeginTransaction();
   for (const std::string& key : aside_) stored = stored && SetAside(key);
   for (const std::string& key : pending_) stored = stored && Persist(key, cache_.at(key));
@@ -226,9 +269,8 @@ bool SettingsStore::Save() {
   saveError_.clear();
   setAside_ += static_cast<int>(aside_.size());
   aside_.clear();
-  std::vector<std::string> saved = std::move(pending_);
   pending_.clear();
-  for (const std::string& key : saved) observers_.Notify(key, cache_.at(key));
+  ReportStored();
   return true;
 }
 

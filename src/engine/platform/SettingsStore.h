@@ -35,6 +35,7 @@ std::optional<SettingValue> ConvertLossless(const StoredValue& value, size_t typ
 // (or, inside Batch, when the batch ends). Reading an absent key, or one stored with another
 // type, gives the type's empty value. A write the backing store refuses (a full disk, a locked
 // file) stays pending in the cache and is tried again with the next write and at each Save.
+// Setting the value the backing store holds already writes nothing.
 class SettingsStore {
  public:
   using WriteObserver = std::function<void(const std::string& key, const SettingValue& value)>;
@@ -103,15 +104,20 @@ class SettingsStore {
 
  private:
   void Set(const std::string& key, SettingValue value);
+  // Whether the file holds this value for the key already, so that setting it writes nothing.
+  bool InFileAlready(const std::string& key, const SettingValue& value) const;
+  // Tells the observer of the writes set since it was last told, now that they are stored.
+  void ReportStored();
   void SetAsideLater(const std::string& key);
   template <typename T>
   T Get(const std::string& key) const;
 
   int batchDepth_ = 0;
   bool failing_ = false;
-  std::vector<std::string> pending_;  // in the order first written
-  std::vector<std::string> aside_;    // rows to set aside before the pending writes
-  int setAside_ = 0;                  // rows set aside since the last notice
+  std::vector<std::string> pending_;     // in the order first written
+  std::vector<std::string> unreported_;  // set since the last save, in the order first set
+  std::vector<std::string> aside_;       // rows to set aside before the pending writes
+  int setAside_ = 0;                     // rows set aside since the last notice
   Listeners<const std::string&, const SettingValue&> observers_;
 };
 

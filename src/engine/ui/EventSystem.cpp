@@ -235,15 +235,23 @@ void EventSystem::ClickControl(Button& button) {
 
 bool EventSystem::Press(const std::string& object) {
   auto* control = Control<Selectable>(object);
-  if (!control || !control->IsHittable()) return false;
-  PressControl(*control);
+  return control && Press(*control);
+}
+
+bool EventSystem::Press(Selectable& control) {
+  if (!control.IsHittable()) return false;
+  PressControl(control);
   return true;
 }
 
 bool EventSystem::SetValue(const std::string& object, float value) {
   auto* slider = Control<Slider>(object);
-  if (!slider || !slider->IsHittable()) return false;
-  SetControlValue(*slider, value);
+  return slider && SetValue(*slider, value);
+}
+
+bool EventSystem::SetValue(Slider& slider, float value) {
+  if (!slider.IsHittable()) return false;
+  SetControlValue(slider, value);
   return true;
 }
 

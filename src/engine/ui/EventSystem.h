@@ -107,6 +107,9 @@ class EventSystem : public Behaviour {
   bool SetValue(const std::string& object, float value);
   bool Release(const std::string& object);
   bool Click(const std::string& object);
+  // The same for a control in hand; false when it cannot be hit now.
+  bool Press(Selectable& control);
+  bool SetValue(Slider& slider, float value);
 
   // The topmost hittable control under a canvas point.
   Selectable* HitTest(glm::vec2 canvasPoint) const;

@@ -115,6 +115,100 @@ TEST_F(LifecycleTest, DeactivationReachesChildrenAndFindSkipsThem) {
   EXPECT_EQ(journal, (std::vector<std::string>{"C.OnDisable", "C.OnEnable"}));
 }
 
+// Its Start makes a hidden object with a Recorder, as a pool filling itself does.
+class Spawner : public engine::Behaviour {
+ public:
+  void Start() override {
+    journal.push_back(gameObject().name + ".Start");
+    GameObject* spawned = engine::CreateObject("Spawned");
+    spawned->AddComponent<Recorder>();
+    spawned->SetActive(false);
+  }
+};
+
+// Switches itself off as it wakes, to be switched on later.
+class SwitchedOffAwake : public Recorder {
+ public:
+  void Awake() override { SetEnabled(false); }
+};
+
+std::vector<std::string> Starts() {
+  std::vector<std::string> starts;
+  for (const std::string& line : journal) {
+    if (line.ends_with(".Start")) starts.push_back(line);
+  }
+  return starts;
+}
+
+TEST_F(LifecycleTest, HiddenOrDisabledBehavioursStartOnceWhenFirstRunInTheOrderTheyWoke) {
+  engine::CreateObject("Pool")->AddComponent<Spawner>();
+  std::vector<GameObject*> pooled;
+  for (const char* name : {"P0", "P1", "P2"}) {
+    pooled.push_back(engine::CreateObject(name));
+    pooled.back()->AddComponent<Recorder>();
+    pooled.back()->SetActive(false);
+  }
+  Step(2);
+  EXPECT_EQ(Starts(), (std::vector<std::string>{"Pool.Start"}));
+  journal.clear();
+
+  // Woken by a Start, Spawned waits ahead of those not yet tried then: shown together, they start
+  // in the order they wait in, whatever the order they are shown in.
+  GameObject* spawned = world().objects().back().get();
+  for (GameObject* shown : {pooled[2], pooled[0], spawned}) shown->SetActive(true);
+  Step();
+  EXPECT_EQ(Starts(), (std::vector<std::string>{"Spawned.Start", "P0.Start", "P2.Start"}));
+  journal.clear();
+  for (bool active : {false, true}) pooled[0]->SetActive(active);
+  pooled[1]->SetActive(true);
+  Step(2);
+  EXPECT_EQ(Starts(), (std::vector<std::string>{"P1.Start"})) << "a Start runs once";
+  journal.clear();
+
+  auto* off = engine::CreateObject("Off")->AddComponent<SwitchedOffAwake>();
+  Step(2);
+  EXPECT_TRUE(Starts().empty());
+  off->SetEnabled(true);
+  Step();
+  EXPECT_EQ(Starts(), (std::vector<std::string>{"Off.Start"}));
+}
+
+// In its Update, shows and hides the objects it is given, then makes one more.
+class Switcher : public engine::Behaviour {
+ public:
+  std::vector<std::pair<engine::Ref<GameObject>, bool>> switches;
+  void Update() override {
+    journal.push_back("Switcher.Update");
+    if (switches.empty()) return;
+    for (auto& [object, active] : switches) object->SetActive(active);
+    engine::CreateObject("Late")->AddComponent<Recorder>();
+    switches.clear();
+  }
+};
+
+TEST_F(LifecycleTest, AFrameReachesEachBehaviourRunningWhenItsTurnComesInCreationOrder) {
+  GameObject* early = engine::CreateObject("Early");
+  early->AddComponent<Recorder>();
+  auto* switcher = engine::CreateObject("Switcher")->AddComponent<Switcher>();
+  GameObject* hidden = engine::CreateObject("Hidden");
+  hidden->AddComponent<Recorder>();
+  GameObject* shown = engine::CreateObject("Shown");
+  shown->AddComponent<Recorder>();
+  Step();
+  hidden->SetActive(false);
+  switcher->switches = {{early, false}, {hidden, true}, {shown, false}};
+  journal.clear();
+  Step();
+  std::vector<std::string> updates;
+  for (const std::string& line : journal) {
+    if (line.ends_with("Update") && !line.ends_with("FixedUpdate")) updates.push_back(line);
+  }
+  // Made in the middle of the walk, Late waits for the next frame.
+  EXPECT_EQ(updates, (std::vector<std::string>{"Early.Update", "Switcher.Update", "Hidden.Update",
+                                               "Hidden.LateUpdate"}))
+      << testing::PrintToString(journal);
+}
+
 // Destroys its own object while waking, like a duplicate singleton does.
 class SelfRemover : public engine::Behaviour {
  public:

@@ -608,6 +608,43 @@ TEST_F(SqliteSettingsStoreTest, WritesOnAFullDiskStayPendingUntilTheDiskHasRoom)
   EXPECT_EQ(reopened.All(), (Values{{"Level", 2}, {"HighScore", 900}, {"TotalCoins", 150}}));
 }
 
+TEST_F(SqliteSettingsStoreTest, SettingTheStoredValueAgainWritesNothingYetIsHeard) {
+  SqliteSettingsStore store(dir_.Path());
+  store.Batch([&] {
+    store.SetString("IsBigEnemyDestroyed", "No");
+    store.SetInt("Level", 3);
+    store.SetFloat("Zero", 0.0f);
+  });
+  SeenWrites seen;
+  seen.Watch(store);
+  RawDb other(File());
+  other.Exec("BEGIN IMMEDIATE");  // a write that tries the file now fails
+  store.SetString("IsBigEnemyDestroyed", "No");
+  store.Batch([&] {
+    store.SetInt("Level", 3);
+    store.SetFloat("Zero", 0.0f);
+  });
+  EXPECT_TRUE(store.Unsaved().empty());
+  EXPECT_EQ(store.SaveError(), "");
+  EXPECT_EQ(seen.keys, (std::vector<std::string>{"IsBigEnemyDestroyed", "Level", "Zero"}));
+
+  // Another sign or type is another value; the unchanged one is heard in its place among them,
+  // once they are stored.
+  seen.keys.clear();
+  store.Batch([&] {
+    store.SetFloat("Zero", -0.0f);
+    store.SetString("IsBigEnemyDestroyed", "No");
+    store.SetFloat("Level", 3.0f);
+  });
+  EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"Zero", "Level"}));
+  EXPECT_TRUE(seen.keys.empty());
+  other.Exec("ROLLBACK");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(seen.keys, (std::vector<std::string>{"Zero", "IsBigEnemyDestroyed", "Level"}));
+  EXPECT_EQ(SqliteSettingsStore(dir_.Path()).All(),
+            (Values{{"IsBigEnemyDestroyed", std::string("No")}, {"Level", 3.0f}, {"Zero", -0.0f}}));
+}
+
 TEST_F(SqliteSettingsStoreTest, FullDiskAtOpenSaysTheDiskIsFull) {
   testing_support::FullDiskVfs disk;
   disk.SetFull(true);
