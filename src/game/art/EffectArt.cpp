@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/render/Painter.h"
-#include "game/effects/GetUI.h"
 
 namespace game {
 
@@ -201,7 +200,8 @@ void PaneArt(Painter& p, float w, float h) {
 
 void HueArt(Painter& p) {
   const Shape track = p.RoundRect(-128, -12, 256, 24, 12);
-  p.Fill(track, Paint::Pattern([](vec2 at) { return GetUI::Hue((at.x + 128) / 256).ToRgba(); }));
+  p.Fill(track,
+         Paint::Pattern([](vec2 at) { return EffectArt::Hue((at.x + 128) / 256).ToRgba(); }));
   p.Stroke(track, 1.5f, Rgba::Hex(0xffffff, 90));
 }
 
@@ -292,6 +292,13 @@ SpritePtr EffectArt::Pane(float width, float height) {
                                 [&](Painter& p) { PaneArt(p, width, height); });
       },
       kPpu);
+}
+
+engine::Color EffectArt::Hue(float v) {
+  constexpr float kTau = 6.28318531f;
+  const float a = kTau * v;
+  auto channel = [a](float shift) { return std::max(0.0f, std::cos(a + shift)) + 0.05f; };
+  return {channel(0.0f), channel(kTau / 3.0f), channel(2.0f * kTau / 3.0f), 1.0f};
 }
 
 SpritePtr EffectArt::HueTrack() {

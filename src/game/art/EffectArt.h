@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
@@ -35,6 +36,9 @@ class EffectArt {
   static std::shared_ptr<engine::Sprite> Turret();  // points up
   static std::shared_ptr<engine::Sprite> Target(float width, float height);
   static std::shared_ptr<engine::Sprite> Pane(float width, float height);
+  // A hue in 0..1 round the colour wheel, never quite black in any channel: the beam's colour
+  // as the colour slider picks it.
+  static engine::Color Hue(float v);
   // The track of the colour slider: the hues it picks from left to right.
   static std::shared_ptr<engine::Sprite> HueTrack();
 };

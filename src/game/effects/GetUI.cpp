@@ -1,17 +1,14 @@
 #include "game/effects/GetUI.h"
 
-#include <cmath>
-
 #include "engine/platform/Api.h"
 #include "engine/ui/Slider.h"
+#include "game/art/EffectArt.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamParam.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kTau = 6.28318531f;
 
 struct SliderHandler {
   const char* slider;
@@ -23,12 +20,6 @@ constexpr SliderHandler kHandlers[] = {{obj::AnmSlider, &GetUI::AnimationSpd},
                                        {obj::ColorSlider, &GetUI::BeamColor}};
 
 }  // namespace
-
-engine::Color GetUI::Hue(float v) {
-  const float a = kTau * v;
-  auto channel = [a](float shift) { return std::max(0.0f, std::cos(a + shift)) + 0.05f; };
-  return {channel(0.0f), channel(kTau / 3.0f), channel(2.0f * kTau / 3.0f), 1.0f};
-}
 
 BeamParam* GetUI::Shooter() const {
   engine::GameObject* shooter = engine::Find(obj::Shooter);
@@ -63,7 +54,7 @@ void GetUI::MaxLength(float value) {
 }
 
 void GetUI::BeamColor(float value) {
-  if (BeamParam* param = Shooter()) param->BeamColor = Hue(value);
+  if (BeamParam* param = Shooter()) param->BeamColor = EffectArt::Hue(value);
 }
 
 }  // namespace game

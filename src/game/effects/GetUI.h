@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/Color.h"
 
 namespace game {
 
@@ -13,9 +12,6 @@ class BeamParam;
 // "ScaleSlider" its size, "LengthSlider" its length and "ColorSlider" its hue.
 class GetUI : public engine::Behaviour {
  public:
-  // A hue in 0..1 round the colour wheel, never quite black in any channel.
-  static engine::Color Hue(float v);
-
   void Start() override;
   void Update() override;
 

@@ -9,8 +9,8 @@
 #include "engine/platform/Api.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/RoadSpeed.h"
 #include "game/enemies/BossMovement.h"
-#include "game/run/TileMovement.h"
 
 namespace game {
 
@@ -85,7 +85,7 @@ void BossWreck::Blast() {
 void BossWreck::Tumble(float dt) {
   const float charred = std::min(1.0f, age_ / kCharTime);
   const engine::Rgba tint = engine::Rgba::Mix(engine::Rgba{255, 255, 255, 255}, kCharred, charred);
-  velocity_.y = std::max(-TileMovement::kDefaultSpeed, velocity_.y - kFallBehind * dt);
+  velocity_.y = std::max(-RoadSpeed::kDefault, velocity_.y - kFallBehind * dt);
   if (age_ >= kRollFrom) velocity_.x += side_ * kSideward * dt;
   glm::vec3& at = transform().localPosition;
   at += glm::vec3(velocity_ * dt, 0.0f);

@@ -130,7 +130,7 @@ void Readout(engine::Slider* slider, GameObject* row, const Control& c, float y)
     engine::Ref<engine::Image> swatch =
         UI::Panel(row, std::string(c.slider) + "Swatch", {880, y + 8, 80, 48}, UI::kWhite, 14);
     show = [from, swatch] {
-      if (swatch && from) swatch->color = GetUI::Hue(from->value()).ToRgba();
+      if (swatch && from) swatch->color = EffectArt::Hue(from->value()).ToRgba();
     };
   }
   show();

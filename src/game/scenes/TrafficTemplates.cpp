@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/core/RoadSpeed.h"
 #include "game/effects/HitFlash.h"
 #include "game/effects/ScorePopup.h"
 #include "game/enemies/EnemyVehicle.h"
@@ -168,7 +169,7 @@ GameObject* BuildCoinBurst(engine::World& world) {
   burst->speedMin = 0.6f;
   burst->speedMax = 1.8f;
   burst->lifetime = 5.0f;
-  burst->drift = {0.0f, -TileMovement::kDefaultSpeed};
+  burst->drift = {0.0f, -RoadSpeed::kDefault};
   burst->collisionRadius = 0.35f;
   // Road tiles and bullets are of no interest to a coin.
   burst->collidesWith = engine::LayerMask::kEverything & ~(1u << RoadScenery::kRoadLayer) &

@@ -8,6 +8,7 @@
 
 #include "game/art/CarArt.h"
 #include "game/art/DroneArt.h"
+#include "game/art/EffectArt.h"
 #include "game/art/PropArt.h"
 #include "game/art/RoadArt.h"
 #include "game/art/TitleArt.h"
@@ -181,6 +182,25 @@ TEST(ArtTest, OutOfRangeNumbersFallBackToTheNearestValidOne) {
   EXPECT_TRUE(SamePixels(RoadArt::Tile(7), RoadArt::Tile(1)));
   EXPECT_TRUE(
       SamePixels(PropArt::Explosion(100), PropArt::Explosion(PropArt::kExplosionFrames - 1)));
+}
+
+TEST(EffectArtHue, TheSliderGoesRoundTheColourWheelNeverQuiteBlack) {
+  struct Case {
+    float v;
+    engine::Color expected;
+  };
+  const Case cases[] = {{0.0f, {1.05f, 0.05f, 0.05f, 1}},
+                        {1.0f / 6, {0.55f, 0.05f, 0.55f, 1}},
+                        {1.0f / 3, {0.05f, 0.05f, 1.05f, 1}},
+                        {2.0f / 3, {0.05f, 1.05f, 0.05f, 1}},
+                        {1.0f, {1.05f, 0.05f, 0.05f, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v);
+    engine::Color got = EffectArt::Hue(c.v);
+    EXPECT_NEAR(got.r, c.expected.r, 1e-4f);
+    EXPECT_NEAR(got.g, c.expected.g, 1e-4f);
+    EXPECT_NEAR(got.b, c.expected.b, 1e-4f);
+  }
 }
 
 }  // namespace

@@ -105,23 +105,4 @@ TEST_F(ShooterTest, ShotPartsTakeTheSettingsOfTheirEffectsRootButNotWhatItIsDoin
   EXPECT_FALSE(partParam->bGero);
 }
 
-TEST(GetUiHue, TheSliderGoesRoundTheColourWheelNeverQuiteBlack) {
-  struct Case {
-    float v;
-    engine::Color expected;
-  };
-  const Case cases[] = {{0.0f, {1.05f, 0.05f, 0.05f, 1}},
-                        {1.0f / 6, {0.55f, 0.05f, 0.55f, 1}},
-                        {1.0f / 3, {0.05f, 0.05f, 1.05f, 1}},
-                        {2.0f / 3, {0.05f, 1.05f, 0.05f, 1}},
-                        {1.0f, {1.05f, 0.05f, 0.05f, 1}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.v);
-    engine::Color got = game::GetUI::Hue(c.v);
-    EXPECT_NEAR(got.r, c.expected.r, 1e-4f);
-    EXPECT_NEAR(got.g, c.expected.g, 1e-4f);
-    EXPECT_NEAR(got.b, c.expected.b, 1e-4f);
-  }
-}
-
 }  // namespace
