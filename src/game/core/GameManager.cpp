@@ -1,9 +1,9 @@
 #include "game/core/GameManager.h"
 
 #include "engine/platform/Api.h"
-#include "game/art/SoundLevels.h"
 #include "game/core/Names.h"
 #include "game/core/SavedStateDefaults.h"
+#include "game/core/SoundLevels.h"
 
 namespace game {
 

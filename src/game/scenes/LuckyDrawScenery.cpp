@@ -5,10 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/core/SoundLevels.h"
 #include "game/menu/MainUi.h"
 #include "game/scenes/UiFactory.h"
 

@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMirror.h"
-#include "game/art/SoundLevels.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/core/PlusText.h"
+#include "game/core/SoundLevels.h"
 #include "game/menu/MainUi.h"
 #include "game/scenes/UiFactory.h"
 
