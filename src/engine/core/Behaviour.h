@@ -37,7 +37,6 @@ class Behaviour : public Component {
 
   // Calls a bound method now. An unbound name is a programming error.
   void Call(const std::string& name, const MethodArg& arg = {});
-  bool HasMethod(const std::string& name) const { return methods_.count(name) > 0; }
 
   // Delayed and repeating calls of bound methods, in game time.
   void Invoke(const std::string& name, float delay);

@@ -68,7 +68,6 @@ void Engine::Frame(double realDt) {
   scheduler_.RunDue();
   routines_.ResumeReady();
   world_.LateUpdate();
-  for (auto& hook : lateHooks_) hook();
   world_.EndFrame();
   // A scene load is a good moment to try again the writes that failed, and to fold the
   // journal into the save so that a plain copy of it holds everything.

@@ -63,8 +63,6 @@ class Engine {
   void SetInputHook(Hook hook) { inputHook_ = std::move(hook); }
   // Runs after FixedUpdate in every fixed step (physics).
   void AddFixedStepHook(Hook hook) { fixedHooks_.push_back(std::move(hook)); }
-  // Runs after LateUpdate every frame (animators, particles, tweens).
-  void AddLateHook(Hook hook) { lateHooks_.push_back(std::move(hook)); }
 
   // One frame of realDt seconds, in the order of the engine contract (rendering aside).
   void Frame(double realDt);
@@ -97,7 +95,6 @@ class Engine {
   Service<Physics2D>::Provide physicsService_{physics_};
   Hook inputHook_;
   std::vector<Hook> fixedHooks_;
-  std::vector<Hook> lateHooks_;
   double accumulator_ = 0.0;
   int fixedStepsLastFrame_ = 0;
 };
