@@ -16,7 +16,8 @@ void AudioSource::Play() {
   playing_ = clip;
   voice_ = Service<AudioMixer>::Get().Play(*playing_, loop, group, volume, pitch);
   startedAt_ = Time::unscaledTime;
-  playingFor_ = playing_->Length() / PlaybackRate(pitch);
+  // A loop never ends by itself, so its length is not needed: music is not synthesised for it.
+  playingFor_ = loop ? 0.0 : playing_->Length() / PlaybackRate(pitch);
 }
 
 void AudioSource::Stop() {
