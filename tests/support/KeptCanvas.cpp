@@ -23,7 +23,7 @@ KeptCanvas::Target::~Target() {
 
 KeptCanvas::KeptCanvas() : survey_(Canvas::kWidth, Canvas::kHeight) {}
 
-std::optional<SDL_Rect> KeptCanvas::Draw(engine::World& world) {
+engine::FrameSurvey::Parts KeptCanvas::Draw(engine::World& world) {
   auto changed = survey_.Redraw([&](const SDL_Rect* only) { kept_.renderer->Render(world, only); });
   whole_.renderer->Render(world);
   return changed;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/render/FrameSurvey.h"
@@ -19,8 +18,8 @@ class KeptCanvas {
   KeptCanvas(const KeptCanvas&) = delete;
   KeptCanvas& operator=(const KeptCanvas&) = delete;
 
-  // Draws the world's frame on both; the part of the kept canvas redrawn.
-  std::optional<SDL_Rect> Draw(engine::World& world);
+  // Draws the world's frame on both; the parts of the kept canvas redrawn.
+  engine::FrameSurvey::Parts Draw(engine::World& world);
   // The first row in which the two canvases differ, or -1 when they are the same.
   int FirstDifferentRow() const;
   engine::FrameSurvey& survey() { return survey_; }

@@ -169,6 +169,8 @@ void App::OpenWindow() {
   const bool direct = x11 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                       !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !direct;
+  // Drawn straight into the window's own surface, the last frame stays there to build on.
+  keepsWindowPixels_ = direct;
   canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                               kCanvasWidth, kCanvasHeight);
   if (!canvas_) throw SdlError("cannot create the canvas");
@@ -326,23 +328,40 @@ void App::DrawFrame(const SDL_Rect* only) {
 // anything changed or the window needs its pixels again. Returns whether it showed a frame.
 bool App::Present() {
   SDL_SetRenderTarget(sdlRenderer_, canvas_);
-  const bool changed =
-      survey_.Redraw([this](const SDL_Rect* only) { DrawFrame(only); }).has_value();
+  const FrameSurvey::Parts parts =
+      survey_.Redraw([this](const SDL_Rect* only) { DrawFrame(only); });
   SDL_SetRenderTarget(sdlRenderer_, nullptr);
-  if (!changed && !showAgain_) return false;
-  showAgain_ = false;
+  if (parts.empty() && !showAgain_) return false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
   // Letterbox: the largest portrait rectangle of the canvas's shape that fits.
-  float scale =
+  const float scale =
       std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
-  letterbox_ = {0, 0, static_cast<int>(kCanvasWidth * scale),
-                static_cast<int>(kCanvasHeight * scale)};
-  letterbox_.x = (w - letterbox_.w) / 2;
-  letterbox_.y = (h - letterbox_.h) / 2;
-  SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-  SDL_RenderClear(sdlRenderer_);
-  SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &letterbox_);
+  SDL_Rect letterbox{0, 0, static_cast<int>(kCanvasWidth * scale),
+                     static_cast<int>(kCanvasHeight * scale)};
+  letterbox.x = (w - letterbox.w) / 2;
+  letterbox.y = (h - letterbox.h) / 2;
+  // A window that keeps its pixels between frames needs only the parts that changed.
+  const bool partly = keepsWindowPixels_ && !showAgain_ && SDL_RectEquals(&letterbox, &letterbox_);
+  showAgain_ = false;
+  letterbox_ = letterbox;
+  if (partly) {
+    const float sx = float(letterbox_.w) / kCanvasWidth, sy = float(letterbox_.h) / kCanvasHeight;
+    for (const SDL_Rect& part : parts) {
+      // A little of what did not change around each part, so that the scaled edges blend in.
+      constexpr int kBlend = 4;
+      SDL_Rect from{part.x - kBlend, part.y - kBlend, part.w + 2 * kBlend, part.h + 2 * kBlend};
+      const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+      SDL_IntersectRect(&from, &canvas, &from);
+      const SDL_FRect to{letterbox_.x + from.x * sx, letterbox_.y + from.y * sy, from.w * sx,
+                         from.h * sy};
+      SDL_RenderCopyF(sdlRenderer_, canvas_, &from, &to);
+    }
+  } else {
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer_);
+    SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &letterbox_);
+  }
   SDL_RenderPresent(sdlRenderer_);
   return true;
 }

@@ -81,6 +81,7 @@ class App {
   std::unique_ptr<TraceWriter> trace_;
   std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();  // closed before SDL quits
   bool vsync_ = false;
+  bool keepsWindowPixels_ = false;  // a present may show only what changed
   bool quit_ = false;
   bool placementChanged_ = false;
   int64_t frames_ = 0;

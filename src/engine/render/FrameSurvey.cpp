@@ -18,6 +18,12 @@ SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
   return joined;
 }
 
+SDL_Rect Joined(const std::vector<SDL_Rect>& parts) {
+  SDL_Rect joined = parts.front();
+  for (const SDL_Rect& part : parts) joined = Joined(joined, part);
+  return joined;
+}
+
 }  // namespace
 
 bool FrameSurvey::Call::operator==(const Call& other) const {
@@ -55,31 +61,69 @@ void FrameSurvey::NoteEverywhere(uint64_t fingerprint) {
   current_.push_back({fingerprint, {0, 0, width_, height_}, false});
 }
 
-std::optional<SDL_Rect> FrameSurvey::End() {
-  if (DrawCalls::listener_ == this) DrawCalls::listener_ = nullptr;
-  // Calls the two frames share at the start and at the end draw the same pixels in both, over
-  // and under the same things; only the calls between them can make a difference.
-  const size_t shorter = std::min(last_.size(), current_.size());
-  size_t head = 0;
-  while (head < shorter && last_[head] == current_[head]) ++head;
-  size_t tail = 0;
-  while (tail < shorter - head &&
-         last_[last_.size() - 1 - tail] == current_[current_.size() - 1 - tail]) {
-    ++tail;
-  }
-  std::optional<SDL_Rect> changed;
-  for (const auto* calls : {&last_, &current_}) {
-    for (size_t i = head; i + tail < calls->size(); ++i) {
-      const SDL_Rect& bounds = (*calls)[i].bounds;
-      changed = changed ? Joined(*changed, bounds) : bounds;
+// The calls of the two frames matched in order: a pixel that no unmatched call reaches is drawn
+// by the same calls in the same order in both, so only the unmatched calls' bounds can differ.
+// A call shown or hidden between them is found by looking a few calls ahead for the other's.
+FrameSurvey::Parts FrameSurvey::ChangedCalls() const {
+  constexpr size_t kLookAhead = 16;
+  auto find = [](const std::vector<Call>& calls, size_t from, const Call& wanted) {
+    for (size_t k = from; k < calls.size() && k < from + kLookAhead; ++k) {
+      if (calls[k] == wanted) return k;
+    }
+    return calls.size();
+  };
+  Parts changed;
+  size_t i = 0, j = 0;
+  while (i < last_.size() && j < current_.size()) {
+    if (last_[i] == current_[j]) {
+      ++i, ++j;
+      continue;
+    }
+    const size_t gone = find(last_, i + 1, current_[j]);
+    const size_t added = find(current_, j + 1, last_[i]);
+    if (gone < last_.size() && (added == current_.size() || gone - i <= added - j)) {
+      for (; i < gone; ++i) changed.push_back(last_[i].bounds);
+    } else if (added < current_.size()) {
+      for (; j < added; ++j) changed.push_back(current_[j].bounds);
+    } else {
+      changed.push_back(last_[i++].bounds);
+      changed.push_back(current_[j++].bounds);
     }
   }
-  if (changed) changed = TakeInWholeCalls(*changed);
-  last_.swap(current_);
-  if (!changed) return std::nullopt;
+  for (; i < last_.size(); ++i) changed.push_back(last_[i].bounds);
+  for (; j < current_.size(); ++j) changed.push_back(current_[j].bounds);
+  return changed;
+}
+
+FrameSurvey::Parts FrameSurvey::End() {
+  if (DrawCalls::listener_ == this) DrawCalls::listener_ = nullptr;
+  Parts parts = ChangedCalls();
+  // Many small parts: one each is cheap to draw while they are few; beyond that, one part.
+  constexpr size_t kMostParts = 48;
+  if (parts.size() > kMostParts) parts = {Joined(parts)};
+  // Parts that touch, or lie so close that one part costs less than two, become one.
+  auto area = [](const SDL_Rect& r) { return int64_t(r.w) * r.h; };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t a = 0; a < parts.size() && !merged; ++a) {
+      for (size_t b = a + 1; b < parts.size() && !merged; ++b) {
+        const SDL_Rect joined = Joined(parts[a], parts[b]);
+        if (SDL_HasIntersection(&parts[a], &parts[b]) ||
+            area(joined) <= 2 * (area(parts[a]) + area(parts[b]))) {
+          parts[a] = TakeInWholeCalls(joined);
+          parts.erase(parts.begin() + std::ptrdiff_t(b));
+          merged = true;
+        }
+      }
+    }
+  }
   const SDL_Rect target{0, 0, width_, height_};
-  SDL_Rect visible;
-  if (!SDL_IntersectRect(&*changed, &target, &visible)) return std::nullopt;
+  Parts visible;
+  for (const SDL_Rect& part : parts) {
+    SDL_Rect grown = TakeInWholeCalls(part), inside;
+    if (SDL_IntersectRect(&grown, &target, &inside)) visible.push_back(inside);
+  }
+  last_.swap(current_);
   return visible;
 }
 
@@ -99,11 +143,11 @@ SDL_Rect FrameSurvey::TakeInWholeCalls(SDL_Rect changed) const {
   return changed;
 }
 
-std::optional<SDL_Rect> FrameSurvey::Redraw(const std::function<void(const SDL_Rect* only)>& draw) {
+FrameSurvey::Parts FrameSurvey::Redraw(const std::function<void(const SDL_Rect* only)>& draw) {
   Begin();
   draw(nullptr);
-  const std::optional<SDL_Rect> changed = End();
-  if (changed) draw(&*changed);
+  const Parts changed = End();
+  for (const SDL_Rect& part : changed) draw(&part);
   return changed;
 }
 

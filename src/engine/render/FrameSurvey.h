@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -20,13 +19,16 @@ class FrameSurvey {
   FrameSurvey(const FrameSurvey&) = delete;
   FrameSurvey& operator=(const FrameSurvey&) = delete;
 
+  // Parts of the target, in canvas pixels and clipped to it.
+  using Parts = std::vector<SDL_Rect>;
+
   void Begin();
-  // The part of the target (canvas pixels, clipped to it) where this frame can differ from the
-  // last one surveyed; nothing when they are the same. The first frame differs everywhere.
-  std::optional<SDL_Rect> End();
-  // Surveys the frame `draw` makes when given no region, then has it draw only where the frame
-  // differs from the last one. Returns that part, or nothing when nothing was drawn.
-  std::optional<SDL_Rect> Redraw(const std::function<void(const SDL_Rect* only)>& draw);
+  // The parts of the target where this frame can differ from the last one surveyed; none when
+  // they are the same. The first frame differs everywhere.
+  Parts End();
+  // Surveys the frame `draw` makes when given no region, then has it draw each part where the
+  // frame differs from the last one. Returns those parts; none when nothing was drawn.
+  Parts Redraw(const std::function<void(const SDL_Rect* only)>& draw);
   // The next frame differs everywhere: for when the kept pixels are lost.
   void Forget() { last_.clear(); }
 
@@ -43,6 +45,7 @@ class FrameSurvey {
     bool operator==(const Call& other) const;
   };
 
+  Parts ChangedCalls() const;
   SDL_Rect TakeInWholeCalls(SDL_Rect changed) const;
 
   int width_;

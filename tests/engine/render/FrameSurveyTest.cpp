@@ -53,11 +53,17 @@ class FrameSurveyTest : public testing_support::EngineFixture {
     return image;
   }
 
-  std::optional<SDL_Rect> Frame() {
+  engine::FrameSurvey::Parts Frame() {
     Step();
     return canvases.Draw(world());
   }
   int FirstDifferentRow() const { return canvases.FirstDifferentRow(); }
+  static bool Redrawn(const engine::FrameSurvey::Parts& parts, SDL_Point point) {
+    for (const SDL_Rect& part : parts) {
+      if (SDL_PointInRect(&point, &part)) return true;
+    }
+    return false;
+  }
 
   testing_support::KeptCanvas canvases;
   GameObject* canvas = nullptr;
@@ -68,9 +74,9 @@ class FrameSurveyTest : public testing_support::EngineFixture {
 };
 
 TEST_F(FrameSurveyTest, AStillFrameDrawsNothingAndAChangeRedrawsItsPartToMatchAWholeRedraw) {
-  ASSERT_TRUE(Frame()) << "the first frame is drawn";
+  ASSERT_FALSE(Frame().empty()) << "the first frame is drawn";
   EXPECT_EQ(FirstDifferentRow(), -1);
-  EXPECT_FALSE(Frame()) << "nothing changed";
+  EXPECT_TRUE(Frame().empty()) << "nothing changed";
 
   struct Change {
     const char* what;
@@ -101,21 +107,34 @@ TEST_F(FrameSurveyTest, AStillFrameDrawsNothingAndAChangeRedrawsItsPartToMatchAW
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     change.make();
-    const std::optional<SDL_Rect> redrawn = Frame();
-    ASSERT_TRUE(redrawn);
+    const engine::FrameSurvey::Parts redrawn = Frame();
+    ASSERT_FALSE(redrawn.empty());
     EXPECT_EQ(FirstDifferentRow(), -1);
-    const SDL_Point corner{Canvas::kWidth - 1, 0};
-    EXPECT_EQ(!SDL_PointInRect(&corner, &*redrawn), change.partial);
-    EXPECT_FALSE(Frame()) << "and then it stands still";
+    EXPECT_EQ(!Redrawn(redrawn, {Canvas::kWidth - 1, 0}), change.partial);
+    EXPECT_TRUE(Frame().empty()) << "and then it stands still";
   }
+}
+
+// The badge at the top and the label at the bottom change in one frame: each is redrawn
+// apart, and the screen between them is left alone.
+TEST_F(FrameSurveyTest, ChangesFarApartRedrawTheirOwnPartsOnly) {
+  Frame();
+  badge->color = Rgba::Hex(0x2040E0);
+  text->SetText("Get Key in 1 : 54");
+  const engine::FrameSurvey::Parts redrawn = Frame();
+  EXPECT_EQ(FirstDifferentRow(), -1);
+  EXPECT_EQ(redrawn.size(), 2u);
+  EXPECT_TRUE(Redrawn(redrawn, {150, 150}));
+  EXPECT_TRUE(Redrawn(redrawn, {540, 1550}));
+  EXPECT_FALSE(Redrawn(redrawn, {540, 900})) << "the middle of the screen did not change";
 }
 
 TEST_F(FrameSurveyTest, AfterForgettingTheKeptPixelsEverythingIsRedrawn) {
   Frame();
   canvases.survey().Forget();
-  const std::optional<SDL_Rect> redrawn = Frame();
-  ASSERT_TRUE(redrawn);
-  EXPECT_EQ(redrawn->w * redrawn->h, Canvas::kWidth * Canvas::kHeight);
+  const engine::FrameSurvey::Parts redrawn = Frame();
+  ASSERT_EQ(redrawn.size(), 1u);
+  EXPECT_EQ(redrawn[0].w * redrawn[0].h, Canvas::kWidth * Canvas::kHeight);
 }
 
 }  // namespace

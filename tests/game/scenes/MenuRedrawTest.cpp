@@ -56,7 +56,7 @@ TEST_F(MenuRedrawTest, TheKeptFrameFollowsTimersPanelsFocusAndHoverAndRestsWhenS
   int drawn = 0;
   for (int i = 0; i < 120; ++i) {
     Step();
-    drawn += canvases.Draw(world()).has_value();
+    drawn += !canvases.Draw(world()).empty();
   }
   EXPECT_LE(drawn, 4) << "two seconds at rest draw only the key timer's ticks";
 }
