@@ -38,7 +38,7 @@ TEST_F(ReplayTest, RecordedSessionReplaysToTheSameTrace) {
       << "# pause, change the music, resume, steer and fire until the tutorial is over\n"
          "30 key Escape down\n"
          "31 key Escape up\n"
-         "40 value MusicSlider -40\n"
+         "40 value MusicSlider 6\n"
          "50 click OnResume\n"
          "60 press PlayerMovementSliderObj\n"
          "61 value PlayerMovementSliderObj 1.5\n"
@@ -52,7 +52,7 @@ TEST_F(ReplayTest, RecordedSessionReplaysToTheSameTrace) {
   // Keys are kept as keys: what they lead to (here the pause) follows from them on replay.
   EXPECT_NE(events.find("30 key Escape down"), std::string::npos) << events;
   EXPECT_EQ(events.find("click OnPause"), std::string::npos) << events;
-  EXPECT_NE(events.find("40 value MusicSlider -40"), std::string::npos) << events;
+  EXPECT_NE(events.find("40 value MusicSlider 6"), std::string::npos) << events;
 
   auto replayed =
       Run("b", "--replay '" + recording.string() + "' --trace '" + second.string() + "'");
@@ -60,7 +60,7 @@ TEST_F(ReplayTest, RecordedSessionReplaysToTheSameTrace) {
   std::string trace = Slurp(first);
   EXPECT_EQ(Slurp(second), trace);
   EXPECT_NE(trace.find("{\"frame\":0,\"event\":\"scene\",\"name\":\"Play\"}"), std::string::npos);
-  EXPECT_NE(trace.find("\"event\":\"set\",\"key\":\"Music\",\"type\":\"float\",\"value\":-40"),
+  EXPECT_NE(trace.find("\"event\":\"set\",\"key\":\"Music\",\"type\":\"float\",\"value\":-35"),
             std::string::npos);
   EXPECT_NE(trace.find("\"event\":\"active\",\"object\":\"PausePanel\",\"value\":true"),
             std::string::npos);

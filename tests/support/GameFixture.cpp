@@ -56,4 +56,19 @@ std::string GameFixture::Focused() {
   return focus ? focus->gameObject().name : "-";
 }
 
+void GameFixture::TabTo(const std::string& control) {
+  for (int i = 0; i < 16 && Focused() != control; ++i) Tap("Tab");
+  ASSERT_EQ(Focused(), control);
+}
+
+void GameFixture::OpenSettingsByKeys() {
+  store().SetString("Ad1Shown", "Yes");  // no promotion over the menu
+  LoadScene(game::scene::Main);
+  StepSeconds(2.2);
+  engine::Find("InstructionsPanel")->SetActive(false);
+  Step();
+  TabTo(game::menu::OnSettingsPressed);
+  Tap("Return");
+}
+
 }  // namespace testing_support

@@ -26,6 +26,10 @@ class GameFixture : public EngineFixture {
   void Tap(const std::string& key);
   // The name of the control in the focus ring, "-" for none.
   std::string Focused();
+  // Tab walks the ring round the panel on top until it reaches the control.
+  void TabTo(const std::string& control);
+  // The menu's settings as a player opens them by keys, past the first load's wait and welcome.
+  void OpenSettingsByKeys();
 };
 
 }  // namespace testing_support

@@ -38,8 +38,6 @@ const std::vector<std::string> kFocusLeft{"Left", "PadLeft", "StickLeft"};
 const std::vector<std::string> kFocusRight{"Right", "PadRight", "StickRight"};
 const std::vector<std::string> kPressFocus{"Return", "Keypad Enter", "Space", "PadA"};
 const std::vector<std::string> kBack{"Escape", "Backspace", "PadB", "PadStart"};
-// A focused slider moves by this share of its range a key press.
-constexpr float kSliderStep = 0.05f;
 
 }  // namespace
 
@@ -493,7 +491,7 @@ bool EventSystem::MoveFocus(FocusScope& scope, glm::vec2 direction) {
   // The first key only brings the ring up where the focus already is.
   if (!std::exchange(focusShown_, true)) return true;
   if (auto* slider = dynamic_cast<Slider*>(from); slider && direction.y == 0.0f) {
-    float step = (slider->maxValue() - slider->minValue()) * kSliderStep;
+    float step = (slider->maxValue() - slider->minValue()) * Slider::kKeyStep;
     SetControlValue(*slider, slider->value() + direction.x * step);
     return true;
   }

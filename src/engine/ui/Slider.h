@@ -17,6 +17,8 @@ class Slider : public Selectable {
   // True: a press puts the value under the pointer. False: a press leaves the value as it is
   // and a drag moves it by the pointer's travel since the press, so nothing jumps.
   bool jumpsToPointer = true;
+  // A focused slider moves by this share of its range a key press.
+  static constexpr float kKeyStep = 0.05f;
 
   float minValue() const { return min_; }
   float maxValue() const { return max_; }

@@ -22,6 +22,7 @@
 #include "game/core/RoadTheme.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
+#include "game/core/VolumeTravel.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/player/PlayerManager.h"
@@ -98,7 +99,7 @@ void PlayUi::ApplySound(const char* key, engine::Slider* slider) {
   engine::SettingsStore& store = engine::Settings();
   if (!store.HasKey(key)) store.SetFloat(key, 0.0f);
   engine::Engine::Get().audio().SetFloat(key, store.GetFloat(key));
-  if (slider) slider->SetValueWithoutNotify(store.GetFloat(key));
+  if (slider) slider->SetValueWithoutNotify(VolumeTravel::ToPosition(store.GetFloat(key)));
 }
 
 void PlayUi::Start() {
@@ -240,9 +241,13 @@ void PlayUi::turnOff() {
   if (car >= 1 && car <= int(Cars.size())) SetShown(Cars[car - 1], false);
 }
 
-void PlayUi::Sfx(float SfxValue) { PlayerSettings::SetVolume(mixer::Sfx, SfxValue); }
+void PlayUi::Sfx(float SfxValue) {
+  PlayerSettings::SetVolume(mixer::Sfx, VolumeTravel::ToDb(SfxValue));
+}
 
-void PlayUi::Music(float MusicValue) { PlayerSettings::SetVolume(mixer::Music, MusicValue); }
+void PlayUi::Music(float MusicValue) {
+  PlayerSettings::SetVolume(mixer::Music, VolumeTravel::ToDb(MusicValue));
+}
 
 void PlayUi::PlayerControlSensitivity(float sensitivity) {
   PlayerSettings::SetSensitivity(sensitivity);

@@ -13,6 +13,7 @@
 #include "game/core/PlayerSettings.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/StoredInt.h"
+#include "game/core/VolumeTravel.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -76,7 +77,7 @@ void MainUi::ApplySound(const char* key, float fallback, engine::Slider* slider)
     store.SetFloat(key, fallback);
   }
   // Without notifying: the handler would only store the same value again.
-  if (slider) slider->SetValueWithoutNotify(store.GetFloat(key));
+  if (slider) slider->SetValueWithoutNotify(VolumeTravel::ToPosition(store.GetFloat(key)));
 }
 
 engine::Routine MainUi::ShowBannerWhenReady() { return Banner::ShowWhenReady(placementId); }
@@ -146,9 +147,13 @@ void MainUi::BackFromSubMenu(std::string from) {
   SetShown(Upgrades, true);
 }
 
-void MainUi::Sfx(float SfxValue) { PlayerSettings::SetVolume(mixer::Sfx, SfxValue); }
+void MainUi::Sfx(float SfxValue) {
+  PlayerSettings::SetVolume(mixer::Sfx, VolumeTravel::ToDb(SfxValue));
+}
 
-void MainUi::Music(float MusicValue) { PlayerSettings::SetVolume(mixer::Music, MusicValue); }
+void MainUi::Music(float MusicValue) {
+  PlayerSettings::SetVolume(mixer::Music, VolumeTravel::ToDb(MusicValue));
+}
 
 void MainUi::PlayerControlSensitivity(float sensitivity) {
   PlayerSettings::SetSensitivity(sensitivity);

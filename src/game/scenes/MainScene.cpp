@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Names.h"
 #include "game/core/SoundLevels.h"
+#include "game/core/VolumeTravel.h"
 #include "game/menu/ControlsPanel.h"
 #include "game/menu/FullscreenToggle.h"
 #include "game/menu/HandleAds.h"
@@ -174,9 +175,9 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
   UI::Label(card, "SettingsTitle", {0, 40, 900, 130}, "SETTINGS", 96, UI::kAccent);
   // The same ranges as the run's pause panel, so both show a stored value alike.
   ui.SFXSlider = SettingRow(card, "SFXSlider", 220, SpriteLibrary::Icon(PropArt::Icon::kSound),
-                            "SOUND", -80.0f, 0.0f, &MainUi::Sfx, ui);
+                            "SOUND", 0.0f, VolumeTravel::kTop, &MainUi::Sfx, ui);
   ui.MusicSlider = SettingRow(card, "MusicSlider", 360, SpriteLibrary::Icon(PropArt::Icon::kMusic),
-                              "MUSIC", -80.0f, 0.0f, &MainUi::Music, ui);
+                              "MUSIC", 0.0f, VolumeTravel::kTop, &MainUi::Music, ui);
   ui.PlayerControlSensitivitySlider =
       SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
                  "STEERING", 2.0f, 8.0f, &MainUi::PlayerControlSensitivity, ui);

@@ -16,6 +16,7 @@
 #include "game/core/ControlBindings.h"
 #include "game/core/Names.h"
 #include "game/core/SoundLevels.h"
+#include "game/core/VolumeTravel.h"
 #include "game/enemies/BossWarning.h"
 #include "game/hud/AdTimer.h"
 #include "game/hud/PlayUi.h"
@@ -155,8 +156,10 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
   engine::Image* card = UI::Panel(pause, "PauseCard", {90, 440, 900, 1040}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Label(c, "PausedTitle", {0, 40, 900, 130}, "PAUSED", 96, UI::kAccent);
-  ui.SFXSlider = SettingSlider(c, "SFXSlider", 220, "SOUND", -80.0f, 0.0f, &PlayUi::Sfx, ui);
-  ui.MusicSlider = SettingSlider(c, "MusicSlider", 340, "MUSIC", -80.0f, 0.0f, &PlayUi::Music, ui);
+  ui.SFXSlider =
+      SettingSlider(c, "SFXSlider", 220, "SOUND", 0.0f, VolumeTravel::kTop, &PlayUi::Sfx, ui);
+  ui.MusicSlider =
+      SettingSlider(c, "MusicSlider", 340, "MUSIC", 0.0f, VolumeTravel::kTop, &PlayUi::Music, ui);
   ui.PlayerControlSensitivitySlider =
       SettingSlider(c, "PlayerControlSensitivitySlider", 460, "STEERING", 2.0f, 8.0f,
                     &PlayUi::PlayerControlSensitivity, ui);

@@ -25,21 +25,6 @@ class ScreenShakeTest : public testing_support::GameFixture {
  protected:
   ~ScreenShakeTest() override { engine::Time::timeScale = 1.0f; }
 
-  // Tab walks the ring round the panel on top until it reaches the control.
-  void TabTo(const std::string& control) {
-    for (int i = 0; i < 16 && Focused() != control; ++i) Tap("Tab");
-    ASSERT_EQ(Focused(), control);
-  }
-  // The settings as a player opens them by keys, past the first load's wait and welcome.
-  void OpenSettingsByKeys() {
-    store().SetString("Ad1Shown", "Yes");  // no promotion over the menu
-    LoadScene(game::scene::Main);
-    StepSeconds(2.2);
-    engine::Find("InstructionsPanel")->SetActive(false);
-    Step();
-    TabTo(game::menu::OnSettingsPressed);
-    Tap("Return");
-  }
   std::string Caption() {
     return Object("ToggleScreenShakeLabel")->GetComponent<engine::Text>()->text();
   }

@@ -223,17 +223,20 @@ TEST_F(PlayUiTest, KillScoreDoublesWhileTwoXRuns) {
 
 TEST_F(PlayUiTest, SettingsSlidersStoreTheirValues) {
   PlayUi& run = StartRun();
-  EXPECT_EQ(run.MusicSlider->value(), -25.0f);
+  EXPECT_FLOAT_EQ(run.MusicSlider->normalizedValue(), 0.5f);  // -25 dB
   EXPECT_FLOAT_EQ(run.PlayerControlSensitivitySlider->value(), 5.2f);
   run.OnPause();
   engine::EventSystem& events = *engine::EventSystem::current();
-  events.SetValue("MusicSlider", -40.0f);
+  events.SetValue("MusicSlider", 6.0f);
   events.SetValue("PlayerControlSensitivitySlider", 7.0f);
-  EXPECT_EQ(store().GetFloat("Music"), -40.0f);
+  EXPECT_EQ(store().GetFloat("Music"), -35.0f);
   EXPECT_EQ(store().GetFloat(game::key::Sensitivity), 7.0f);
   float dB = 0.0f;
   engine().audio().GetFloat("Music", dB);
-  EXPECT_EQ(dB, -40.0f);
+  EXPECT_EQ(dB, -35.0f);
+  // The bottom stop mutes.
+  events.SetValue("SFXSlider", 0.0f);
+  EXPECT_EQ(store().GetFloat("Sfx"), -80.0f);
 }
 
 TEST_F(PlayUiTest, HomeStopsTheMusicAndLoadsTheMenu) {

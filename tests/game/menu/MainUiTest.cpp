@@ -221,18 +221,18 @@ TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
   MainUi& menu = OpenMenu();
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -12.0f);
   EXPECT_EQ(MixerDb(game::mixer::Music), -40.0f);
-  EXPECT_EQ(menu.SFXSlider->value(), -12.0f);
-  EXPECT_EQ(menu.MusicSlider->value(), -40.0f);
+  EXPECT_FLOAT_EQ(menu.SFXSlider->normalizedValue(), 0.76f);
+  EXPECT_FLOAT_EQ(menu.MusicSlider->normalizedValue(), 0.2f);
   EXPECT_EQ(menu.PlayerControlSensitivitySlider->value(), 3.5f);
 
   ASSERT_TRUE(Events().Click(game::menu::OnSettingsPressed));
   EXPECT_TRUE(Shown(menu.SettingsPanel));
   EXPECT_FALSE(Shown(menu.MainPanel));
-  ASSERT_TRUE(Events().SetValue("MusicSlider", -60.0f));
-  ASSERT_TRUE(Events().SetValue("SFXSlider", -5.0f));
+  ASSERT_TRUE(Events().SetValue("MusicSlider", 8.0f));
+  ASSERT_TRUE(Events().SetValue("SFXSlider", 18.0f));
   ASSERT_TRUE(Events().SetValue("PlayerControlSensitivitySlider", 7.0f));
-  EXPECT_EQ(store().GetFloat("Music"), -60.0f);
-  EXPECT_EQ(MixerDb(game::mixer::Music), -60.0f);
+  EXPECT_EQ(store().GetFloat("Music"), -30.0f);
+  EXPECT_EQ(MixerDb(game::mixer::Music), -30.0f);
   EXPECT_EQ(store().GetFloat("Sfx"), -5.0f);
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -5.0f);
   EXPECT_EQ(store().GetFloat(game::key::Sensitivity), 7.0f);
