@@ -18,6 +18,7 @@
 #include "game/art/IconArt.h"
 #include "game/core/GameConfig.h"
 #include "game/run/AutoPilot.h"
+#include "game/run/DemoMode.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -125,11 +126,14 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());
     game::AutoPilot::enabled = options.autoplay;
+    // Demos are for a player: a scripted or driven run plays exactly what it is told.
+    game::DemoMode::enabled = !options.autoplay && !replay;
+    game::BestRun::folder = dataDir;
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
     if (const auto& damaged = game.engine().preferences().notice()) game.Notify(*damaged);
     int status = game.Run();
-    const engine::SettingsStore& saved = game.engine().settings();
+    const engine::SettingsStore& saved = game.engine().savedSettings();
     if (!saved.Unsaved().empty()) {
       err << "varrowdeck: progress could not be saved (" << saved.SaveError() << "); "
           << saved.Unsaved().size() << " change(s) are lost\n";

@@ -71,6 +71,7 @@ class App {
   std::unique_ptr<Renderer> renderer_;
   std::optional<ReplayScript> replay_;
   std::ofstream record_;
+  Subscription recording_;
   std::unique_ptr<TraceWriter> trace_;
   std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();  // closed before SDL quits
   bool vsync_ = false;

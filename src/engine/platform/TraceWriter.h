@@ -21,7 +21,8 @@ class TraceWriter {
   void Detach(Engine& engine);
 
   void Scene(const std::string& name);
-  void Set(const std::string& key, const SettingValue& value);
+  // A write to the saved store; one to a throw-away layer names the layer.
+  void Set(const std::string& key, const SettingValue& value, const std::string& layer = {});
   void Text(const std::string& object, const std::string& text);
   void Active(const std::string& object, bool value);
   void Open(const std::string& url);
@@ -34,6 +35,7 @@ class TraceWriter {
   std::ofstream out_;
   // Leave when the writer goes, so that the others listening stay.
   Subscription settingsWrites_;
+  Subscription layerWrites_;
   Subscription texts_;
   Subscription activations_;
   Subscription storePages_;

@@ -97,10 +97,10 @@ void EventSystem::TrackPointer(glm::vec2 p) {
   pointer_ = p;
 }
 
-bool EventSystem::Recording() const { return recorder && deriving_ == 0; }
+bool EventSystem::Recording() const { return !recorders.empty() && deriving_ == 0; }
 
 void EventSystem::Record(const std::string& line) const {
-  if (Recording()) recorder(line);
+  if (Recording()) recorders.Notify(line);
 }
 
 void EventSystem::RecordKey(const std::string& key, bool down) const {
@@ -165,6 +165,7 @@ Selectable* EventSystem::HitTest(glm::vec2 p) const {
 }
 
 void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
+  if (Gated(true)) return;
   TrackPointer(p);
   focusShown_ = false;
   lastDevice_ = Device::kPointer;
@@ -184,6 +185,7 @@ void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
 }
 
 void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
+  if (Gated(false)) return;
   TrackPointer(p);
   focusShown_ = false;
   lastDevice_ = Device::kPointer;
@@ -193,6 +195,7 @@ void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
 }
 
 void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
+  if (Gated(false)) return;
   TrackPointer(p);
   if (worldPointers_.erase(pointer)) {
     if (worldPointers_.empty()) KeyUp(kMouseLeft);
@@ -287,6 +290,7 @@ bool EventSystem::ReachableByKeys(const Selectable& control) const {
 
 void EventSystem::KeyDown(const std::string& key) {
   if (GetKey(key)) return;  // key repeat
+  if (Gated(true)) return;
   // A recording keeps the key; what it leads to follows from it again on replay.
   RecordKey(key, true);
   Deriving deriving(deriving_);
@@ -373,6 +377,7 @@ void EventSystem::LetGoKeySlider(const KeySlider& b) {
 }
 
 void EventSystem::KeyUp(const std::string& key) {
+  if (Gated(false)) return;
   if (!keysDown_.erase(key)) return;
   RecordKey(key, false);
   Deriving deriving(deriving_);
@@ -383,6 +388,7 @@ void EventSystem::KeyUp(const std::string& key) {
 }
 
 void EventSystem::SetStickX(float x) {
+  if (Gated(false)) return;
   stickX_ = std::clamp(x, -1.0f, 1.0f);
   for (const KeySlider& b : keySliders_) {
     HoldKeySlider(b);

@@ -18,6 +18,8 @@
 #include "game/menu/MainUi.h"
 #include "game/menu/ShakeToggle.h"
 #include "game/run/AutoPilot.h"
+#include "game/run/BestRun.h"
+#include "game/run/DemoMode.h"
 #include "game/scenes/GarageScenery.h"
 #include "game/scenes/LampMarquee.h"
 #include "game/scenes/LuckyDrawScenery.h"
@@ -100,12 +102,16 @@ void BuildKeyIcons(GameObject* panel, MainUi& ui) {
   }
 }
 
-void BuildMainPanel(GameObject* canvas, MainUi& ui) {
+void BuildMainPanel(GameObject* canvas, MainUi& ui, DemoMode& demo) {
   GameObject* panel = UI::Node(canvas, "MainPanel", {0, 0, 1080, 1920});
   BuildTitle(panel, canvas);
   BuildTotals(panel, ui);
   UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent,
                  {&ui, &MainUi::OnPlayPressed}, 90);
+  if (DemoMode::enabled && BestRun::Exists()) {
+    UI::TextButton(panel, menu::WatchBest, {330, 1310, 420, 110}, "WATCH BEST", UI::kWhite,
+                   {&demo, &DemoMode::WatchBest}, 48);
+  }
   BuildKeyIcons(panel, ui);
   UI::DeviceLabel(
       panel, "Hint", {60, 1664, 960, 70},
@@ -300,7 +306,7 @@ void BuildPromotion(GameObject* canvas, HandleAds& ads) {
   ads.AdsToShowList = {poster};
 }
 
-void BuildMenu(engine::World& world) {
+void BuildMenu(engine::World& world, DemoMode& demo) {
   world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
   world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
   // Keys and the pad act on the topmost panel only, through its focus: every pop-up takes
@@ -310,7 +316,7 @@ void BuildMenu(engine::World& world) {
   auto* welcome = world.CreateObject("HandleAds")->AddComponent<HandleAds>();
   UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
       false;
-  BuildMainPanel(canvas, *ui);
+  BuildMainPanel(canvas, *ui, demo);
   MenuRewardsScenery::Build(canvas, *ui);
   auto* controls = canvas->AddComponent<ControlsPanel>();
   BuildSettings(canvas, *ui, *controls);
@@ -328,8 +334,9 @@ void BuildMenu(engine::World& world) {
 }  // namespace
 
 void MainScene::Build(engine::World& world) {
+  DemoMode::MenuBuilding();
   BuildGameManager(world);
-  BuildMenu(world);
+  BuildMenu(world, *DemoMode::Ensure(world));
   if (AutoPilot::enabled) world.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
 }
 
