@@ -126,8 +126,8 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());
     game::AutoPilot::enabled = options.autoplay;
-    // Demos are for a player: a scripted or driven run plays exactly what it is told.
-    game::DemoMode::enabled = !options.autoplay && !replay;
+    // The autopilot plays from the menu at once: a demo would be in its way.
+    game::DemoMode::enabled = !options.autoplay;
     game::BestRun::folder = dataDir;
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);

@@ -107,6 +107,7 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
 }
 
 App::~App() {
+  EventSystem::scriptPlaying = false;
   recording_.Cancel();
   if (window_) {
     placementChanged_ = true;
@@ -177,6 +178,7 @@ void App::HandleInput() {
   }
   if (!events) return;
   if (replay_) replay_->Feed(Time::frameCount - 1, *events);
+  EventSystem::scriptPlaying = replay_ && !replay_->Finished();
   events->Tick(Time::unscaledDeltaTime);
 }
 

@@ -12,10 +12,10 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/ReplayScript.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
-class EventSystem;
 class ManualClock;
 class Renderer;
 class TraceWriter;
@@ -37,7 +37,10 @@ class App {
   App& operator=(const App&) = delete;
 
   Engine& engine() { return *engine_; }
-  void SetReplay(ReplayScript script) { replay_ = std::move(script); }
+  void SetReplay(ReplayScript script) {
+    replay_ = std::move(script);
+    EventSystem::scriptPlaying = !replay_->Finished();
+  }
   // Shows a message to the player: a dialog in a window, the log when headless.
   void Notify(const std::string& message);
   // Runs until the window closes or the frame/time limit is reached. Returns the exit status.

@@ -97,7 +97,9 @@ void EventSystem::TrackPointer(glm::vec2 p) {
   pointer_ = p;
 }
 
-bool EventSystem::Recording() const { return !recorders.empty() && deriving_ == 0; }
+bool EventSystem::Recording() const {
+  return !recorders.empty() && deriving_ == 0 && !recordingHeld;
+}
 
 void EventSystem::Record(const std::string& line) const {
   if (Recording()) recorders.Notify(line);

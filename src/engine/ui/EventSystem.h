@@ -61,6 +61,11 @@ class EventSystem : public Behaviour {
   static EventSystem* current();
   // Told of every control event as a replay line without its frame ("press Name").
   static inline Listeners<const std::string&> recorders;
+  // While set, control events are not recorded: they follow from what was (a demo that plays
+  // by itself from the moment it began).
+  static inline bool recordingHeld = false;
+  // Set while a replay still has input to give: the session is the script's, not a player's.
+  static inline bool scriptPlaying = false;
   // Sees the player's own input (pointer, keys, pad) before it acts; when it returns true the
   // input is taken and does nothing else. press is true for a key, button or pointer going down.
   static inline std::function<bool(bool press)> inputGate;

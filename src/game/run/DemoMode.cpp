@@ -44,6 +44,7 @@ void DemoMode::MenuBuilding() {
   demo->ending_ = false;
   demo->idle_ = 0.0;
   AutoPilot::enabled = false;
+  engine::EventSystem::recordingHeld = false;
   demo->ShowTag(false);
 }
 
@@ -55,7 +56,10 @@ void DemoMode::Awake() {
   };
 }
 
-void DemoMode::OnDestroy() { engine::EventSystem::inputGate = nullptr; }
+void DemoMode::OnDestroy() {
+  engine::EventSystem::inputGate = nullptr;
+  engine::EventSystem::recordingHeld = false;
+}
 
 bool DemoMode::Gate(bool press) {
   if (!Playing()) {
@@ -88,7 +92,7 @@ bool DemoMode::RunOver() const {
 
 // The front of the menu with no panel over it, and nobody else playing.
 bool DemoMode::AtRestOnMenu() const {
-  if (!enabled || AutoPilot::enabled) return false;
+  if (!enabled || AutoPilot::enabled || engine::EventSystem::scriptPlaying) return false;
   if (engine::Engine::Get().scenes().activeScene() != scene::Main) return false;
   const engine::FocusScope* top = engine::focus_search::TopScope(engine::Engine::Get().world());
   return top && top->gameObject().name == "MainPanel";
@@ -99,6 +103,8 @@ void DemoMode::Begin(Kind kind) {
   ending_ = false;
   idle_ = 0.0;
   engine::Engine::Get().BeginSettingsLayer(kLayer);
+  // What the demo does follows from when it began; only the press that ends it is recorded.
+  engine::EventSystem::recordingHeld = true;
   ShowTag(true);
 }
 
@@ -168,7 +174,7 @@ void DemoMode::MakeCanvas() {
   engine::GameObject* canvas =
       UI::Canvas(engine::Engine::Get().world(), "DemoCanvas", kCanvasOrder);
   engine::DontDestroyOnLoad(canvas);
-  tag_ = &UI::Panel(canvas, kTag, {390, 196, 300, 96}, UI::kDanger, 48)->gameObject();
+  tag_ = &UI::Panel(canvas, kTag, {390, 400, 300, 96}, UI::kDanger, 48)->gameObject();
   UI::Label(tag_.get(), "DemoTagText", {0, 0, 300, 96}, "DEMO", 60, UI::kWhite);
   tag_->SetActive(false);
   message_ = UI::Label(canvas, kMessage, {60, 1320, 960, 120}, "", 40, UI::kWhite);

@@ -22,8 +22,7 @@ class DemoMode : public engine::Behaviour {
  public:
   static constexpr double kIdleSeconds = 30.0;
   static constexpr const char* kLayer = "demo";
-  // Demos belong to a player's session: off under --autoplay and --replay, and in tests that do
-  // not ask for them.
+  // Demos belong to a player's session: off under --autoplay, and in tests that do not ask.
   static inline bool enabled = false;
   // True while a demo's own input goes in, which must not end it.
   static inline bool scripted = false;

@@ -108,9 +108,10 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui, DemoMode& demo) {
   BuildTotals(panel, ui);
   UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent,
                  {&ui, &MainUi::OnPlayPressed}, 90);
-  if (DemoMode::enabled && BestRun::Exists()) {
-    UI::TextButton(panel, menu::WatchBest, {330, 1310, 420, 110}, "WATCH BEST", UI::kWhite,
-                   {&demo, &DemoMode::WatchBest}, 48);
+  // Not while a replay plays: its keys find the buttons where they were.
+  if (DemoMode::enabled && !engine::EventSystem::scriptPlaying && BestRun::Exists()) {
+    UI::TextButton(panel, menu::WatchBest, {430, 176, 440, 90}, "WATCH BEST", UI::kWhite,
+                   {&demo, &DemoMode::WatchBest}, 44);
   }
   BuildKeyIcons(panel, ui);
   UI::DeviceLabel(

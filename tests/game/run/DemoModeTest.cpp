@@ -99,6 +99,10 @@ TEST_F(DemoModeTest, TheMenuLeftAloneAMinutePlaysADemoThatAKeyEndsLeavingTheStor
   EXPECT_FALSE(Shown("DemoTag"));
   StepSeconds(1.5);
   EXPECT_TRUE(Shown("DemoTag"));
+  // A recording leaves the demo out: what it does follows from when it began.
+  std::vector<std::string> recorded;
+  engine::Subscription recording = engine::EventSystem::recorders.Add(
+      [&](const std::string& line) { recorded.push_back(line); });
   StepSeconds(3.0);
   ASSERT_EQ(Scene(), game::scene::Play) << "the demo drives a run";
   EXPECT_TRUE(Shown("DemoTag"));
@@ -106,6 +110,7 @@ TEST_F(DemoModeTest, TheMenuLeftAloneAMinutePlaysADemoThatAKeyEndsLeavingTheStor
   Events().KeyDown("Escape");
   EXPECT_FALSE(Shown("PausePanel")) << "the key only ends the demo";
   Events().KeyUp("Escape");
+  EXPECT_EQ(recorded, std::vector<std::string>{});
   Step();
   EXPECT_EQ(Scene(), game::scene::Main);
   EXPECT_FALSE(Shown("DemoTag"));
