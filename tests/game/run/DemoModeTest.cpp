@@ -162,10 +162,10 @@ TEST_F(DemoModeTest, ANewHighScoreKeepsTheRunThatWatchBestPlaysBackTheSameOnUnev
   game::RunRecorder::KeepAsBest();  // as the results do when the score is a new high
 
   OpenMenu();
-  ASSERT_TRUE(Shown(game::menu::WatchBest));
   const auto before = Saved();
-  ASSERT_TRUE(Events().Click(game::menu::WatchBest));
-  Step();
+  for (int tries = 0; tries < 6 && Focused() != game::menu::WatchBest; ++tries) Tap("Up");
+  ASSERT_EQ(Focused(), game::menu::WatchBest) << "the keys reach it";
+  Tap("Return");
   ASSERT_EQ(Scene(), game::scene::Play);
   for (int i = 0; i < frames; ++i) {
     Step();  // the frame takes its recorded length, whatever it is given
