@@ -20,6 +20,7 @@
 #include "game/art/IconArt.h"
 #include "game/core/GameConfig.h"
 #include "game/run/AutoPilot.h"
+#include "game/run/DemoMode.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -133,11 +134,14 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());
     game::AutoPilot::enabled = options.autoplay;
+    // The autopilot plays from the menu at once: a demo would be in its way.
+    game::DemoMode::enabled = !options.autoplay;
+    game::BestRun::folder = dataDir;
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
     if (const auto& damaged = game.engine().preferences().notice()) game.Notify(*damaged);
     int status = game.Run();
-    const engine::SettingsStore& saved = game.engine().settings();
+    const engine::SettingsStore& saved = game.engine().savedSettings();
     if (!saved.Unsaved().empty()) {
       err << "varrowdeck: progress could not be saved (" << saved.SaveError() << "); "
           << saved.Unsaved().size() << " change(s) are lost\n";

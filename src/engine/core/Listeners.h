@@ -27,6 +27,8 @@ class Listeners {
     });
   }
 
+  bool empty() const { return state_->entries.empty(); }
+
   void Notify(Args... args) const {
     for (size_t i = 0; i < state_->entries.size(); ++i) {
       // A copy, so that a listener may add or remove listeners while it is told.

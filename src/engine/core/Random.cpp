@@ -2,8 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace engine {
+
+std::string Random::State() const {
+  std::ostringstream out;
+  out << generator_;
+  return out.str();
+}
+
+bool Random::Restore(const std::string& state) {
+  std::istringstream in(state);
+  std::mt19937 restored;
+  in >> restored;
+  if (in.fail() || !(in >> std::ws).eof()) return false;
+  generator_ = restored;
+  return true;
+}
 
 bool Random::NextScripted(float& result) {
   if (scripted_.empty()) return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -13,6 +14,10 @@ class Random {
   explicit Random(uint32_t seed = 0) : generator_(seed) {}
 
   void Seed(uint32_t seed) { generator_.seed(seed); }
+  // The generator's whole state as one line of numbers, and back: draws after a Restore repeat
+  // those after the State. Restore refuses (false, nothing changed) a line that is not one.
+  std::string State() const;
+  bool Restore(const std::string& state);
   // Uniform in [min, max].
   float Range(float min, float max);
   // Uniform integer in [min, maxExclusive); gives min when the range is empty.

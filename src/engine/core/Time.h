@@ -11,6 +11,8 @@ class Time {
   static inline float timeScale = 1.0f;
   static inline float deltaTime = 0.0f;
   static inline float unscaledDeltaTime = 0.0f;
+  // The same unrounded: what a frame given this length again repeats exactly.
+  static inline double frameSeconds = 0.0;
   static inline double time = 0.0;
   static inline double unscaledTime = 0.0;
   static inline int64_t frameCount = 0;

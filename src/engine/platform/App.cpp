@@ -100,10 +100,10 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
     record_.open(options_.recordPath);
     if (!record_) throw std::runtime_error("cannot write the record file " + options_.recordPath);
     record_ << "# frame event object [value]\n";
-    EventSystem::recorder = [this](const std::string& line) {
+    recording_ = EventSystem::recorders.Add([this](const std::string& line) {
       // Flushed line by line, so a killed run keeps its recording up to the end.
       record_ << (Time::frameCount > 0 ? Time::frameCount - 1 : 0) << ' ' << line << std::endl;
-    };
+    });
   }
   if (!options_.tracePath.empty()) {
     trace_ = std::make_unique<TraceWriter>(options_.tracePath);
@@ -113,7 +113,8 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
 }
 
 App::~App() {
-  EventSystem::recorder = nullptr;
+  EventSystem::scriptPlaying = false;
+  recording_.Cancel();
   if (window_) {
     placementChanged_ = true;
     RememberPlacement();
@@ -193,6 +194,7 @@ void App::HandleInput() {
   }
   if (!events) return;
   if (replay_) replay_->Feed(Time::frameCount - 1, *events);
+  EventSystem::scriptPlaying = replay_ && !replay_->Finished();
   events->Tick(Time::unscaledDeltaTime);
 }
 
@@ -318,7 +320,7 @@ glm::vec2 App::ToCanvas(float windowX, float windowY) const {
 
 void App::DrawFrame(const SDL_Rect* only) {
   renderer_->Render(engine_->world(), only);
-  const SettingsStore& store = engine_->settings();
+  const SettingsStore& store = engine_->savedSettings();
   if (!store.Unsaved().empty()) {
     renderer_->DrawNotice("Progress is not being saved: " + store.SaveError());
   }
@@ -441,7 +443,7 @@ int App::Run() {
       last = now;
     }
     engine_->Frame(dt);
-    if (auto notice = engine_->settings().TakeNotice()) Notify(*notice);
+    if (auto notice = engine_->savedSettings().TakeNotice()) Notify(*notice);
     ++frames_;
     elapsed_ += Time::unscaledDeltaTime;
     if (simulatedClock_) simulatedClock_->Advance(Time::unscaledDeltaTime);
@@ -452,8 +454,8 @@ int App::Run() {
     if (window_ && !(shown && vsync_)) WaitForNextFrame(last, !shown);
   }
   // The last try for writes that failed during the run; the caller tells what is still lost.
-  engine_->settings().Save();
-  engine_->settings().Checkpoint();
+  engine_->savedSettings().Save();
+  engine_->savedSettings().Checkpoint();
   if (!options_.screenshot.empty() && !SaveScreenshot()) return 1;
   return 0;
 }

@@ -13,11 +13,11 @@
 #include "engine/platform/Gamepads.h"
 #include "engine/platform/ReplayScript.h"
 #include "engine/render/FrameSurvey.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 class AudioRecorder;
-class EventSystem;
 class ManualClock;
 class Renderer;
 class TraceWriter;
@@ -39,7 +39,10 @@ class App {
   App& operator=(const App&) = delete;
 
   Engine& engine() { return *engine_; }
-  void SetReplay(ReplayScript script) { replay_ = std::move(script); }
+  void SetReplay(ReplayScript script) {
+    replay_ = std::move(script);
+    EventSystem::scriptPlaying = !replay_->Finished();
+  }
   // Shows a message to the player: a dialog in a window, the log when headless.
   void Notify(const std::string& message);
   // Runs until the window closes or the frame/time limit is reached. Returns the exit status.
@@ -78,6 +81,7 @@ class App {
   std::unique_ptr<Renderer> renderer_;
   std::optional<ReplayScript> replay_;
   std::ofstream record_;
+  Subscription recording_;
   std::unique_ptr<TraceWriter> trace_;
   std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();  // closed before SDL quits
   bool vsync_ = false;

@@ -7,6 +7,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HouseAdService.h"
+#include "engine/platform/LayeredSettingsStore.h"
 
 namespace engine {
 
@@ -44,7 +45,25 @@ Engine& Engine::Get() {
   return *current_;
 }
 
+void Engine::BeginSettingsLayer(const std::string& name) {
+  layerSubscription_.Cancel();
+  layer_ = std::make_unique<LayeredSettingsStore>(*settings_);
+  layerName_ = name;
+  layerSubscription_ =
+      layer_->AddWriteObserver([this](const std::string& key, const SettingValue& value) {
+        layerWrites_.Notify(layerName_, key, value);
+      });
+}
+
+void Engine::EndSettingsLayer() {
+  layerSubscription_.Cancel();
+  layer_.reset();
+}
+
 void Engine::Frame(double realDt) {
+  if (frameTime_) {
+    if (auto given = frameTime_()) realDt = *given;
+  }
   Time::Advance(realDt);
   if (inputHook_) inputHook_();
   world_.RunPendingStarts();

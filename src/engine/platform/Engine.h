@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -52,7 +54,10 @@ class Engine {
   RoutineRunner& routines() { return routines_; }
   SceneManager& scenes() { return scenes_; }
   Templates& templates() { return templates_; }
-  SettingsStore& settings() { return *settings_; }
+  // The store game code reads and writes: the saved one, or a layer over it while one lies there.
+  SettingsStore& settings() { return layer_ ? *layer_ : *settings_; }
+  // The store that is saved, whatever layer lies over it.
+  SettingsStore& savedSettings() { return *settings_; }
   Clock& clock() { return *clock_; }
   Random& random() { return random_; }
   AudioMixer& audio() { return audio_; }
@@ -71,11 +76,36 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
+  // Until EndSettingsLayer, settings() is a throw-away layer over the saved store: it reads what
+  // was saved and keeps its writes in memory. Its writes are told to the layer observers under
+  // the layer's name, never to the saved store's.
+  void BeginSettingsLayer(const std::string& name);
+  void EndSettingsLayer();
+  bool settingsLayered() const { return layer_ != nullptr; }
+  using LayerWriteObserver = std::function<void(const std::string& layer, const std::string& key,
+                                                const SettingValue& value)>;
+  [[nodiscard]] Subscription AddLayerWriteObserver(LayerWriteObserver observer) {
+    return layerWrites_.Add(std::move(observer));
+  }
+
+  // Frames take their length from here instead of the caller while it gives one (a recorded
+  // run played back with its own frame times).
+  using FrameTimeSource = std::function<std::optional<double>()>;
+  void SetFrameTimeSource(FrameTimeSource source) { frameTime_ = std::move(source); }
+  // Game time owed to the next fixed step; a run that must repeat starts from the same.
+  double fixedStepCarry() const { return accumulator_; }
+  void SetFixedStepCarry(double carry) { accumulator_ = carry; }
+
  private:
   static inline Engine* current_ = nullptr;
   bool quitRequested_ = false;
 
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<SettingsStore> layer_;
+  std::string layerName_;
+  Subscription layerSubscription_;
+  Listeners<const std::string&, const std::string&, const SettingValue&> layerWrites_;
+  FrameTimeSource frameTime_;
   std::unique_ptr<Clock> clock_;
   Random random_;
   AudioMixer audio_;

@@ -1,11 +1,9 @@
 #include "engine/platform/Preferences.h"
 
-#include <unistd.h>
-
 #include <charconv>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/ConfigFile.h"
 
 namespace engine {
@@ -96,19 +94,9 @@ void Preferences::Watch(const std::string& key, std::function<void()> onChange) 
 
 bool Preferences::Save() {
   if (!unsaved_ || path_.empty()) return true;
-  std::error_code error;
-  fs::create_directories(path_.parent_path(), error);
-  fs::path temporary = path_.string() + ".tmp-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << kHeader;
-    for (const auto& [key, value] : values_) out << key << " = " << value << '\n';
-    out.flush();
-    if (!out) error = std::make_error_code(std::errc::io_error);
-  }
-  if (!error) fs::rename(temporary, path_, error);
-  if (error) {
-    fs::remove(temporary, error);
+  std::string text = kHeader;
+  for (const auto& [key, value] : values_) text += key + " = " + value + '\n';
+  if (!AtomicFile::Write(path_, text)) {
     Log::WarnOnce("preferences-write", "cannot write the preferences to " + path_.string());
     return false;
   }

@@ -17,8 +17,11 @@ TraceWriter::TraceWriter(const std::string& path) : out_(path) {
 
 void TraceWriter::Attach(Engine& engine) {
   sceneLoads_ = engine.scenes().AddLoadListener([this](const std::string& name) { Scene(name); });
-  settingsWrites_ = engine.settings().AddWriteObserver(
+  settingsWrites_ = engine.savedSettings().AddWriteObserver(
       [this](const std::string& key, const SettingValue& value) { Set(key, value); });
+  layerWrites_ =
+      engine.AddLayerWriteObserver([this](const std::string& layer, const std::string& key,
+                                          const SettingValue& value) { Set(key, value, layer); });
   texts_ = engine::Text::onTextChanged.Add(
       [this](const engine::Text& label) { Text(label.gameObject().name, label.text()); });
   activations_ = engine.world().AddActivationObserver([this](GameObject& object, bool active) {
@@ -30,6 +33,7 @@ void TraceWriter::Attach(Engine& engine) {
 void TraceWriter::Detach() {
   sceneLoads_.Cancel();
   settingsWrites_.Cancel();
+  layerWrites_.Cancel();
   texts_.Cancel();
   activations_.Cancel();
   storePages_.Cancel();
@@ -71,11 +75,11 @@ void TraceWriter::Line(const std::string& event, const std::string& fields) {
 
 void TraceWriter::Scene(const std::string& name) { Line("scene", ",\"name\":" + Quote(name)); }
 
-void TraceWriter::Set(const std::string& key, const SettingValue& value) {
+void TraceWriter::Set(const std::string& key, const SettingValue& value, const std::string& layer) {
   std::string text = SettingValueText(value);
   std::string json = std::holds_alternative<std::string>(value) ? Quote(text) : text;
   Line("set", ",\"key\":" + Quote(key) + ",\"type\":" + Quote(SettingTypeName(value)) +
-                  ",\"value\":" + json);
+                  ",\"value\":" + json + (layer.empty() ? "" : ",\"layer\":" + Quote(layer)));
 }
 
 void TraceWriter::Text(const std::string& object, const std::string& text) {

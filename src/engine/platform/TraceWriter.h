@@ -21,7 +21,8 @@ class TraceWriter {
   void Detach();
 
   void Scene(const std::string& name);
-  void Set(const std::string& key, const SettingValue& value);
+  // A write to the saved store; one to a throw-away layer names the layer.
+  void Set(const std::string& key, const SettingValue& value, const std::string& layer = {});
   void Text(const std::string& object, const std::string& text);
   void Active(const std::string& object, bool value);
   void Open(const std::string& url);
@@ -35,6 +36,7 @@ class TraceWriter {
   // Leave when the writer goes, so that the others listening stay.
   Subscription sceneLoads_;
   Subscription settingsWrites_;
+  Subscription layerWrites_;
   Subscription texts_;
   Subscription activations_;
   Subscription storePages_;

@@ -95,10 +95,12 @@ void EventSystem::TrackPointer(glm::vec2 p) {
   pointer_ = p;
 }
 
-bool EventSystem::Recording() const { return recorder && deriving_ == 0; }
+bool EventSystem::Recording() const {
+  return !recorders.empty() && deriving_ == 0 && !recordingHeld;
+}
 
 void EventSystem::Record(const std::string& line) const {
-  if (Recording()) recorder(line);
+  if (Recording()) recorders.Notify(line);
 }
 
 void EventSystem::RecordKey(const std::string& key, bool down) const {
@@ -163,6 +165,7 @@ Selectable* EventSystem::HitTest(glm::vec2 p) const {
 }
 
 void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
+  if (Gated(true)) return;
   TrackPointer(p);
   focusShown_ = false;
   lastDevice_ = Device::kPointer;
@@ -182,6 +185,7 @@ void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
 }
 
 void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
+  if (Gated(false)) return;
   TrackPointer(p);
   focusShown_ = false;
   lastDevice_ = Device::kPointer;
@@ -191,6 +195,7 @@ void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
 }
 
 void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
+  if (Gated(false)) return;
   TrackPointer(p);
   if (worldPointers_.erase(pointer)) {
     if (worldPointers_.empty()) KeyUp(kMouseLeft);
@@ -293,6 +298,7 @@ bool EventSystem::ReachableByKeys(const Selectable& control) const {
 
 void EventSystem::KeyDown(const std::string& key) {
   if (GetKey(key)) return;  // key repeat
+  if (Gated(true)) return;
   // A recording keeps the key; what it leads to follows from it again on replay.
   RecordKey(key, true);
   Deriving deriving(deriving_);
@@ -379,6 +385,7 @@ void EventSystem::LetGoKeySlider(const KeySlider& b) {
 }
 
 void EventSystem::KeyUp(const std::string& key) {
+  if (Gated(false)) return;
   if (!keysDown_.erase(key)) return;
   RecordKey(key, false);
   Deriving deriving(deriving_);
@@ -389,6 +396,7 @@ void EventSystem::KeyUp(const std::string& key) {
 }
 
 void EventSystem::SetStickX(float x) {
+  if (Gated(false)) return;
   stickX_ = std::clamp(x, -1.0f, 1.0f);
   for (const KeySlider& b : keySliders_) {
     HoldKeySlider(b);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -59,7 +60,15 @@ class EventSystem : public Behaviour {
   // The live event system of the current scene, if any.
   static EventSystem* current();
   // Told of every control event as a replay line without its frame ("press Name").
-  static inline std::function<void(const std::string&)> recorder;
+  static inline Listeners<const std::string&> recorders;
+  // While set, control events are not recorded: they follow from what was (a demo that plays
+  // by itself from the moment it began).
+  static inline bool recordingHeld = false;
+  // Set while a replay still has input to give: the session is the script's, not a player's.
+  static inline bool scriptPlaying = false;
+  // Sees the player's own input (pointer, keys, pad) before it acts; when it returns true the
+  // input is taken and does nothing else. press is true for a key, button or pointer going down.
+  static inline std::function<bool(bool press)> inputGate;
 
   void BindKeySlider(KeySlider binding) { keySliders_.push_back(std::move(binding)); }
   // The next key or pad button goes to this and nowhere else (a controls panel waiting for
@@ -134,6 +143,7 @@ class EventSystem : public Behaviour {
     bool wentUp = false;
   };
   bool Recording() const;
+  static bool Gated(bool press) { return inputGate && inputGate(press); }
   void Record(const std::string& line) const;
   void RecordKey(const std::string& key, bool down) const;
   // While it lives, what happens follows from input already recorded and is not written.

@@ -178,6 +178,7 @@ inline constexpr const char* close = "close";
 // The menu's controls, named after the handlers they call.
 namespace menu {
 inline constexpr const char* OnPlayPressed = "OnPlayPressed";
+inline constexpr const char* WatchBest = "WatchBest";
 inline constexpr const char* CloseNoKeys = "CloseNoKeys";
 inline constexpr const char* OnSettingsPressed = "OnSettingsPressed";
 inline constexpr const char* DoneSettings = "DoneSettings";

@@ -27,6 +27,7 @@
 #include "game/enemies/MissileShooting.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSliderMovement.h"
+#include "game/run/RunRecorder.h"
 
 namespace game {
 
@@ -323,6 +324,7 @@ void PlayUi::StoreResults(int earned) {
   const int total = state->TotalScore;
   if (store.GetInt(key::HighScore) < total) {
     store.SetInt(key::HighScore, total);
+    RunRecorder::KeepAsBest();
     Show(ResultHighScoreText, std::to_string(total));
     engine::Transform* row =
         ResultHighScoreText ? ResultHighScoreText->transform().parent() : nullptr;

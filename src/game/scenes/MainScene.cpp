@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/platform/Api.h"
 #include "engine/platform/HouseAdArt.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,8 @@
 #include "game/menu/MainUi.h"
 #include "game/menu/ShakeToggle.h"
 #include "game/run/AutoPilot.h"
+#include "game/run/BestRun.h"
+#include "game/run/DemoMode.h"
 #include "game/scenes/GarageScenery.h"
 #include "game/scenes/LampMarquee.h"
 #include "game/scenes/LuckyDrawScenery.h"
@@ -103,12 +106,17 @@ void BuildKeyIcons(GameObject* panel, MainUi& ui) {
   }
 }
 
-void BuildMainPanel(GameObject* canvas, MainUi& ui) {
+void BuildMainPanel(GameObject* canvas, MainUi& ui, DemoMode& demo) {
   GameObject* panel = UI::Node(canvas, "MainPanel", {0, 0, 1080, 1920});
   BuildTitle(panel, canvas);
   BuildTotals(panel, ui);
   UI::TextButton(panel, menu::OnPlayPressed, {240, 1110, 600, 170}, "PLAY", UI::kAccent,
                  {&ui, &MainUi::OnPlayPressed}, 90);
+  // Not while a replay plays: its keys find the buttons where they were.
+  if (DemoMode::enabled && !engine::EventSystem::scriptPlaying && BestRun::Exists()) {
+    UI::TextButton(panel, menu::WatchBest, {430, 176, 440, 90}, "WATCH BEST", UI::kWhite,
+                   {&demo, &DemoMode::WatchBest}, 44);
+  }
   BuildKeyIcons(panel, ui);
   UI::DeviceLabel(
       panel, "Hint", {60, 1664, 960, 70},
@@ -303,7 +311,7 @@ void BuildPromotion(GameObject* canvas, HandleAds& ads) {
   ads.AdsToShowList = {poster};
 }
 
-void BuildMenu(engine::World& world) {
+void BuildMenu(engine::World& world, DemoMode& demo) {
   world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
   world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
   // Keys and the pad act on the topmost panel only, through its focus: every pop-up takes
@@ -313,7 +321,7 @@ void BuildMenu(engine::World& world) {
   auto* welcome = world.CreateObject("HandleAds")->AddComponent<HandleAds>();
   UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
       false;
-  BuildMainPanel(canvas, *ui);
+  BuildMainPanel(canvas, *ui, demo);
   MenuRewardsScenery::Build(canvas, *ui);
   auto* controls = canvas->AddComponent<ControlsPanel>();
   BuildSettings(canvas, *ui, *controls);
@@ -328,11 +336,28 @@ void BuildMenu(engine::World& world) {
   BuildPromotion(canvas, *welcome);
 }
 
+// A demo's tag and messages, on a canvas of their own that outlasts scenes, over every scene's
+// own canvases.
+DemoMode::View MakeDemoView() {
+  constexpr int kCanvasOrder = 900;
+  GameObject* canvas = UI::Canvas(engine::Engine::Get().world(), "DemoCanvas", kCanvasOrder);
+  engine::DontDestroyOnLoad(canvas);
+  GameObject* tag =
+      &UI::Panel(canvas, "DemoTag", {390, 400, 300, 96}, UI::kDanger, 48)->gameObject();
+  UI::Label(tag, "DemoTagText", {0, 0, 300, 96}, "DEMO", 60, UI::kWhite);
+  tag->SetActive(false);
+  Text* message = UI::Label(canvas, "DemoMessage", {60, 1320, 960, 120}, "", 40, UI::kWhite);
+  message->gameObject().SetActive(false);
+  return {tag, message};
+}
+
 }  // namespace
 
 void MainScene::Build(engine::World& world) {
+  DemoMode::makeView = MakeDemoView;
+  DemoMode::MenuBuilding();
   BuildGameManager(world);
-  BuildMenu(world);
+  BuildMenu(world, *DemoMode::Ensure(world));
   if (AutoPilot::enabled) world.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
 }
 

@@ -8,6 +8,7 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
 #include "game/run/AutoPilot.h"
+#include "game/run/RunRecorder.h"
 #include "game/scenes/BossScenery.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MissileScenery.h"
@@ -21,6 +22,7 @@
 namespace game {
 
 void PlayScene::Build(engine::World& world) {
+  RunRecorder::SceneStarting();
   MainScene::BuildGameManager(world);
   engine::GameObject* camera = world.CreateObject("Main Camera");
   camera->AddComponent<engine::Camera>()->backgroundColor = UiFactory::kInk;
@@ -42,6 +44,7 @@ void PlayScene::Build(engine::World& world) {
   coinUp->transform().localPosition = {-0.94f, 8.96f, 0.0f};
   coinUp->AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
   if (AutoPilot::enabled) world.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
+  RunRecorder::SceneBuilt(world);
 }
 
 }  // namespace game

@@ -103,5 +103,27 @@ TEST_F(TraceWriterTest, OtherListenersHearBesideTheTrace) {
       "{\"frame\":0,\"event\":\"set\",\"key\":\"TotalCoins\",\"type\":\"int\",\"value\":8}\n");
 }
 
+// A layer reads what was saved, keeps its own writes and leaves the saved store as it was; the
+// trace tells its writes apart.
+TEST_F(TraceWriterTest, WritesToALayerAreMarkedAndNeverReachTheSavedStore) {
+  Step();
+  store().SetInt("TotalKeys", 3);
+  const auto saved = engine().savedSettings().All();
+  engine().BeginSettingsLayer("demo");
+  EXPECT_EQ(store().GetInt("TotalKeys"), 3) << "the layer reads what was saved";
+  store().SetInt("TotalKeys", 2);
+  store().SetString("Fresh", "x");
+  EXPECT_EQ(store().GetInt("TotalKeys"), 2);
+  EXPECT_EQ(engine().savedSettings().All(), saved);
+  engine().EndSettingsLayer();
+  EXPECT_EQ(store().All(), saved) << "the layer's writes go with it";
+  EXPECT_EQ(OnDisk(),
+            "{\"frame\":0,\"event\":\"set\",\"key\":\"TotalKeys\",\"type\":\"int\",\"value\":3}\n"
+            "{\"frame\":0,\"event\":\"set\",\"key\":\"TotalKeys\",\"type\":\"int\",\"value\":2,"
+            "\"layer\":\"demo\"}\n"
+            "{\"frame\":0,\"event\":\"set\",\"key\":\"Fresh\",\"type\":\"string\",\"value\":\"x\","
+            "\"layer\":\"demo\"}\n");
+}
+
 }  // namespace
 }  // namespace engine

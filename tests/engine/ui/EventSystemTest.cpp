@@ -36,9 +36,9 @@ class EventSystemTest : public testing_support::EngineFixture {
     canvas = engine::CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     listener = engine::CreateObject("Listener")->AddComponent<Listener>();
-    engine::EventSystem::recorder = [this](const std::string& line) { recorded.push_back(line); };
+    recording = engine::EventSystem::recorders.Add(
+        [this](const std::string& line) { recorded.push_back(line); });
   }
-  ~EventSystemTest() override { engine::EventSystem::recorder = nullptr; }
 
   engine::Slider* MakeSlider(const std::string& name, float x, float y, float w, float h) {
     GameObject* o = engine::CreateObject(name, canvas);
@@ -65,6 +65,7 @@ class EventSystemTest : public testing_support::EngineFixture {
   GameObject* canvas;
   Listener* listener;
   std::vector<std::string> recorded;
+  engine::Subscription recording;
 };
 
 TEST_F(EventSystemTest, DraggingASliderPressesMovesAndReleasesIt) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Files that are either wholly the old or wholly the new, however the program stops.
+class AtomicFile {
+ public:
+  // Writes text to a temporary file beside path, then moves it over path; makes the folder if
+  // needed. False when it could not, with the temporary removed and path as it was.
+  static bool Write(const std::filesystem::path& path, const std::string& text);
+};
+
+}  // namespace engine
