@@ -37,7 +37,7 @@ void DemoMode::MenuBuilding() {
   engine::Engine::Get().EndSettingsLayer();
   demo->kind_ = Kind::kNone;
   demo->ending_ = false;
-  demo->idle_ = 0.0;
+  demo->idle_ = demo->unlooked_ = 0.0;
   AutoPilot::enabled = false;
   engine::EventSystem::recordingHeld = false;
   demo->ShowTag(false);
@@ -58,7 +58,7 @@ void DemoMode::OnDestroy() {
 
 bool DemoMode::Gate(bool press) {
   if (!Playing()) {
-    idle_ = 0.0;
+    idle_ = unlooked_ = 0.0;
     return false;
   }
   if (scripted) return false;
@@ -71,11 +71,16 @@ void DemoMode::Update() {
     if (engine::Text* message = message_.get()) message->gameObject().SetActive(false);
   }
   if (kind_ == Kind::kAttract && !ending_ && RunOver()) End();
-  if (Playing() || !AtRestOnMenu()) {
-    idle_ = 0.0;
+  if (Playing()) {
+    idle_ = unlooked_ = 0.0;
     return;
   }
-  idle_ += engine::Time::unscaledDeltaTime;
+  // Whether a panel is over the menu is a search of the whole scene: a few looks a second are
+  // enough to count half a minute, and a still window stays cheap.
+  unlooked_ += engine::Time::unscaledDeltaTime;
+  if (unlooked_ + engine::Time::kEpsilon < kLookSeconds) return;
+  idle_ = AtRestOnMenu() ? idle_ + unlooked_ : 0.0;
+  unlooked_ = 0.0;
   if (idle_ + engine::Time::kEpsilon >= kIdleSeconds) StartAttract();
 }
 
@@ -96,7 +101,7 @@ bool DemoMode::AtRestOnMenu() const {
 void DemoMode::Begin(Kind kind) {
   kind_ = kind;
   ending_ = false;
-  idle_ = 0.0;
+  idle_ = unlooked_ = 0.0;
   engine::Engine::Get().BeginSettingsLayer(kLayer);
   // What the demo does follows from when it began; only the press that ends it is recorded.
   engine::EventSystem::recordingHeld = true;

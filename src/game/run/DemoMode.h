@@ -22,6 +22,7 @@ namespace game {
 class DemoMode : public engine::Behaviour {
  public:
   static constexpr double kIdleSeconds = 30.0;
+  static constexpr double kLookSeconds = 0.25;
   static constexpr const char* kLayer = "demo";
   // Demos belong to a player's session: off under --autoplay, and in tests that do not ask.
   static inline bool enabled = false;
@@ -71,6 +72,7 @@ class DemoMode : public engine::Behaviour {
   Kind kind_ = Kind::kNone;
   bool ending_ = false;
   double idle_ = 0.0;
+  double unlooked_ = 0.0;  // time since the menu was last looked at
   double messageLeft_ = 0.0;
   std::optional<BestRun> best_;
   engine::ReplayScript bestInput_;
