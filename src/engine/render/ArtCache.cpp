@@ -1,12 +1,11 @@
 #include "engine/render/ArtCache.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -68,33 +67,21 @@ Bitmap Read(const fs::path& path, uint32_t version) {
   return bitmap;
 }
 
-// Into a file of its own first, then renamed over the old entry: a reader never sees half.
+// Written whole or not at all: a reader never sees half an entry.
 void Write(const fs::path& path, uint32_t version, const Bitmap& bitmap) {
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);
-  if (error) return;
   Header header;
   header.version = version;
   header.width = static_cast<uint32_t>(bitmap.width());
   header.height = static_cast<uint32_t>(bitmap.height());
   header.checksum = Checksum(header, bitmap);
-  fs::path temporary = path;
-  temporary += ".part" + std::to_string(::getpid());
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  const bool written = AtomicFile::Write(path, [&](std::ostream& out) {
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
     const std::streamsize row = std::streamsize(header.width) * 4;
     for (int y = 0; y < bitmap.height(); ++y) {
       out.write(reinterpret_cast<const char*>(bitmap.Row(y)), row);
     }
-    written = static_cast<bool>(out.flush());
-  }
-  if (written) fs::rename(temporary, path, error);
-  if (!written || error) {
-    Log::Debug("art cache: cannot keep " + path.string());
-    fs::remove(temporary, error);
-  }
+  });
+  if (!written) Log::Debug("art cache: cannot keep " + path.string());
 }
 
 }  // namespace

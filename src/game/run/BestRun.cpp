@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/WholeNumber.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 namespace game {
 

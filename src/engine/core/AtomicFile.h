@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace engine {
@@ -11,6 +13,9 @@ class AtomicFile {
   // Writes text to a temporary file beside path, then moves it over path; makes the folder if
   // needed. False when it could not, with the temporary removed and path as it was.
   static bool Write(const std::filesystem::path& path, const std::string& text);
+  // The same for what `write` puts into the stream.
+  static bool Write(const std::filesystem::path& path,
+                    const std::function<void(std::ostream&)>& write);
 };
 
 }  // namespace engine
