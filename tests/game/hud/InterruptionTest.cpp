@@ -50,13 +50,9 @@ class InterruptionTest : public testing_support::GameFixture {
   void Collect(const char* pickupTag) {
     car->OnTriggerEnter2D(*Tagged(pickupTag)->GetComponent<engine::BoxCollider2D>());
   }
-  void Tap(const char* key) {
-    events->KeyDown(key);
-    events->KeyUp(key);
-    Step();
-  }
   bool Paused() const { return ui->PausePanel->activeSelf(); }
   using GameFixture::StepSeconds;
+  using GameFixture::Tap;
   engine::World& World() { return world(); }
   bool AnyVehicleBoosting() {
     for (const auto& lane : EnemyVehiclePooling::instance->LaneLists) {
