@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/core/Log.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
 #include "engine/platform/ConfigFile.h"
 
 namespace engine {

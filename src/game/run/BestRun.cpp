@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/WholeNumber.h"
-#include "engine/core/AtomicFile.h"
 
 namespace game {
 
