@@ -204,6 +204,7 @@ inline constexpr const char* watchVideoForKey = "watchVideoForKey";
 inline constexpr const char* keyRewardedDone = "keyRewardedDone";
 inline constexpr const char* notRewardedDone = "notRewardedDone";
 inline constexpr const char* CloseNotEnoughCoinsPanel = "CloseNotEnoughCoinsPanel";
+inline constexpr const char* CloseNotEnoughDiamondsPanel = "CloseNotEnoughDiamondsPanel";
 inline constexpr const char* DoneEarnCoinsPanel = "DoneEarnCoinsPanel";
 inline constexpr const char* OnUpgradeCarPressed = "OnUpgradeCarPressed";
 inline constexpr const char* DoneUpgrade = "DoneUpgrade";

@@ -9,6 +9,7 @@ namespace game {
 using menu_view::SetShown;
 
 void ControlsPanel::OpenControls() {
+  Tell("");
   Refresh();
   SetShown(Panel, true);
 }
@@ -21,6 +22,7 @@ void ControlsPanel::CloseControls() {
 void ControlsPanel::Rebind(int cell) {
   auto* events = engine::EventSystem::current();
   if (cell < 0 || cell >= kCells || !events) return;
+  Tell("");
   Refresh();
   if (engine::Text* label = Cells[size_t(cell)].get()) {
     label->SetText(DeviceOf(cell) == ControlBindings::Device::kKeys ? "press a key"
@@ -40,17 +42,23 @@ void ControlsPanel::Take(int cell, const std::string& key) {
       Rebind(cell);
       return;
     }
-    ControlBindings::Bind(ActionOf(cell), DeviceOf(cell), key);
+    if (auto gaveUp = ControlBindings::Bind(ActionOf(cell), DeviceOf(cell), key)) {
+      const std::string other = ControlBindings::Title(*gaveUp);
+      Tell(ControlBindings::Shown(key) + " was " + other + ": " + other + " is now " +
+           ControlBindings::ShownKeys(*gaveUp, DeviceOf(cell)));
+    }
   }
   Refresh();
 }
 
 void ControlsPanel::ToggleHold() {
+  Tell("");
   ControlBindings::SetHoldToggles(!ControlBindings::HoldToggles());
   Refresh();
 }
 
 void ControlsPanel::ResetControls() {
+  Tell("");
   ControlBindings::Reset();
   Refresh();
 }
@@ -59,15 +67,15 @@ void ControlsPanel::Refresh() {
   for (int cell = 0; cell < kCells; ++cell) {
     engine::Text* label = Cells[size_t(cell)].get();
     if (!label) continue;
-    std::string text;
-    for (const std::string& key : ControlBindings::Keys(ActionOf(cell), DeviceOf(cell))) {
-      text += (text.empty() ? "" : " / ") + ControlBindings::Shown(key);
-    }
-    label->SetText(text);
+    label->SetText(ControlBindings::ShownKeys(ActionOf(cell), DeviceOf(cell)));
   }
   if (engine::Text* hold = HoldTogglesLabel.get()) {
     hold->SetText(ControlBindings::HoldToggles() ? "HOLD TOGGLES: ON" : "HOLD TOGGLES: OFF");
   }
+}
+
+void ControlsPanel::Tell(const std::string& text) {
+  if (engine::Text* notice = Notice.get()) notice->SetText(text);
 }
 
 }  // namespace game

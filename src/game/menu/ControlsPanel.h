@@ -13,7 +13,8 @@ namespace game {
 
 // The settings' controls panel: each of the run's actions with its key and its pad button,
 // any of them bound anew by pressing it and then the key or button wanted (Escape keeps the old
-// one), the hold-toggles switch, and a reset to the defaults.
+// one), the hold-toggles switch, and a reset to the defaults. A key that another action had
+// trades places with the old one, and the notice line says so.
 class ControlsPanel : public engine::Behaviour {
  public:
   static constexpr int kCells = 8;  // an action a row, keys then pad
@@ -21,6 +22,7 @@ class ControlsPanel : public engine::Behaviour {
   engine::Ref<engine::GameObject> Panel;
   std::array<engine::Ref<engine::Text>, kCells> Cells;
   engine::Ref<engine::Text> HoldTogglesLabel;
+  engine::Ref<engine::Text> Notice;
 
   void OpenControls();
   void CloseControls();
@@ -37,6 +39,7 @@ class ControlsPanel : public engine::Behaviour {
  private:
   void Refresh();
   void Take(int cell, const std::string& key);
+  void Tell(const std::string& text);
 };
 
 }  // namespace game

@@ -49,7 +49,7 @@ class MainUi : public engine::Behaviour {
   // The store and the rewarded videos.
   ObjectRef buyKeysPanel, buyCoinsPanel, watchVideoPanel, keyRewardedPanel, notRewardedForKeyPanel,
       NotEnoughCoinsPanel, RewardedAdVideoBtn, MainEarnCoins, EarnCoinsPanel,
-      RewardedByAdOrNotPanel;
+      RewardedByAdOrNotPanel, NotEnoughDiamondsPanel;
   TextRef NotEnoughCoinsDesText, RewardedByAdOrNotText;
   engine::Ref<engine::AudioSource> BuyOrNOtAudioSource;
   std::shared_ptr<const engine::AudioClip> BuyClip, NotBuyClip;
@@ -64,6 +64,7 @@ class MainUi : public engine::Behaviour {
   // The garage: cars and drones on show, their buy-or-select buttons, the tabs and the paints.
   ObjectRef UpgradeCarPanel;
   std::array<ObjectRef, kCarCount> Cars;
+  std::array<ImageRef, kCarCount> CarPictures;  // each car on show, in the current paint
   std::array<ObjectRef, kDroneCount> DroneUpgrades;
   ObjectRef UpCarButton, DownCarButton, UpDroneBtn, DownDroneBtn;
   ButtonRef CarSelectButton, DroneUpgradeOrSelectBtn;
@@ -75,7 +76,9 @@ class MainUi : public engine::Behaviour {
   ObjectRef UpgradeCarContainer, UpgradePickupsContainer, CodexContainer;
   std::array<ObjectRef, 4> Paints;      // Paint1..Paint4, each with a "Tick" child
   std::array<ObjectRef, 3> PaintTexts;  // PaintText2..PaintText4, the prices
-  std::array<std::shared_ptr<engine::Sprite>, 4> PaintSprites;  // Paint1Sprite..Paint4Sprite
+  // Paint1Sprite..Paint4Sprite: the car on show in each paint, as the swatches show it.
+  std::array<std::shared_ptr<engine::Sprite>, 4> PaintSprites;
+  std::array<ImageRef, 4> PaintCars;  // the swatches' pictures
   engine::Ref<engine::Image> CarImage;
 
   std::string placementId = "banner";
@@ -146,6 +149,9 @@ class MainUi : public engine::Behaviour {
   // Coins by video, offered when a purchase lacks coins and from the menu.
   void NotEnoughCash();
   void CloseNotEnoughCoinsPanel();
+  // The same notice for a price in diamonds, which no video pays.
+  void NotEnoughDiamonds();
+  void CloseNotEnoughDiamondsPanel();
   void OpenEarnCoinPanel();
   void DoneEarnCoinsPanel();
   void ShowRewardedAdForCoins(int coins);
@@ -236,7 +242,7 @@ class MainUi : public engine::Behaviour {
   void ShowDrawButtons();
   void ApplySound(const char* key, float fallback, engine::Slider* slider);
   // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
-  // diamonds; true when bought. Sounds either way.
+  // diamonds; true when bought. Sounds either way, and says so when the diamonds are short.
   bool Buy(const Bundle& bundle, const char* totalKey);
   void PlayPurchaseSound(bool bought);
   // The car or drone showcase: which keys, objects and controls one display step uses.
@@ -245,13 +251,16 @@ class MainUi : public engine::Behaviour {
   Showcase DroneShowcase();
   void MoveShowcase(const Showcase& showcase, int step);
   // Buys the item on show with currencyKey if it is not owned (then shows the funds left), and
-  // makes it current.
+  // makes it current; too few funds call refuse.
   void PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
-                        void (MainUi::*showFunds)());
+                        void (MainUi::*showFunds)(), void (MainUi::*refuse)());
   void MarkPaint(int paint);
-  // A marked paint's button is not interactable and its tick shows; its price is hidden either
-  // way.
+  // A marked paint's tick shows; its price is hidden either way. Its button stays pressable (it
+  // only chooses it again), so that the focus stays on a paint just bought.
   void SetPaintMark(int paint, bool marked);
+  // The cars on show, the preview and the swatches in their paints: the current one, and each
+  // swatch's own for the car on show.
+  void ShowPaints();
   void PreparePaints();
   void PrepareGarage();
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Api.h"
+#include "game/art/SpriteLibrary.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
@@ -177,12 +178,15 @@ void MainUi::MoveShowcase(const Showcase& showcase, int step) {
   SetInteractable(showcase.button, !current);
 }
 
-void MainUi::CarUpDown(int step) { MoveShowcase(CarShowcase(), step); }
+void MainUi::CarUpDown(int step) {
+  MoveShowcase(CarShowcase(), step);
+  ShowPaints();
+}
 
 void MainUi::DroneUpDown(int step) { MoveShowcase(DroneShowcase(), step); }
 
 void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
-                              void (MainUi::*showFunds)()) {
+                              void (MainUi::*showFunds)(), void (MainUi::*refuse)()) {
   engine::SettingsStore& store = engine::Settings();
   const int item = showcase.index;
   const std::string ownedKey = Key(showcase.ownedPrefix, item, showcase.ownedSuffix);
@@ -193,6 +197,7 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
     const int funds = store.GetInt(currencyKey);
     if (funds < price) {
       PlayPurchaseSound(false);
+      (this->*refuse)();
       return;
     }
     // Paid, owned and chosen in one write.
@@ -208,11 +213,13 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
 }
 
 void MainUi::PurchaseOrSelectCar() {
-  PurchaseOrSelect(CarShowcase(), key::TotalDiamonds, &MainUi::diamondsUpdate);
+  PurchaseOrSelect(CarShowcase(), key::TotalDiamonds, &MainUi::diamondsUpdate,
+                   &MainUi::NotEnoughDiamonds);
 }
 
 void MainUi::PurchaseOrSelectDrone() {
-  PurchaseOrSelect(DroneShowcase(), key::TotalCoins, &MainUi::SetAllTotalCoinTextsOfPanels);
+  PurchaseOrSelect(DroneShowcase(), key::TotalCoins, &MainUi::SetAllTotalCoinTextsOfPanels,
+                   &MainUi::NotEnoughCash);
 }
 
 // [SECTION] Paints
@@ -232,7 +239,6 @@ void MainUi::PreparePaints() {
 
 void MainUi::SetPaintMark(int paint, bool marked) {
   if (const ObjectRef& button = Paints[paint - 1]) {
-    if (auto* control = button->GetComponent<engine::Button>()) control->interactable = !marked;
     if (engine::Transform* tick = button->transform().Find(obj::Tick)) {
       if (auto* image = tick->gameObject().GetComponent<engine::Image>()) image->SetEnabled(marked);
     }
@@ -242,6 +248,22 @@ void MainUi::SetPaintMark(int paint, bool marked) {
 
 void MainUi::MarkPaint(int paint) {
   SetPaintMark(paint, true);
+  ShowPaints();
+}
+
+void MainUi::ShowPaints() {
+  // A stored paint that is none of the four drives as the first, so it shows as the first.
+  const int paint = std::max(1, PaintNumber(engine::Settings().GetString(key::CurrentPaint)));
+  for (int car = 1; car <= kCarCount; ++car) {
+    if (engine::Image* picture = CarPictures[car - 1].get()) {
+      picture->sprite = SpriteLibrary::PlayerCar(car, paint);
+    }
+  }
+  const int shown = std::clamp(CurrentCarShowing, 1, kCarCount);
+  for (int n = 1; n <= 4; ++n) {
+    PaintSprites[n - 1] = SpriteLibrary::PlayerCar(shown, n);
+    if (engine::Image* swatch = PaintCars[n - 1].get()) swatch->sprite = PaintSprites[n - 1];
+  }
   if (CarImage) CarImage->sprite = PaintSprites[paint - 1];
 }
 

@@ -54,6 +54,7 @@ bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
     diamondsUpdate();
   }
   PlayPurchaseSound(affordable);
+  if (!affordable) NotEnoughDiamonds();
   return affordable;
 }
 
@@ -115,6 +116,10 @@ void MainUi::NotEnoughCash() {
 }
 
 void MainUi::CloseNotEnoughCoinsPanel() { SetShown(NotEnoughCoinsPanel, false); }
+
+void MainUi::NotEnoughDiamonds() { SetShown(NotEnoughDiamondsPanel, true); }
+
+void MainUi::CloseNotEnoughDiamondsPanel() { SetShown(NotEnoughDiamondsPanel, false); }
 
 void MainUi::OpenEarnCoinPanel() { SetShown(EarnCoinsPanel, true); }
 

@@ -54,10 +54,12 @@ void Timer::StampStart() {
 engine::Routine Timer::startTimer() {
   co_await engine::WaitForSecondsRealtime{1.0};
   while (!count) {
+    // A clock set back would hold the countdown for as long as it went back.
+    if (LocalNow() < preDate) StampStart();
     const seconds passed = SecondsSince(preDate);
     ShowText(TimeLeftText(passed));
-    // Only the third minute grants: a tick missed through all of it waits for the next hour's.
-    if (hh_mm_ss<seconds>(passed).minutes() == kRefill) {
+    // A clock moved ahead past the refill moment grants the key now, and counts on from now.
+    if (passed >= kRefill) {
       GrantKey();
       co_return;
     }

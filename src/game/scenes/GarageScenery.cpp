@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Api.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMirror.h"
 #include "game/art/SpriteLibrary.h"
-#include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/menu/MainUi.h"
@@ -138,9 +136,15 @@ GameObject* StageItem(GameObject* container, const std::string& name, const std:
 void BuildCars(GameObject* panel, MainUi& ui) {
   GameObject* container = Stage(panel, "UpgradeCarContainer");
   for (int car = 1; car <= MainUi::kCarCount; ++car) {
-    ui.Cars[car - 1] = StageItem(container, "Car" + std::to_string(car), kCarNames[car - 1],
+    const std::string name = "Car" + std::to_string(car);
+    ui.Cars[car - 1] = StageItem(container, name, kCarNames[car - 1],
                                  car == 1 ? "Your first ride" : "Bought with diamonds",
                                  SpriteLibrary::PlayerCar(car, 1), {380, 130, 240, 480});
+    ui.CarPictures[car - 1] = ui.Cars[car - 1]
+                                  ->transform()
+                                  .Find(name + "Picture")
+                                  ->gameObject()
+                                  .GetComponent<engine::Image>();
   }
   BuildShowcase(container,
                 {ui.Cars.data(), MainUi::kCarCount, ui.UpCarButton, "UpCarButton", ui.DownCarButton,
@@ -189,17 +193,17 @@ void BuildUpgradeList(GameObject* container, MainUi& ui) {
 void BuildPaintShop(GameObject* container, MainUi& ui) {
   GameObject* shop =
       &UI::Panel(container, "SubMenuPaint", {40, 950, 1000, 480}, kStage, 40)->gameObject();
-  const int car = std::max(1, engine::Settings().GetInt(key::CurrentCar));
+  // The garage puts the car on show in each paint into the pictures.
   ui.CarImage = UI::Picture(shop, "CarImage", {30, 50, 170, 330}, nullptr);
   // Swatches wide enough for their names at a size that reads.
   constexpr float kSwatch = 180;
   for (int paint = 1; paint <= 4; ++paint) {
-    ui.PaintSprites[paint - 1] = SpriteLibrary::PlayerCar(car, paint);
     const std::string name = "Paint" + std::to_string(paint);
     const float x = 215.0f + 192 * (paint - 1);
     engine::Image* swatch = UI::Panel(shop, name, {x, 40, kSwatch, 300}, kTabOff, 24);
     GameObject* s = &swatch->gameObject();
-    UI::Picture(s, name + "Car", {(kSwatch - 100) / 2, 16, 100, 190}, ui.PaintSprites[paint - 1]);
+    ui.PaintCars[paint - 1] =
+        UI::Picture(s, name + "Car", {(kSwatch - 100) / 2, 16, 100, 190}, nullptr);
     UI::Label(s, name + "Name", {0, 208, kSwatch, 44}, kPaintNames[paint - 1], 40, UI::kMuted)
         ->bold = false;
     engine::Image* tick = UI::Picture(s, obj::Tick, {kSwatch - 55, 5, 50, 50},

@@ -144,7 +144,7 @@ engine::Slider* SettingRow(GameObject* card, const std::string& slider, float y,
 // Each action of a run with its key and its pad button, each pressed to bind it anew.
 void BuildControls(GameObject* canvas, ControlsPanel& controls) {
   GameObject* panel = UI::Overlay(canvas, "ControlsPanel");
-  GameObject* card = UI::Card(panel, "ControlsCard", {60, 380, 960, 1160});
+  GameObject* card = UI::Card(panel, "ControlsCard", {60, 335, 960, 1250});
   UI::Label(card, "ControlsTitle", {0, 40, 960, 120}, "CONTROLS", 88, UI::kAccent);
   UI::Label(card, "ControlsKeysHead", {360, 170, 280, 60}, "KEYS", 40, UI::kMuted);
   UI::Label(card, "ControlsPadHead", {650, 170, 280, 60}, "PAD", 40, UI::kMuted);
@@ -168,7 +168,9 @@ void BuildControls(GameObject* canvas, ControlsPanel& controls) {
   controls.HoldTogglesLabel = hold->GetComponentInChildren<Text>(true);
   UI::TextButton(card, menu::ResetControls, {620, 850, 310, 110}, "RESET", UI::kWhite,
                  {&controls, &ControlsPanel::ResetControls}, 40);
-  UI::TextButton(card, menu::CloseControls, {280, 1000, 400, 120}, "DONE", UI::kAccent,
+  // Room for two lines: which action gave a key up, and what it has now.
+  controls.Notice = UI::Label(card, "ControlsNotice", {30, 975, 900, 90}, "", 40, UI::kAccent);
+  UI::TextButton(card, menu::CloseControls, {280, 1090, 400, 120}, "DONE", UI::kAccent,
                  {&controls, &ControlsPanel::CloseControls});
   UI::Focus(panel, menu::CloseControls, menu::CloseControls);
   controls.Panel = panel;

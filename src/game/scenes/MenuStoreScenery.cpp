@@ -94,11 +94,11 @@ struct Notice {
 };
 
 Notice MakeNotice(GameObject* canvas, const std::string& name, std::shared_ptr<engine::Sprite> icon,
-                  const char* title, const char* text) {
+                  const char* title, const char* text, int titleSize = 72) {
   GameObject* panel = UI::Overlay(canvas, name);
   GameObject* card = UI::Card(panel, name + "Card", {110, 600, 860, 720});
   UI::Picture(card, name + "Icon", {355, 40, 150, 150}, std::move(icon));
-  UI::Label(card, name + "Title", {0, 200, 860, 110}, title, 72, UI::kAccent);
+  UI::Label(card, name + "Title", {0, 200, 860, 110}, title, titleSize, UI::kAccent);
   Text* line = UI::Label(card, name + "Text", {60, 310, 740, 140}, text, 42, UI::kWhite);
   UI::PopOnShow(card, 0.85f);
   return {panel, card, line};
@@ -155,6 +155,15 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
   UI::TextButton(lacking.card, menu::CloseNotEnoughCoinsPanel, {230, 610, 400, 90}, "OK",
                  UI::kWhite, {&ui, &MainUi::CloseNotEnoughCoinsPanel}, 40);
   UI::Focus(lacking.panel, menu::CloseNotEnoughCoinsPanel, menu::CloseNotEnoughCoinsPanel);
+
+  // Diamonds come from playing only: no video offer here.
+  Notice fewDiamonds = MakeNotice(canvas, "NotEnoughDiamondsPanel", SpriteLibrary::Diamond(),
+                                  "NOT ENOUGH DIAMONDS", "play more to collect\ndiamonds", 60);
+  ui.NotEnoughDiamondsPanel = fewDiamonds.panel;
+  UI::TextButton(fewDiamonds.card, menu::CloseNotEnoughDiamondsPanel, {230, 500, 400, 110}, "OK",
+                 UI::kWhite, {&ui, &MainUi::CloseNotEnoughDiamondsPanel});
+  UI::Focus(fewDiamonds.panel, menu::CloseNotEnoughDiamondsPanel,
+            menu::CloseNotEnoughDiamondsPanel);
 
   GameObject* outcome = UI::Overlay(canvas, "RewardedByAdOrNotPanel");
   GameObject* note = UI::Card(outcome, "RewardedByAdOrNotCard", {140, 800, 800, 320});

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ui/EventSystem.h"
+#include "game/art/SpriteLibrary.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
@@ -26,6 +27,11 @@ class GarageTest : public testing_support::GarageFixture {
         ->gameObject()
         .GetComponent<engine::Image>()
         ->enabled();
+  }
+  // What a picture of the garage shows, by its name in the scene.
+  static std::shared_ptr<engine::Sprite> Shows(const std::string& picture) {
+    engine::GameObject* object = engine::Find(picture);
+    return object ? object->GetComponent<engine::Image>()->sprite : nullptr;
   }
 };
 
@@ -147,6 +153,7 @@ TEST_F(GarageTest, ADroneCostsExactlyItsPriceInCoins) {
     EXPECT_EQ(ui.MainTotalCoins->text(), bought ? "0" : std::to_string(coins));
     EXPECT_EQ(ui.UpgradeTotalCoins->text(), ui.MainTotalCoins->text());
     EXPECT_EQ(TextOf(ui.DroneUpgradeBtnSelectTextObj), bought ? "Selected" : "Select");
+    EXPECT_EQ(Shown(ui.NotEnoughCoinsPanel), !bought) << "too few coins say so";
   }
 }
 
@@ -191,6 +198,39 @@ TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
   ui.OnUpgradeCarPressed();
   EXPECT_TRUE(Shown(ui.Upgrades));
   EXPECT_FALSE(Shown(ui.SubMenuPaint));
+}
+
+// By keys, as a player buys: the paint shows at once on the car on show, the preview and the
+// swatches follow the car on show, and the ring stays where Return was pressed.
+TEST_F(GarageTest, APaintBoughtShowsAtOnceAndKeepsTheRingOnIt) {
+  using game::SpriteLibrary;
+  OpenGarage([](engine::SettingsStore& s) {
+    s.SetString("Ad1Shown", "Yes");  // no promotion over it
+    s.SetInt(game::key::TotalCoins, 1000);
+    s.SetString("CarNumber3Selected", "Yes");
+    s.SetInt(game::key::CurrentCar, 3);
+  });
+  StepSeconds(2.2);  // past the first load's wait and welcome
+  engine::Find("InstructionsPanel")->SetActive(false);
+  EXPECT_EQ(Shows("Car3Picture"), SpriteLibrary::PlayerCar(3, 1));
+  ASSERT_TRUE(Events().Click(game::menu::OnPaintClick));
+  EXPECT_EQ(Shows("CarImage"), SpriteLibrary::PlayerCar(3, 1));
+  TabTo("Paint3");
+  Tap("Return");
+  EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Paint3");
+  EXPECT_EQ(Shows("Car3Picture"), SpriteLibrary::PlayerCar(3, 3));
+  EXPECT_EQ(Shows("CarImage"), SpriteLibrary::PlayerCar(3, 3));
+  EXPECT_EQ(Focused(), "Paint3");
+  Tap("Return");
+  EXPECT_EQ(store().GetInt(game::key::TotalCoins), 800) << "a second Return buys nothing more";
+  EXPECT_EQ(store().GetString("IsPaint4Buy"), "No");
+  EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Paint3");
+  EXPECT_EQ(Focused(), "Paint3");
+
+  ASSERT_TRUE(Events().Click("DownCarButton"));
+  EXPECT_EQ(Shows("Car4Picture"), SpriteLibrary::PlayerCar(4, 3));
+  EXPECT_EQ(Shows("CarImage"), SpriteLibrary::PlayerCar(4, 3));
+  EXPECT_EQ(Shows("Paint2Car"), SpriteLibrary::PlayerCar(4, 2));
 }
 
 TEST_F(GarageTest, AnUnknownStoredPaintMarksNone) {

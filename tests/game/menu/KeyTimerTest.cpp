@@ -87,6 +87,30 @@ TEST_F(KeyTimerTest, FullKeysStartNoCountdown) {
   }
 }
 
+// The device's clock moved while the menu counts: ahead past the refill moment grants the key at
+// once and counts on from then; set back, the countdown starts again.
+TEST_F(KeyTimerTest, AClockThatJumpsGivesTheNextRealCountdown) {
+  struct Case {
+    double jump;
+    int keys;
+  };
+  for (const Case& c : {Case{150.0, 4}, Case{600.0, 4}, Case{3 * 3600.0, 4}, Case{-600.0, 3}}) {
+    SCOPED_TRACE(c.jump);
+    store().SetInt(game::key::TotalKeys, 3);
+    Timer& timer = OpenMenu();
+    StepSeconds(30.0);
+    EXPECT_EQ(Text(timer), "Get Key in 1 : 30");
+    clock().Advance(c.jump);
+    StepSeconds(2.5);
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), c.keys);
+    EXPECT_EQ(timer.mui->mainTotalKeys->text(), std::to_string(c.keys));
+    EXPECT_EQ(IconsShown(*timer.mui), c.keys);
+    EXPECT_EQ(Text(timer), "Get Key in 1 : 59");
+    StepSeconds(119.0);
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), c.keys + 1) << "two minutes on, the next";
+  }
+}
+
 TEST_F(KeyTimerTest, EveryReturnToTheMenuStartsTheCountdownAgain) {
   store().SetInt(game::key::TotalKeys, 3);
   OpenMenu();

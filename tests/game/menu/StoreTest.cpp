@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
@@ -58,6 +60,44 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
       EXPECT_EQ(ui.diamondtext->text(), "0");
       EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip) << bundle.handler;
     }
+  }
+}
+
+// Too few diamonds, for a car or a bundle, say so as too few coins do, and change nothing.
+TEST_F(StoreTest, TooFewDiamondsOpenTheirOwnNotice) {
+  struct Case {
+    const char* what;
+    std::function<void(MainUi&)> press;
+  };
+  const Case cases[] = {
+      {"car 2",
+       [this](MainUi& ui) {
+         ui.OnUpgradeCarPressed();
+         ASSERT_TRUE(Events().Click("DownCarButton"));
+         ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
+       }},
+      {"keys", [this](MainUi& ui) { Buy(ui, MainUi::kKeyBundles[0].handler); }},
+      {"coins", [this](MainUi& ui) { Buy(ui, MainUi::kCoinBundles[8].handler); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store().SetString("Ad1Shown", "Yes");  // no promotion over the menu
+    MainUi& ui = OpenMenu(4, 3, 100);
+    StepSeconds(2.2);  // past the first load's wait and welcome
+    engine::Find("InstructionsPanel")->SetActive(false);
+    c.press(ui);
+    engine::GameObject* title = engine::Find("NotEnoughDiamondsPanelTitle");
+    ASSERT_TRUE(title) << "no notice";
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "NOT ENOUGH DIAMONDS");
+    EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 4);
+    EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
+    EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
+    EXPECT_EQ(store().GetString("CarNumber2Selected"), "No");
+    EXPECT_EQ(Focused(), game::menu::CloseNotEnoughDiamondsPanel);
+    Tap("Return");
+    EXPECT_FALSE(engine::Find("NotEnoughDiamondsPanel")) << "Return closes it";
   }
 }
 

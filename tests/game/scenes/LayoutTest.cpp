@@ -12,6 +12,7 @@
 #include "game/core/DeviceHint.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Names.h"
+#include "game/menu/ControlsPanel.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -90,6 +91,22 @@ TEST_F(LayoutTest, EveryLabelReadsAndFitsItsRect) {
   houseAds.Show(engine::AdService::kVideo, [](engine::AdResult) {});
   StepSeconds(1.1);
   ExpectEveryLabelReadable();
+}
+
+// The controls panel's line about a traded key, at its longest: a long key name, two titles
+// and the keys the other action takes.
+TEST_F(LayoutTest, TheControlsNoticeFitsALongTrade) {
+  LoadScene(game::scene::Main);
+  Step();
+  auto* controls = engine::FindObjectOfType<game::ControlsPanel>();
+  controls->OpenControls();
+  // Steer right takes the key, then steer left takes it from steer right.
+  for (int cell : {2, 0}) {
+    controls->Rebind(cell);
+    Tap("Right Shift");
+  }
+  ASSERT_EQ(controls->Notice->text(), "Right Shift was STEER RIGHT: STEER RIGHT is now Left / A");
+  ExpectReadableAndFitting(*controls->Notice);
 }
 
 // Pairs the player sees together, that must not lie over each other.
