@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,44 @@ TEST_F(AudioOutTest, SlidersScaleTheirBuses) {
     const double low = testing_support::LoudnessDb(record(c.low).samples);
     EXPECT_NEAR(high - low, c.high - c.low, 0.5);
   }
+}
+
+// Seed 37's driver dies under a missile strike's warning, whose beep loops. What it did up to its
+// results, replayed and played on, leaves the results up: nothing of the run goes on sounding
+// over them. With the music off, what is heard is the effects alone.
+TEST_F(AudioOutTest, NothingOfTheRunSoundsOnOverItsResults) {
+  const fs::path input = dir / "input.txt", trace = dir / "trace.jsonl", wav = dir / "run.wav";
+  std::string data[2];
+  for (int i = 0; i < 2; ++i) {
+    data[i] = "--data-dir '" + (dir / ("save" + std::to_string(i))).string() + "' ";
+    ASSERT_EQ(BinaryRunner::Run(data[i] + "settings set Music float -80").status, 0);
+  }
+  const std::string run = "--headless --seed 37 ";
+  const auto played = BinaryRunner::Run(data[0] + run + "--autoplay --seconds 58.5 --record '" +
+                                        input.string() + "'");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const auto replayed =
+      BinaryRunner::Run(data[1] + run + "--seconds 66 --replay '" + input.string() + "' --trace '" +
+                        trace.string() + "' --audio-out '" + wav.string() + "'");
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+
+  // The last line that shows the results' home button, and no new scene after it.
+  std::ifstream lines(trace);
+  int resultsFrame = -1;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(R"("object":"Home","value":true)") != std::string::npos) {
+      resultsFrame = std::stoi(line.substr(line.find(':') + 1));
+    }
+    if (line.find(R"("event":"scene")") != std::string::npos) resultsFrame = -1;
+  }
+  ASSERT_GE(resultsFrame, 0) << "the run ended in its results, and they stay up";
+  const double resultsAt = resultsFrame / 60.0;
+  const Recording recording = Recording::Read(wav).value_or(Recording{});
+  ASSERT_GT(recording.Seconds() - resultsAt, 5.0);
+  EXPECT_GT(testing_support::LoudnessDb(recording.Between(5, resultsAt - 5)), -40.0)
+      << "the run is heard";
+  EXPECT_LT(testing_support::LoudnessDb(recording.Between(resultsAt + 0.1, recording.Seconds())),
+            -80.0);
 }
 
 TEST_F(AudioOutTest, AnUnwritableFileIsOneLineAndStatusTwo) {

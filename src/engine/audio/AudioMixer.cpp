@@ -18,7 +18,7 @@ constexpr float kFadeDb = 20.0f;
 
 AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()),
-      groups_{{"Sfx", 0.0f}, {"Music", 0.0f}} {}
+      groups_{{"Sfx", 0.0f, true}, {"Music", 0.0f, false}} {}
 
 bool AudioMixer::SetFloat(const std::string& name, float dB) {
   Group* group = FindGroup(name);
@@ -54,7 +54,7 @@ int AudioMixer::Play(const AudioClip& clip, bool loop, const std::string& group,
     return 0;
   }
   ForgetFinishedVoices();
-  const Voice voice{static_cast<size_t>(found - groups_.data()), volume};
+  const Voice voice{static_cast<size_t>(found - groups_.data()), volume, loop};
   const int id = backend_->Play(clip, loop, GainOf(voice), pitch);
   if (id > 0) voices_[id] = voice;
   return id;
@@ -74,6 +74,14 @@ void AudioMixer::SetVolume(int voice, float volume) {
 
 bool AudioMixer::IsPlaying(int voice) const { return backend_->IsVoicePlaying(voice); }
 
+void AudioMixer::FollowGameTime(bool timeStopped) {
+  if (timeStopped == timeStopped_) return;
+  timeStopped_ = timeStopped;
+  for (const auto& [id, voice] : voices_) {
+    if (StandsStill(voice)) backend_->SetGain(id, GainOf(voice));
+  }
+}
+
 float AudioMixer::Vary(float spread) {
   spread = std::isfinite(spread) ? std::clamp(spread, 0.0f, 0.5f) : 0.0f;
   return std::uniform_real_distribution<float>(1.0f - spread, 1.0f + spread)(variation_);
@@ -91,8 +99,13 @@ const AudioMixer::Group* AudioMixer::FindGroup(const std::string& name) const {
 }
 
 float AudioMixer::GainOf(const Voice& voice) const {
+  if (timeStopped_ && StandsStill(voice)) return 0.0f;
   const float volume = std::isfinite(voice.volume) ? std::max(voice.volume, 0.0f) : 0.0f;
   return volume * DbToGain(groups_[voice.group].dB);
+}
+
+bool AudioMixer::StandsStill(const Voice& voice) const {
+  return voice.loop && groups_[voice.group].standsStillWithTime;
 }
 
 void AudioMixer::ForgetFinishedVoices() {

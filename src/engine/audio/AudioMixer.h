@@ -13,7 +13,8 @@ namespace engine {
 
 // Groups voices under the exposed volume parameters "Sfx" and "Music" (decibels, 0 dB = full,
 // -80 dB and below = silence). A voice's gain is its own volume times its group's gain, and
-// moving a group's level re-levels every voice of that group at once.
+// moving a group's level re-levels every voice of that group at once. "Sfx" is the sound of the
+// game's world, which stands still with game time; "Music" plays over everything.
 class AudioMixer {
  public:
   // Without a backend it runs silent.
@@ -32,6 +33,11 @@ class AudioMixer {
   void Stop(int voice);
   void SetVolume(int voice, float volume);
   bool IsPlaying(int voice) const;
+  // While game time stands still (a pause, a run that is over) the looping voices of the
+  // world's group hold silent, those started meanwhile too, and sound again once it runs: the
+  // world is frozen, so nothing in it would stop them. Shots end by themselves and play on.
+  // The engine tells it every frame.
+  void FollowGameTime(bool timeStopped);
 
   // A factor within `spread` of 1, from the mixer's own generator: sounds vary without drawing
   // on the game's random stream, so a seeded run repeats whatever is heard.
@@ -41,15 +47,19 @@ class AudioMixer {
   struct Group {
     std::string name;
     float dB = 0;
+    bool standsStillWithTime = false;
   };
   struct Voice {
     size_t group = 0;
     float volume = 1;
+    bool loop = false;
   };
 
   Group* FindGroup(const std::string& name);
   const Group* FindGroup(const std::string& name) const;
   float GainOf(const Voice& voice) const;
+  // A loop of the world's group: silent while game time stands still.
+  bool StandsStill(const Voice& voice) const;
   void ForgetFinishedVoices();
 
   std::unique_ptr<AudioBackend> backend_;
@@ -57,6 +67,7 @@ class AudioMixer {
   std::unordered_map<int, Voice> voices_;
   std::unordered_set<std::string> warnedGroups_;
   std::minstd_rand variation_;
+  bool timeStopped_ = false;
 };
 
 }  // namespace engine

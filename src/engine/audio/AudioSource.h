@@ -10,7 +10,8 @@
 namespace engine {
 
 // Plays one clip at a time through a mixer group ("Sfx" or "Music"). Stops when its object is
-// deactivated or destroyed.
+// deactivated or destroyed, so at a scene change too unless the object is kept across loads; a
+// loop of "Sfx" holds silent while game time stands still (AudioMixer::FollowGameTime).
 class AudioSource : public Behaviour {
  public:
   std::shared_ptr<const AudioClip> clip;

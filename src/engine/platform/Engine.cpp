@@ -86,6 +86,8 @@ void Engine::Frame(double realDt) {
   world_.Update();
   scheduler_.RunDue();
   routines_.ResumeReady();
+  // After the frame's calls, so that a pause or a game over of this frame is heard at once.
+  audio_.FollowGameTime(Time::Stopped());
   world_.LateUpdate();
   world_.EndFrame();
   // A scene load is a good moment to try again the writes that failed, and to fold the

@@ -594,8 +594,9 @@ Bitmap PropArt::Hurdle(int theme) {
 }
 
 Bitmap PropArt::Bullet(int color) {
-  static constexpr Rgba kColors[kBulletCount] = {Rgba::Hex(0xffd23a), Rgba::Hex(0xff6a1a),
-                                                 Rgba::Hex(0x3ae0ff), Rgba::Hex(0xff3ad0)};
+  static constexpr Rgba kColors[kBulletCount] = {Rgba::Hex(0xffd23a), Rgba::Hex(0x3a6cff),
+                                                 Rgba::Hex(0x3aff4a), Rgba::Hex(0xff2a2a),
+                                                 Rgba::Hex(0xff6a1a)};
   const Rgba c = kColors[std::clamp(color, 1, kBulletCount) - 1];
   return World(0.4f, 0.9f, [&](Painter& p) { BulletArt(p, c); });
 }

@@ -10,7 +10,7 @@ class PropArt {
  public:
   static constexpr float kPixelsPerUnit = 96;
   static constexpr int kHurdleCount = 3;
-  static constexpr int kBulletCount = 4;
+  static constexpr int kBulletCount = 5;
   static constexpr int kExplosionFrames = 8;
   static constexpr int kDebrisCount = 4;
   static constexpr int kIconSize = 128;  // pixels
@@ -35,8 +35,10 @@ class PropArt {
   // theme 1 striped barrier with cones, 2 log and rocks, 3 ice blocks with a snowman;
   // about 2 x 1 units, one lane wide.
   static engine::Bitmap Hurdle(int theme);
-  // colour 1 yellow (regular), 2 orange (machine gun), 3 cyan, 4 magenta (drones); points up.
-  static engine::Bitmap Bullet(int color);
+  // Bullet colours: the main weapon's four show its damage class, the machine gun's stands apart.
+  static constexpr int kYellowBullet = 1, kBlueBullet = 2, kGreenBullet = 3, kRedBullet = 4,
+                       kOrangeBullet = 5;
+  static engine::Bitmap Bullet(int color);  // points up
   static engine::Bitmap Coin();
   static engine::Bitmap Diamond();
   static engine::Bitmap Key();

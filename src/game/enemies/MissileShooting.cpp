@@ -26,6 +26,10 @@ int MissileShooting::WaitFor(float d) const {
   return MissileFireRate - 6;
 }
 
+void MissileShooting::OnDisable() {
+  if (warning_) engine::Destroy(warning_.get());
+}
+
 float MissileShooting::PlayerX() const {
   // The car may be found only once it is shown.
   engine::GameObject* car = Player.get();
@@ -38,18 +42,17 @@ engine::Routine MissileShooting::FireMissile() {
     co_await engine::WaitForSeconds{double(WaitFor(state ? state->RunTimeDistanceCover() : 0.0f))};
     if (!Player) Player = engine::FindWithTag(tag::Player);
     if (GameManager::BoostIsOn) continue;
-    engine::Ref<engine::GameObject> warning =
-        engine::Instantiate(tpl::MissileWarning, {PlayerX(), 7.0f, 0.0f});
+    warning_ = engine::Instantiate(tpl::MissileWarning, {PlayerX(), 7.0f, 0.0f});
     float countdown = 1.0f;
     while (countdown >= 0.0f) {
       co_await engine::WaitForSeconds{0.05};
-      if (warning) warning->transform().SetPosition({PlayerX(), 7.0f, 0.0f});
+      if (warning_) warning_->transform().SetPosition({PlayerX(), 7.0f, 0.0f});
       countdown -= 0.1f;
     }
-    if (warning) warning->transform().SetPosition({PlayerX(), 7.0f, 0.0f});
+    if (warning_) warning_->transform().SetPosition({PlayerX(), 7.0f, 0.0f});
     engine::Instantiate(tpl::MissileLine, {PlayerX(), 0.0f, 0.0f});
     engine::Instantiate(tpl::Missile, {PlayerX(), 15.0f, 0.0f});
-    if (warning) engine::Destroy(warning.get());
+    if (warning_) engine::Destroy(warning_.get());
   }
 }
 

@@ -20,12 +20,16 @@ class MissileShooting : public engine::Behaviour {
   void Start() override;
   void StartShootingMissile();
   engine::Routine FireMissile();
+  // A strike called off midway takes its warning, and the warning's beep, with it.
+  void OnDisable() override;
 
   // Seconds between strikes at a distance.
   int WaitFor(float distance) const;
 
  private:
   float PlayerX() const;
+
+  engine::Ref<engine::GameObject> warning_;  // of the strike under way
 };
 
 }  // namespace game

@@ -135,8 +135,7 @@ void PlayUi::Update() {
 }
 
 void PlayUi::OnApplicationFocus(bool focused) {
-  // Only a run in play pauses; a paused run or the game-over screen stays as it is.
-  if (!focused && PlayPanel && PlayPanel->activeSelf()) OnPause();
+  if (!focused) OnPause();
 }
 
 void PlayUi::PlayCoinsUpdated() {
@@ -205,6 +204,8 @@ engine::Routine PlayUi::PlayTutorial() {
 }
 
 void PlayUi::OnPause() {
+  // Only a run in play pauses; a paused run or the game-over screen stays as it is.
+  if (!PlayPanel || !PlayPanel->activeSelf()) return;
   SetShown(PlayPanel, false);
   SetShown(PausePanel, true);
   Time::timeScale = 0.0f;
@@ -261,6 +262,8 @@ void PlayUi::RateUs() { engine::StorePage::Open(GameConfig::Current().storePage)
 void PlayUi::OnGameOver() {
   state->StopCountingDistance = true;
   Time::timeScale = 0.0f;
+  // A pause asked for on this very frame gives way to the offer: the two never stand together.
+  SetShown(PausePanel, false);
   SetShown(PlayPanel, false);
   SetShown(GameOverPanel, true);
   const bool byVideo = GameManager::RewardedForAd == "No";

@@ -13,6 +13,7 @@
 #include "engine/ui/Animator.h"
 #include "game/art/CarArt.h"
 #include "game/art/DroneArt.h"
+#include "game/art/PropArt.h"
 #include "game/art/SoundLibrary.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
@@ -96,10 +97,10 @@ void BuildPools(engine::World& world) {
   pools->DroneBulletsAmount = 8;
   pools->isPoolGrowDrone = true;
   pools->DronemaxGrowAmount = 16;
-  pools->YellowBulletSprite = SpriteLibrary::Bullet(1);
-  pools->BlueBulletSprite = SpriteLibrary::Bullet(2);
-  pools->GreenBulletSprite = SpriteLibrary::Bullet(3);
-  pools->RedBulletSprite = SpriteLibrary::Bullet(4);
+  pools->YellowBulletSprite = SpriteLibrary::Bullet(PropArt::kYellowBullet);
+  pools->BlueBulletSprite = SpriteLibrary::Bullet(PropArt::kBlueBullet);
+  pools->GreenBulletSprite = SpriteLibrary::Bullet(PropArt::kGreenBullet);
+  pools->RedBulletSprite = SpriteLibrary::Bullet(PropArt::kRedBullet);
 
   // Thick, and wholly beyond the top of the view.
   GameObject* zone = world.CreateObject("RemoveBullet");
@@ -145,9 +146,10 @@ void PlayerScenery::Build(engine::World& world, PlayUi& ui) {
 }
 
 void PlayerScenery::RegisterTemplates(engine::Templates& templates) {
-  RegisterBullet(templates, tpl::RegularBullet, tag::RBullet, 1, 25.0f, 1.0f);
-  RegisterBullet(templates, tpl::MachineGunBullet, tag::MBullet, 4, 12.0f, 1.6f);
-  RegisterBullet(templates, tpl::DroneBullet, tag::DBullet, 3, 20.0f, 0.8f);
+  RegisterBullet(templates, tpl::RegularBullet, tag::RBullet, PropArt::kYellowBullet, 25.0f, 1.0f);
+  RegisterBullet(templates, tpl::MachineGunBullet, tag::MBullet, PropArt::kOrangeBullet, 12.0f,
+                 1.6f);
+  RegisterBullet(templates, tpl::DroneBullet, tag::DBullet, PropArt::kGreenBullet, 20.0f, 0.8f);
 }
 
 void PlayerScenery::SetUpLayers(engine::Physics2D& physics) {

@@ -88,6 +88,28 @@ TEST_F(AudioMixerTest, VoiceEndsAfterItsClipUnlessLooping) {
   EXPECT_FALSE(mixer_->IsPlaying(loop));
 }
 
+// While game time stands still only the world's loops hold silent: the music and the shots of
+// the menus play on. A loop started meanwhile starts silent, and the group's level moved
+// meanwhile is the level it comes back at.
+TEST_F(AudioMixerTest, TheWorldsLoopsHoldSilentWhileGameTimeStandsStill) {
+  const int beep = mixer_->Play(clip_, true, "Sfx", 0.8f);
+  const int music = mixer_->Play(clip_, true, "Music", 0.5f);
+  mixer_->FollowGameTime(true);
+  const int click = mixer_->Play(clip_, false, "Sfx", 0.7f);
+  const int laterBeep = mixer_->Play(clip_, true, "Sfx", 0.6f);
+  mixer_->SetFloat("Sfx", -6);
+  EXPECT_EQ(backend_->Gain(beep), 0.0f);
+  EXPECT_EQ(backend_->Gain(laterBeep), 0.0f);
+  EXPECT_NEAR(backend_->Gain(click), 0.7f * 0.501187f, 1e-5f);
+  EXPECT_FLOAT_EQ(backend_->Gain(music), 0.5f);
+  EXPECT_TRUE(mixer_->IsPlaying(beep)) << "held, not ended";
+
+  mixer_->FollowGameTime(false);
+  EXPECT_NEAR(backend_->Gain(beep), 0.8f * 0.501187f, 1e-5f);
+  EXPECT_NEAR(backend_->Gain(laterBeep), 0.6f * 0.501187f, 1e-5f);
+  EXPECT_FLOAT_EQ(backend_->Gain(music), 0.5f);
+}
+
 TEST_F(AudioMixerTest, EmptyClipDoesNotPlay) {
   EXPECT_EQ(mixer_->Play(AudioClip{}, true, "Sfx", 1), 0);
 }

@@ -278,3 +278,60 @@ INSTANTIATE_TEST_SUITE_P(Table, PressAcrossInterruption,
                          });
 
 }  // namespace
+
+namespace {
+
+// A pause asked for on the very frame the game-over offer opens, as the app's input phase
+// delivers it: the offer takes the pause's place, and a continue plays on unpaused.
+class PauseOnTheGameOverFrame : public InterruptionTest,
+                                public testing::WithParamInterface<Interruption> {};
+
+TEST_P(PauseOnTheGameOverFrame, TheOfferTakesThePlaceOfThePause) {
+  StartRun();
+  ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
+  const double gameOverDue = Time::time + 1.0;
+  bool asked = false;
+  engine().SetInputHook([&] {
+    if (!asked && Time::time + Time::kEpsilon >= gameOverDue) {
+      asked = true;
+      GetParam().stop(*this);
+    }
+    events->Tick(Time::unscaledDeltaTime);
+  });
+  StepUntilTime(gameOverDue);
+  engine().SetInputHook([&] { events->Tick(Time::unscaledDeltaTime); });
+  ASSERT_TRUE(asked);
+  ASSERT_TRUE(ui->GameOverPanel->activeSelf()) << "the offer opened on that frame";
+  EXPECT_FALSE(Paused());
+  EXPECT_EQ(Time::timeScale, 0.0f);
+
+  // Asked again while the offer is up: nothing happens.
+  GetParam().stop(*this);
+  Step();
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(ui->GameOverPanel->activeSelf());
+
+  ASSERT_TRUE(events->Click("GameOverCoinBtn"));
+  StepSeconds(2.1);
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(ui->PlayPanel->activeSelf());
+  EXPECT_EQ(Time::timeScale, 1.0f);
+  Tap("Escape");
+  EXPECT_TRUE(Paused()) << "the continued run pauses as before";
+  EXPECT_EQ(Time::timeScale, 0.0f);
+}
+
+const Interruption kPauseRequests[] = {
+    {"pauseKey",
+     [](InterruptionTest& t) {
+       t.events->KeyDown("Escape");
+       t.events->KeyUp("Escape");
+     },
+     {}},
+    {"focusLoss", [](InterruptionTest& t) { t.World().BroadcastFocus(false); }, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PauseOnTheGameOverFrame, testing::ValuesIn(kPauseRequests),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

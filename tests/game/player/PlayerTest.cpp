@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -189,16 +191,54 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0.75f, 1.5f, -4},
                                 {-0.75f, 1.5f, 4}}}));
 
+// The hue of what a bullet's pixels add up to, in degrees (0 red, 60 yellow, 120 green, 240
+// blue): its white core adds no hue of its own.
+double Hue(const engine::Bitmap& image) {
+  double r = 0, g = 0, b = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const engine::Rgba c = image.At(x, y);
+      r += c.r * c.a;
+      g += c.g * c.a;
+      b += c.b * c.a;
+    }
+  }
+  const double hue = std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / std::numbers::pi;
+  return hue < 0 ? hue + 360 : hue;
+}
+
+double HueGap(double a, double b) {
+  const double gap = std::fmod(std::abs(a - b), 360.0);
+  return std::min(gap, 360 - gap);
+}
+
 TEST_F(PlayerTest, BulletColourShowsTheWeaponLevel) {
-  for (auto [upgrade, color] : {std::pair{2, 1}, {6, 2}, {10, 3}, {11, 4}}) {
-    StartRun([&](engine::SettingsStore& s) { s.SetInt(key::CurrentMainWeaponUpgrade, upgrade); });
+  enum Colour { kYellow, kBlue, kGreen, kRed };
+  const double hues[] = {55, 230, 125, 0};
+  const char* names[] = {"yellow", "blue", "green", "red"};
+  for (auto [upgrade, colour] : {std::pair{2, kYellow},
+                                 {3, kBlue},
+                                 {4, kGreen},
+                                 {5, kRed},
+                                 {6, kBlue},
+                                 {10, kGreen},
+                                 {11, kRed}}) {
+    SCOPED_TRACE(upgrade);
+    StartRun([&](engine::SettingsStore& s) {
+      s.SetInt(key::CurrentMainWeaponUpgrade, upgrade);
+      s.SetInt(key::CurrentDrone, 1);
+    });
     EXPECT_EQ(pools->CurrentBullet, upgrade - 1);
     auto* look = pools->RegulerBulletToPooledsList.front()->GetComponent<engine::SpriteRenderer>();
-    EXPECT_EQ(look->sprite, pools->SpriteForLevel(upgrade - 1)) << upgrade;
+    EXPECT_EQ(look->sprite, pools->SpriteForLevel(upgrade - 1));
     EXPECT_EQ(pools->SpriteForLevel(upgrade - 1),
               std::vector<std::shared_ptr<engine::Sprite>>(
                   {pools->YellowBulletSprite, pools->BlueBulletSprite, pools->GreenBulletSprite,
-                   pools->RedBulletSprite})[color - 1]);
+                   pools->RedBulletSprite})[colour]);
+    EXPECT_LT(HueGap(Hue(look->sprite->bitmap()), hues[colour]), 20.0)
+        << "should look " << names[colour] << ", hue " << Hue(look->sprite->bitmap());
+    auto* drone = pools->DroneBulletToPooledsList.front()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_LT(HueGap(Hue(drone->sprite->bitmap()), hues[kGreen]), 20.0) << "the drone's is green";
   }
 }
 

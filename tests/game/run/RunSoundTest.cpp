@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/VoiceMixer.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Api.h"
 #include "engine/ui/EventSystem.h"
@@ -16,6 +17,7 @@
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
+#include "game/enemies/MissileShooting.h"
 #include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
 #include "game/state/RunState.h"
@@ -63,14 +65,16 @@ class RunSoundTest : public testing_support::GameFixture {
     game::GameManager::instance->PlayBgMusic();
     return *engine::FindObjectOfType<PlayUi>();
   }
-  // Plays on for `seconds` and returns the loudness of what was heard meanwhile.
-  double Listen(double seconds) {
+  // Plays on for `seconds` and returns the loudness of what was heard meanwhile, past the first
+  // `unheard` seconds.
+  double Listen(double seconds, double unheard = 0) {
     std::vector<int16_t> heardSamples;
     std::vector<int16_t> frame(2 * 735);
-    for (int i = 0; i < int(seconds * 60); ++i) {
+    for (int i = 0; i < int((unheard + seconds) * 60); ++i) {
       Step();
       ears.Render(frame.data(), 735);
-      heardSamples.insert(heardSamples.end(), frame.begin(), frame.end());
+      if (i >= int(unheard * 60))
+        heardSamples.insert(heardSamples.end(), frame.begin(), frame.end());
     }
     return testing_support::LoudnessDb(heardSamples);
   }
@@ -140,6 +144,70 @@ TEST_F(RunSoundTest, KillsHitsAndPickupsAreHeard) {
     Step();
     EXPECT_EQ(ears.Count(c.clip), before + 1);
   }
+}
+
+// A strike's warning beeps on a loop; whatever stops the run's world, or takes the strike away,
+// leaves it silent. The music is off here, so what is left is the effects alone.
+class WarningBeepTest : public RunSoundTest {
+ protected:
+  static constexpr double kSilentDb = -80.0;
+  static constexpr double kFadeOut = 0.05;  // a stopped or silenced voice glides out, not clicks
+
+  PlayUi& StartRunUnderAStrike() {
+    StartRunPastTutorial([](engine::SettingsStore& s) {
+      s.SetInt("PlayerMaxArmor", 1000);
+      s.SetFloat("Music", -80.0f);
+    });
+    started = engine::Time::time;
+    missiles = engine::FindObjectOfType<game::MissileShooting>();
+    return *engine::FindObjectOfType<PlayUi>();
+  }
+  static engine::GameObject* Warning() { return engine::Find(game::tpl::MissileWarning); }
+  void StepUntilTheWarning() {
+    for (int i = 0; i < 1200 && !Warning(); ++i) Step();
+    ASSERT_NE(Warning(), nullptr) << "no strike came";
+  }
+
+  double started = 0;
+  game::MissileShooting* missiles = nullptr;
+};
+
+TEST_F(WarningBeepTest, APauseSilencesTheBeepAndResumingBringsItBack) {
+  StartRunUnderAStrike();
+  ASSERT_NO_FATAL_FAILURE(StepUntilTheWarning());
+  EXPECT_GT(Listen(0.1), -40.0) << "the warning is heard";
+  engine::EventSystem::current()->KeyDown("Escape");
+  engine::EventSystem::current()->KeyUp("Escape");
+  EXPECT_LT(Listen(2.0, kFadeOut), kSilentDb) << "paused";
+  ASSERT_NE(Warning(), nullptr) << "the strike waits for the run";
+  engine::EventSystem::current()->KeyDown("Escape");
+  engine::EventSystem::current()->KeyUp("Escape");
+  EXPECT_GT(Listen(0.1), -40.0) << "the strike goes on";
+}
+
+TEST_F(WarningBeepTest, ADeathUnderTheWarningLeavesTheOfferAndTheResultsSilent) {
+  PlayUi& run = StartRunUnderAStrike();
+  // The car dies just before the first strike, which then comes in its last second.
+  StepUntilTime(started + missiles->WaitFor(0.0f) - 0.7);
+  run.state->UpdateHealth(run.state->MaxHealth());
+  ASSERT_NO_FATAL_FAILURE(StepUntilTheWarning());
+  EXPECT_GT(Listen(0.1), -40.0) << "the warning is heard";
+  for (int i = 0; i < 120 && !run.GameOverPanel->activeSelf(); ++i) Step();
+  ASSERT_TRUE(run.GameOverPanel->activeSelf());
+  ASSERT_NE(Warning(), nullptr) << "the strike stands when the run ends";
+  EXPECT_LT(Listen(2.0, 0.6), kSilentDb) << "the offer of a continue, once the blast died away";
+  run.OnAdTimeOver();
+  for (int i = 0; i < 2000 && !run.GameOverHomeBtn->activeSelf(); ++i) Step();
+  ASSERT_TRUE(run.GameOverHomeBtn->activeSelf()) << "the results show";
+  EXPECT_LT(Listen(5.0), kSilentDb) << "the results";
+}
+
+TEST_F(WarningBeepTest, AStrikeCalledOffTakesItsWarningAndBeepWithIt) {
+  StartRunUnderAStrike();
+  ASSERT_NO_FATAL_FAILURE(StepUntilTheWarning());
+  missiles->gameObject().SetActive(false);
+  EXPECT_LT(Listen(1.0, kFadeOut), kSilentDb);
+  EXPECT_EQ(Warning(), nullptr);
 }
 
 }  // namespace
