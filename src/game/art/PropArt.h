@@ -38,6 +38,14 @@ class PropArt {
   // Bullet colours: the main weapon's four show its damage class, the machine gun's stands apart.
   static constexpr int kYellowBullet = 1, kBlueBullet = 2, kGreenBullet = 3, kRedBullet = 4,
                        kOrangeBullet = 5;
+  // The main weapon's colour at an upgrade level: yellow at first, then blue, green and red in
+  // turn.
+  static constexpr int BulletForLevel(int level) {
+    return level == 1       ? kYellowBullet
+           : level % 3 == 2 ? kBlueBullet
+           : level % 3 == 0 ? kGreenBullet
+                            : kRedBullet;
+  }
   static engine::Bitmap Bullet(int color);  // points up
   static engine::Bitmap Coin();
   static engine::Bitmap Diamond();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Api.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/PropArt.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
@@ -15,11 +16,12 @@ void BulletPooling::OnDestroy() {
 }
 
 BulletPooling::SpritePtr BulletPooling::SpriteForLevel(int level) const {
-  if (level == 1) return YellowBulletSprite;
-  switch (level % 3) {
-    case 2:
+  switch (PropArt::BulletForLevel(level)) {
+    case PropArt::kYellowBullet:
+      return YellowBulletSprite;
+    case PropArt::kBlueBullet:
       return BlueBulletSprite;
-    case 0:
+    case PropArt::kGreenBullet:
       return GreenBulletSprite;
     default:
       return RedBulletSprite;

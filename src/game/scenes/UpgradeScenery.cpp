@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/art/PropArt.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
@@ -81,8 +82,6 @@ void DressGarageCars(MainUi& ui) {
 int VolleySize(int level) { return level <= 4 ? 1 : level <= 7 ? 2 : 3; }
 
 // The bullet colours of the run: yellow at level 1, then blue, green and red in turn.
-int BulletColor(int level) { return level == 1 ? 1 : level % 3 == 2 ? 2 : level % 3 == 0 ? 3 : 4; }
-
 // One volley of the level's bullets side by side, centred on x.
 void Volley(GameObject* parent, const std::string& name, float x, float y, float bulletHeight,
             int level) {
@@ -91,7 +90,7 @@ void Volley(GameObject* parent, const std::string& name, float x, float y, float
   for (int i = 0; i < count; ++i) {
     const float left = x + (i - (count - 1) / 2.0f) * gap - w / 2;
     UI::Picture(parent, name + std::to_string(i), {left, y, w, bulletHeight},
-                SpriteLibrary::Bullet(BulletColor(level)));
+                SpriteLibrary::Bullet(PropArt::BulletForLevel(level)));
   }
 }
 
