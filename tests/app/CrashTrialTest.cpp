@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -26,11 +27,11 @@ using Write = std::pair<std::string, SettingValue>;
 // Stamps of the real time at start differ from run to run; everything else repeats for a seed.
 bool IsTimeStamp(const std::string& key) { return key == "Timeee" || key == "PlayDate"; }
 
-// The settings writes of a trace, in the order they were committed; a line cut short by a kill
-// is not one.
-std::vector<Write> CommittedWrites(const fs::path& trace) {
+// The settings writes of a trace, in the order they were committed, and the frame of each; a
+// line cut short by a kill is not one.
+std::vector<Write> CommittedWrites(const fs::path& trace, std::vector<int>* frames = nullptr) {
   static const std::regex kSet(
-      R"re(\{"frame":\d+,"event":"set","key":"([^"\\]*)","type":"(int|float|string)","value":(.*)\})re");
+      R"re(\{"frame":(\d+),"event":"set","key":"([^"\\]*)","type":"(int|float|string)","value":(.*)\})re");
   std::stringstream text;
   text << std::ifstream(trace).rdbuf();
   std::vector<Write> writes;
@@ -41,17 +42,18 @@ std::vector<Write> CommittedWrites(const fs::path& trace) {
     line = all.substr(0, end);
     all.erase(0, end + 1);
     std::smatch m;
-    if (!std::regex_match(line, m, kSet) || IsTimeStamp(m[1])) continue;
-    const std::string value = m[3];
-    if (m[2] == "int") {
-      writes.emplace_back(m[1], std::stoi(value));
-    } else if (m[2] == "float") {
+    if (!std::regex_match(line, m, kSet) || IsTimeStamp(m[2])) continue;
+    const std::string value = m[4];
+    if (m[3] == "int") {
+      writes.emplace_back(m[2], std::stoi(value));
+    } else if (m[3] == "float") {
       float f = 0;
       std::from_chars(value.data(), value.data() + value.size(), f);
-      writes.emplace_back(m[1], f);
+      writes.emplace_back(m[2], f);
     } else {
-      writes.emplace_back(m[1], value.substr(1, value.size() - 2));  // no escapes in our keys
+      writes.emplace_back(m[2], value.substr(1, value.size() - 2));  // no escapes in our keys
     }
+    if (frames) frames->push_back(std::stoi(m[1]));
   }
   return writes;
 }
@@ -78,6 +80,18 @@ std::string IntegrityCheck(const fs::path& file) {
   }
   sqlite3_close(db);
   return result;
+}
+
+// The lengths of the prefixes of writes that, made over start, give stored.
+std::vector<size_t> PrefixesGiving(const Values& stored, const Values& start,
+                                   const std::vector<Write>& writes) {
+  std::vector<size_t> lengths;
+  Values state = start;
+  for (size_t p = 0; p <= writes.size(); ++p) {
+    if (p > 0) state[writes[p - 1].first] = writes[p - 1].second;
+    if (state == stored) lengths.push_back(p);
+  }
+  return lengths;
 }
 
 // How many kills: 30 in the test suite, more when asked for.
@@ -138,12 +152,8 @@ class CrashTrial : public testing::Test {
                 std::equal(traced.begin(), traced.end(), full.begin()))
         << "the runs repeat";
     // The save holds some prefix of the writes, at least as long as the trace's.
-    Values state = start;
-    bool matched = false;
-    for (size_t p = 0; p <= full.size() && !matched; ++p) {
-      if (p > 0) state[full[p - 1].first] = full[p - 1].second;
-      matched = p >= traced.size() && state == stored;
-    }
+    const std::vector<size_t> prefixes = PrefixesGiving(stored, start, full);
+    const bool matched = !prefixes.empty() && prefixes.back() >= traced.size();
     outcome.lost = !matched;
     EXPECT_TRUE(matched) << "the save is behind its trace or holds writes no run made";
     return outcome;
@@ -198,6 +208,89 @@ TEST_F(CrashTrial, KilledRunsLeaveASaveThatOpensAndLosesNoCommittedWrite) {
   }
   std::cout << "crash trial: " << outcomes.size() << " kills, " << opened << " saves opened, "
             << lost << " with writes lost\n";
+}
+
+// The game run under strace, which kills it as it enters its sync number killAt (SQLite syncs
+// with fdatasync; 0: never), and writes the syncs it made to syncLog, one a line. A sanitized game
+// cannot look for leaks while it is traced.
+testing_support::BinaryResult Traced(const std::string& args, int killAt,
+                                     const fs::path& syncLog = "/dev/null") {
+  std::string strace = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -qq -o '" +
+                       syncLog.string() + "' -e trace=fdatasync ";
+  if (killAt > 0) strace += "-e inject=fdatasync:signal=KILL:when=" + std::to_string(killAt);
+  return BinaryRunner::Run(args, strace);
+}
+
+// The game is killed at each sync in turn of a run up to its first results, which level up: every
+// save it leaves holds either none of the results and their rewards or all of them.
+TEST_F(CrashTrial, AKillAtAnySyncOfAGameOverWithALevelUpLeavesAllOfItOrNone) {
+  if (BinaryRunner::Shell("strace -o /dev/null true").status != 0) {
+    GTEST_SKIP() << "strace cannot trace here (scripts/install-deps installs it; the system must "
+                    "allow ptrace)";
+  }
+  auto game = [&](const std::string& name, const std::string& length) {
+    return "--data-dir '" + (root_ / name).string() + "' --headless --autoplay --seed 3 " + length +
+           " --trace '" + (root_ / (name + ".jsonl")).string() + "'";
+  };
+  ASSERT_EQ(BinaryRunner::Run(game("search", "--seconds 120")).status, 0);
+  std::vector<int> frames;
+  const std::vector<Write> searched = CommittedWrites(root_ / "search.jsonl", &frames);
+  // The defaults, written in the first frame, hold a Level too.
+  size_t levelUp = 0;
+  while (levelUp < searched.size() && (searched[levelUp].first != "Level" || frames[levelUp] == 0))
+    ++levelUp;
+  ASSERT_LT(levelUp, searched.size()) << "the run never levelled up";
+  const int resultsFrame = frames[levelUp];
+  const std::string untilResults = "--frames " + std::to_string(resultsFrame + 1);
+
+  const fs::path syncLog = root_ / "syncs.txt";
+  ASSERT_EQ(Traced(game("reference", untilResults), 0, syncLog).status, 0);
+  std::stringstream log;
+  log << std::ifstream(syncLog).rdbuf();
+  const std::string logText = log.str();
+  const int syncs = int(std::count(logText.begin(), logText.end(), '\n'));
+  frames.clear();
+  const std::vector<Write> full = CommittedWrites(root_ / "reference.jsonl", &frames);
+  // The results are the writes of their frame: [first, end) of full.
+  const size_t first = std::find(frames.begin(), frames.end(), resultsFrame) - frames.begin();
+  const size_t end = std::find_if(frames.begin() + first, frames.end(),
+                                  [&](int frame) { return frame != resultsFrame; }) -
+                     frames.begin();
+  ASSERT_LT(first, end) << "the unkilled run has no results";
+
+  std::vector<int> before(syncs + 1), after(syncs + 1);
+  std::vector<std::thread> workers;
+  constexpr int kWorkers = 4;
+  for (int w = 0; w < kWorkers; ++w) {
+    workers.emplace_back([&, w] {
+      for (int n = 1 + w; n <= syncs; n += kWorkers) {
+        SCOPED_TRACE("killed at sync " + std::to_string(n) + " of " + std::to_string(syncs));
+        const std::string name = "kill" + std::to_string(n);
+        EXPECT_NE(Traced(game(name, untilResults), n).status, 0) << "the game outlived the kill";
+        if (!fs::exists(root_ / name / "settings.db")) {
+          before[n] = 1;
+          continue;
+        }
+        // Opening the save first plays back a journal the kill left.
+        const Values stored = Stored(root_ / name);
+        EXPECT_EQ(IntegrityCheck(root_ / name / "settings.db"), "ok");
+        const std::vector<Write> traced = CommittedWrites(root_ / (name + ".jsonl"));
+        const std::vector<size_t> prefixes = PrefixesGiving(stored, {}, full);
+        for (size_t p : prefixes) {
+          if (p < traced.size()) continue;  // the save is behind its trace
+          before[n] = before[n] || p <= first;
+          after[n] = after[n] || p >= end;
+        }
+        EXPECT_TRUE(before[n] || after[n])
+            << "the save holds part of the results, or is no state of the run";
+      }
+    });
+  }
+  for (auto& worker : workers) worker.join();
+  const int afterResults = int(std::count(after.begin(), after.end(), 1));
+  EXPECT_GT(afterResults, 0) << "no kill came after the results";
+  std::cout << "game over trial: " << syncs << " kills, " << afterResults
+            << " saves with the results, the rest without\n";
 }
 
 }  // namespace

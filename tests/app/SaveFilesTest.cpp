@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <thread>
 
 #include "support/BinaryRunner.h"
@@ -107,6 +110,93 @@ TEST_F(SaveFilesTest, BackupIsAWholeSaveAndRestoreKeepsTheReplacedOneAside) {
     EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
   }
   EXPECT_EQ(Game("settings get TotalCoins").out, "int\t3\n");
+}
+
+// The files of a folder with their modes.
+std::map<std::string, fs::perms> Listing(const fs::path& folder) {
+  std::map<std::string, fs::perms> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = entry.status().permissions();
+  }
+  return files;
+}
+
+// Root writes through file modes, so the game runs as nobody then; any other user is bound by
+// them already.
+TEST_F(SaveFilesTest, ARefusedLaunchLeavesNothingBehindAndSideFilesItCannotWriteAreNamedOrMended) {
+  const bool root = ::geteuid() == 0;
+  std::string as;
+  if (root) {
+    as = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    if (BinaryRunner::Shell(as + " test -x '" + VARROWDECK_BINARY + "'").status != 0) {
+      GTEST_SKIP() << "running as root, and setpriv cannot run the game as nobody (not installed, "
+                      "or the build is out of that user's reach): file modes cannot be tried";
+    }
+  }
+  const fs::path home = dir / "home", folder = dir / "save", db = folder / "settings.db";
+  fs::create_directories(home);
+  if (root) {
+    ASSERT_EQ(BinaryRunner::Shell("chown -R 65534:65534 '" + dir.string() + "'").status, 0);
+  }
+  const std::string environment = "XDG_CONFIG_HOME='" + (home / "config").string() +
+                                  "' XDG_CACHE_HOME='" + (home / "cache").string() + "' " + as;
+  auto game = [&](const std::string& args) { return BinaryRunner::Run(save + args, environment); };
+  // An empty side file that none may write; the game's user owns it unless told otherwise.
+  auto sideFile = [&](const char* suffix, bool ours) {
+    const fs::path side = db.string() + suffix;
+    std::ofstream{side};
+    fs::permissions(side, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (root) {
+      BinaryRunner::Shell("chown " + std::string(ours ? "65534:65534 '" : "0:0 '") + side.string() +
+                          "'");
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* blamed;  // the file the refusal names; none when the game mends the damage
+    std::function<void()> mend;
+  };
+  std::vector<Case> cases = {
+      {"read-only save",
+       [&] { fs::permissions(db, fs::perms::owner_write, fs::perm_options::remove); },
+       "settings.db\" is read-only",
+       [&] { fs::permissions(db, fs::perms::owner_write, fs::perm_options::add); }},
+      {"read-only side files an older launch left",
+       [&] {
+         sideFile("-shm", true);
+         sideFile("-wal", true);
+       },
+       nullptr, [] {}},
+  };
+  // Only root can leave a file of another user in the folder.
+  if (root) {
+    cases.push_back({"side file of another user", [&] { sideFile("-shm", false); },
+                     "settings.db-shm\" cannot be written",
+                     [&] { fs::remove(db.string() + "-shm"); }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    ASSERT_EQ(game("settings set TotalCoins int 37").status, 0);
+    c.damage();
+    const auto before = Listing(folder);
+    auto launch = game("--headless --frames 3");
+    if (c.blamed) {
+      EXPECT_EQ(launch.status, 2) << launch.err;
+      EXPECT_NE(launch.err.find(c.blamed), std::string::npos) << launch.err;
+      EXPECT_EQ(std::count(launch.err.begin(), launch.err.end(), '\n'), 1) << launch.err;
+      EXPECT_EQ(Listing(folder), before) << "the refused launch left files behind";
+      c.mend();
+    } else {
+      EXPECT_EQ(launch.status, 0) << launch.err;
+    }
+    auto set = game("settings set TotalCoins int 38");
+    EXPECT_EQ(set.status, 0) << set.err;
+    auto run = game("--headless --frames 3");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(game("settings get TotalCoins").out, "int\t38\n");
+  }
 }
 
 }  // namespace

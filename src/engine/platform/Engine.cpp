@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
+// How often writes the save refused (a lock, a full disk) are tried again while nothing else
+// writes: the red strip goes soon after the cause does.
+constexpr double kSaveRetrySeconds = 1.0;
 }  // namespace
 
 Engine::Engine(EngineServices services)
@@ -96,6 +99,18 @@ void Engine::Frame(double realDt) {
     settings_->Save();
     settings_->Checkpoint();
   }
+  RetryRefusedSave();
+}
+
+void Engine::RetryRefusedSave() {
+  if (settings_->Unsaved().empty()) {
+    sinceSaveTry_ = 0.0;
+    return;
+  }
+  sinceSaveTry_ += Time::unscaledDeltaTime;
+  if (sinceSaveTry_ + 1e-9 < kSaveRetrySeconds) return;
+  sinceSaveTry_ = 0.0;
+  settings_->Save();
 }
 
 }  // namespace engine

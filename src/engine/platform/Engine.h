@@ -97,6 +97,10 @@ class Engine {
   void SetFixedStepCarry(double carry) { accumulator_ = carry; }
 
  private:
+  // Tries pending writes again now and then; a refused save never waits, so this costs a frame
+  // nothing.
+  void RetryRefusedSave();
+
   static inline Engine* current_ = nullptr;
   bool quitRequested_ = false;
 
@@ -127,6 +131,7 @@ class Engine {
   std::vector<Hook> fixedHooks_;
   double accumulator_ = 0.0;
   int fixedStepsLastFrame_ = 0;
+  double sinceSaveTry_ = 0.0;  // unscaled time since pending writes were last tried
 };
 
 }  // namespace engine

@@ -27,8 +27,8 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN "
     "('int','float','string')), value NOT NULL);";
 
-// Long enough to wait out a `settings set` from another process, short enough not to stall play.
-constexpr int kBusyTimeoutMs = 1000;
+// Opening may wait a moment for another program's write; it comes before the first frame.
+constexpr int kOpenBusyTimeoutMs = 1000;
 
 // The file is not a settings database: it is moved aside, never written to.
 class DamagedFile : public SettingsStoreError {
@@ -178,6 +178,7 @@ void SqliteSettingsStore::Open() {
   // Judge an existing file on a read-only connection: closing a read-write one would checkpoint
   // or delete the side files of a file that is about to be moved aside.
   if (fs::exists(path_, error)) {
+    CheckWritable();
     RollBackHotJournal();
     Connect(SQLITE_OPEN_READONLY);
     CheckIntact(db_.get());
@@ -198,6 +199,29 @@ void SqliteSettingsStore::Open() {
   commit_ = Prepare(db_.get(), "COMMIT");
   rollback_ = Prepare(db_.get(), "ROLLBACK");
   LoadCache();
+  // Play must never wait on another program: a write that finds the save locked fails at once
+  // and stays pending, as on a full disk, to be tried again later.
+  sqlite3_busy_timeout(db_.get(), 0);
+}
+
+// Before any connection: SQLite makes its side files with the save's own mode, so opening a
+// read-only save would leave read-only side files that refuse every write once the save is
+// writable again. Such side files, left by older launches, get the save's mode back.
+void SqliteSettingsStore::CheckWritable() {
+  if (::access(path_.c_str(), W_OK) != 0) {
+    throw SettingsStoreError("settings file " + Quoted(path_) + " is read-only");
+  }
+  std::error_code error;
+  const fs::perms mode = fs::status(path_, error).permissions();
+  for (const char* suffix : kSideFiles) {
+    const fs::path side = path_.string() + suffix;
+    if (!fs::exists(side, error) || ::access(side.c_str(), W_OK) == 0) continue;
+    fs::permissions(side, mode, error);
+    if (::access(side.c_str(), W_OK) != 0) {
+      throw SettingsStoreError("cannot use settings file " + Quoted(path_) + ": its side file " +
+                               Quoted(side) + " cannot be written (" + std::strerror(errno) + ")");
+    }
+  }
 }
 
 // A launch killed in its first write leaves a rollback journal that only a read-write connection
@@ -217,7 +241,7 @@ void SqliteSettingsStore::Connect(int flags) {
   int rc = sqlite3_open_v2(path_.c_str(), &db, flags, nullptr);
   db_.reset(db);
   if (rc != SQLITE_OK) ThrowFor(db, rc, path_);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
 }
 
 void SqliteSettingsStore::Close() {

@@ -56,6 +56,7 @@ class SqliteSettingsStore : public SettingsStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   void Open();
+  void CheckWritable();
   void RollBackHotJournal();
   void Connect(int flags);
   void Close();

@@ -324,24 +324,29 @@ engine::Routine PlayUi::Calculations() {
 
 void PlayUi::StoreResults(int earned) {
   engine::SettingsStore& store = engine::Settings();
-  const int total = state->TotalScore;
-  if (store.GetInt(key::HighScore) < total) {
-    store.SetInt(key::HighScore, total);
-    RunRecorder::KeepAsBest();
-    Show(ResultHighScoreText, std::to_string(total));
-    engine::Transform* row =
-        ResultHighScoreText ? ResultHighScoreText->transform().parent() : nullptr;
-    if (auto* effect = row ? row->gameObject().GetComponent<engine::Animator>() : nullptr) {
-      effect->SetBool(kNewHighScore, true);
+  // One commit: a crash keeps either all of a run's results and rewards or none of them.
+  store.Batch([&] {
+    const int total = state->TotalScore;
+    if (store.GetInt(key::HighScore) < total) {
+      store.SetInt(key::HighScore, total);
+      RunRecorder::KeepAsBest();
+      Show(ResultHighScoreText, std::to_string(total));
+      engine::Transform* row =
+          ResultHighScoreText ? ResultHighScoreText->transform().parent() : nullptr;
+      if (auto* effect = row ? row->gameObject().GetComponent<engine::Animator>() : nullptr) {
+        effect->SetBool(kNewHighScore, true);
+      }
     }
-  }
-  const int levelScore = SaturatingAdd(store.GetInt(key::CurrentLevelScore), earned);
-  store.SetInt(key::CurrentLevelScore, levelScore);
-  store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), state->PlayCoins));
-  const int level = StoredLevel();
-  const float barMax = LevelSlider ? LevelSlider->maxValue() : float(LevelBarMax(level));
-  if (barMax <= float(levelScore)) LevelUp(level);
-  if (store.GetString(key::IsBigEnemyDestroyed) == "Yes") store.SetString(key::IsEnemyActive, "No");
+    const int levelScore = SaturatingAdd(store.GetInt(key::CurrentLevelScore), earned);
+    store.SetInt(key::CurrentLevelScore, levelScore);
+    store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), state->PlayCoins));
+    const int level = StoredLevel();
+    const float barMax = LevelSlider ? LevelSlider->maxValue() : float(LevelBarMax(level));
+    if (barMax <= float(levelScore)) LevelUp(level);
+    if (store.GetString(key::IsBigEnemyDestroyed) == "Yes") {
+      store.SetString(key::IsEnemyActive, "No");
+    }
+  });
   SetShown(GameOverHomeBtn, true);
   SetShown(GameOverRestartBtn, true);
   engine::Ads().Show(engine::AdService::kVideo, [](engine::AdResult) {});

@@ -106,21 +106,25 @@ void DailyRewardHandler::BackToMain() {
 void DailyRewardHandler::CollectDailyReward() {
   engine::Log::Debug("New Reward!");
   engine::SettingsStore& store = engine::Settings();
-  store.SetString(key::PlayDate, engine::Clock::Format(LocalNow()));
-  const int day = store.GetInt(key::Day);
-  if (ObjectRef* marker = Marker(day)) {
-    const int coins = kCoins[day - 1];
-    const int total = SaturatingAdd(store.GetInt(key::TotalCoins), coins);
-    store.SetInt(key::TotalCoins, total);
-    if (mui) Show(mui->MainTotalCoins, std::to_string(total));
-    const int next = std::min(day + 1, kDays);
-    store.SetInt(key::Day, next);
-    if (day < kDays) {
-      SetShown(*marker, false);
-      SetShown(*Marker(next), true);
+  // The day claimed and its coins go to the save together: a crash between them would lose the
+  // reward until the next day.
+  store.Batch([&] {
+    store.SetString(key::PlayDate, engine::Clock::Format(LocalNow()));
+    const int day = store.GetInt(key::Day);
+    if (ObjectRef* marker = Marker(day)) {
+      const int coins = kCoins[day - 1];
+      const int total = SaturatingAdd(store.GetInt(key::TotalCoins), coins);
+      store.SetInt(key::TotalCoins, total);
+      if (mui) Show(mui->MainTotalCoins, std::to_string(total));
+      const int next = std::min(day + 1, kDays);
+      store.SetInt(key::Day, next);
+      if (day < kDays) {
+        SetShown(*marker, false);
+        SetShown(*Marker(next), true);
+      }
+      Show(CoinsRewardedText, std::to_string(coins) + " Coins Rewarded");
     }
-    Show(CoinsRewardedText, std::to_string(coins) + " Coins Rewarded");
-  }
+  });
   if (MainTotalCoins) {
     Show(UpgradeTotalCoins, MainTotalCoins->text());
     Show(LuckyDrawTotalCoins, MainTotalCoins->text());

@@ -92,14 +92,16 @@ void MainUi::OnPlayPressed() {
     SetShown(keyBuysWhenPlayUnable, true);
     return;
   }
-  if (const int car = CarForTheRun(); car != 0) {
-    store.SetString("CarNumber" + std::to_string(car) + "Selected", "Yes");
-    store.SetInt(key::CurrentCar, car);
-  }
-  // Takes effect after this frame, so the key is still spent here.
+  // The car chosen and the key spent go to the save together.
+  store.Batch([&] {
+    if (const int car = CarForTheRun(); car != 0) {
+      store.SetString("CarNumber" + std::to_string(car) + "Selected", "Yes");
+      store.SetInt(key::CurrentCar, car);
+    }
+    store.SetInt(key::TotalKeys, keys - 1);
+  });
   engine::LoadScene(scene::Play);
   runRequested_ = true;
-  store.SetInt(key::TotalKeys, keys - 1);
   keysUpdate();
 }
 

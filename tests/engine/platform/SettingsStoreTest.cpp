@@ -15,11 +15,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/ManualClock.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "engine/platform/SettingsStoreError.h"
 #include "engine/platform/SqliteSettingsStore.h"
-#include "support/FullDiskVfs.h"
+#include "support/ShimVfs.h"
 
 namespace engine {
 namespace {
@@ -289,18 +291,23 @@ TEST_F(SqliteSettingsStoreTest, FileHasTheFixedSchemaWalAndTypedValues) {
             "F:float:real I:int:integer S:string:text");
 }
 
-TEST_F(SqliteSettingsStoreTest, EachSetIsCommittedBeforeItReturnsAndBatchAtItsEnd) {
+// A batch is one commit, and so one sync on the main thread, however many writes it holds.
+TEST_F(SqliteSettingsStoreTest, EachSetIsCommittedBeforeItReturnsAndBatchAtItsEndWithOneSync) {
+  testing_support::ShimVfs vfs;
   SqliteSettingsStore store(dir_.Path());
   RawDb raw(File());
   store.SetInt("A", 1);
   EXPECT_EQ(raw.Query("SELECT value FROM settings WHERE key = 'A'"), "1");
 
+  const int syncs = vfs.Syncs();
   store.Batch([&] {
     store.SetInt("A", 2);
-    store.SetInt("B", 3);
+    store.Batch([&] { store.SetInt("B", 3); });
+    for (int i = 0; i < 6; ++i) store.SetInt("C", i);
     EXPECT_EQ(raw.Query("SELECT count(*) FROM settings"), "1");
   });
-  EXPECT_EQ(raw.Query("SELECT group_concat(value, ',') FROM settings"), "2,3");
+  EXPECT_EQ(raw.Query("SELECT group_concat(value, ',') FROM settings"), "2,3,5");
+  EXPECT_EQ(vfs.Syncs() - syncs, 1);
 }
 
 TEST_F(SqliteSettingsStoreTest, ThrowingBatchLeavesFileAndCacheAsBefore) {
@@ -583,7 +590,7 @@ struct SeenWrites {
 };
 
 TEST_F(SqliteSettingsStoreTest, WritesOnAFullDiskStayPendingUntilTheDiskHasRoom) {
-  testing_support::FullDiskVfs disk;
+  testing_support::ShimVfs disk;
   SqliteSettingsStore store(dir_.Path());
   SeenWrites seen;
   seen.Watch(store);
@@ -646,7 +653,7 @@ TEST_F(SqliteSettingsStoreTest, SettingTheStoredValueAgainWritesNothingYetIsHear
 }
 
 TEST_F(SqliteSettingsStoreTest, FullDiskAtOpenSaysTheDiskIsFull) {
-  testing_support::FullDiskVfs disk;
+  testing_support::ShimVfs disk;
   disk.SetFull(true);
   try {
     SqliteSettingsStore store(dir_.Path());
@@ -656,20 +663,54 @@ TEST_F(SqliteSettingsStoreTest, FullDiskAtOpenSaysTheDiskIsFull) {
   }
 }
 
-TEST_F(SqliteSettingsStoreTest, WritesToALockedFileStayPendingAndGoInWithTheNextWrite) {
+// Another program's write lock never makes a write wait (SQLite would sleep in its busy
+// handler): the writes stay pending, as on a full disk, and go in with the next write.
+TEST_F(SqliteSettingsStoreTest, WritesToALockedFileNeverWaitStayPendingAndGoInWithTheNextWrite) {
+  testing_support::ShimVfs vfs;
   SqliteSettingsStore store(dir_.Path());
   store.SetInt("A", 1);
-  {
-    RawDb other(File());
-    other.Exec("BEGIN IMMEDIATE");
-    store.SetInt("A", 2);
-    EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"A"}));
-    EXPECT_NE(store.SaveError().find("locked"), std::string::npos) << store.SaveError();
-    other.Exec("ROLLBACK");
+  int round = 0;
+  for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+    SCOPED_TRACE(lock);
+    const std::string n = std::to_string(++round);
+    {
+      RawDb other(File());
+      other.Exec(lock);
+      const int sleeps = vfs.Sleeps();
+      store.SetInt("A", 10 + round);
+      store.Batch([&] {
+        store.SetString("B", n);
+        store.SetInt("C", round);
+      });
+      EXPECT_FALSE(store.Save());
+      EXPECT_EQ(vfs.Sleeps(), sleeps) << "a write waited for the lock";
+      EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"A", "B", "C"}));
+      EXPECT_NE(store.SaveError().find("locked"), std::string::npos) << store.SaveError();
+      other.Exec("ROLLBACK");
+    }
+    store.SetInt("D", round);
+    EXPECT_TRUE(store.Unsaved().empty());
+    EXPECT_EQ(RawDb(File()).Query("SELECT group_concat(key || value, ' ') FROM (SELECT * FROM "
+                                  "settings ORDER BY key)"),
+              "A1" + n + " B" + n + " C" + n + " D" + n);
   }
-  store.SetInt("B", 3);
+}
+
+// Nothing else needs to write for the save to catch up once the lock is gone.
+TEST_F(SqliteSettingsStoreTest, TheEngineTriesARefusedSaveAgainWithinASecond) {
+  EngineServices services;
+  services.settings = std::make_unique<SqliteSettingsStore>(dir_.Path());
+  services.clock = std::make_unique<ManualClock>(*Clock::Parse("2026/12/23 12:00:00"));
+  Engine engine(std::move(services));
+  SettingsStore& store = engine.savedSettings();
+  RawDb other(File());
+  other.Exec("BEGIN IMMEDIATE");
+  store.SetInt("TotalCoins", 150);
+  other.Exec("ROLLBACK");
+  EXPECT_EQ(store.Unsaved(), (std::vector<std::string>{"TotalCoins"}));
+  for (int frame = 0; frame < 61; ++frame) engine.Frame(1.0 / 60.0);
   EXPECT_TRUE(store.Unsaved().empty());
-  EXPECT_EQ(RawDb(File()).Query("SELECT group_concat(value) FROM settings"), "2,3");
+  EXPECT_EQ(RawDb(File()).Query("SELECT value FROM settings"), "150");
 }
 
 // [SECTION] Data directory

@@ -1,4 +1,4 @@
-#include "support/FullDiskVfs.h"
+#include "support/ShimVfs.h"
 
 #include <sqlite3.h>
 
@@ -10,6 +10,8 @@ namespace testing_support {
 namespace {
 
 std::atomic<bool> full{false};
+std::atomic<int> syncs{0};
+std::atomic<int> sleeps{0};
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs shim;
 sqlite3_io_methods methods;
@@ -31,7 +33,10 @@ int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
   return full ? SQLITE_FULL : Real(f)->xWrite(Inner(f), b, n, o);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->xTruncate(Inner(f), size); }
-int Sync(sqlite3_file* f, int flags) { return Real(f)->xSync(Inner(f), flags); }
+int Sync(sqlite3_file* f, int flags) {
+  ++syncs;
+  return Real(f)->xSync(Inner(f), flags);
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->xFileSize(Inner(f), size); }
 int Lock(sqlite3_file* f, int level) { return Real(f)->xLock(Inner(f), level); }
 int Unlock(sqlite3_file* f, int level) { return Real(f)->xUnlock(Inner(f), level); }
@@ -52,6 +57,11 @@ int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** out) {
 }
 int Unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->xUnfetch(Inner(f), o, p); }
 
+int Sleep(sqlite3_vfs*, int microseconds) {
+  ++sleeps;
+  return real->xSleep(real, microseconds);
+}
+
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   sqlite3_file* inner = reinterpret_cast<File*>(file)->Inner();
   int rc = real->xOpen(real, name, inner, flags, outFlags);
@@ -63,12 +73,15 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 
 }  // namespace
 
-FullDiskVfs::FullDiskVfs() {
+ShimVfs::ShimVfs() {
   real = sqlite3_vfs_find(nullptr);
   shim = *real;
-  shim.zName = "full-disk";
+  shim.zName = "shim";
   shim.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
   shim.xOpen = Open;
+  shim.xSleep = Sleep;
+  syncs = 0;
+  sleeps = 0;
   methods = {.iVersion = 3,
              .xClose = Close,
              .xRead = Read,
@@ -91,12 +104,14 @@ FullDiskVfs::FullDiskVfs() {
   sqlite3_vfs_register(&shim, 1);
 }
 
-FullDiskVfs::~FullDiskVfs() {
+ShimVfs::~ShimVfs() {
   full = false;
   sqlite3_vfs_unregister(&shim);
   sqlite3_vfs_register(real, 1);
 }
 
-void FullDiskVfs::SetFull(bool value) { full = value; }
+void ShimVfs::SetFull(bool value) { full = value; }
+int ShimVfs::Syncs() const { return syncs; }
+int ShimVfs::Sleeps() const { return sleeps; }
 
 }  // namespace testing_support
