@@ -9,18 +9,7 @@ namespace game {
 
 void GameManager::ResetFlags() {
   instance = {};
-  BoostIsOn = false;
-  IsLuckyDrawCoins = false;
-  IsLuckyDrawAd = false;
-  CurrentRoad = 0;
-  AdCoins = 0;
-  NotRewardedFor.clear();
-  RewardedForAd = "No";
-  RewardedForAdMain = "No";
-  RewardedForCoin = "No";
-  WelcomeBack = "Yes";
-  IsGameStart = "True";
-  ShowUpgradePanel = "False";
+  session = {};
 }
 
 GameManager* GameManager::Instance() {

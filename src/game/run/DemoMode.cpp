@@ -9,6 +9,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/FocusSearch.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/run/AutoPilot.h"
@@ -35,6 +36,7 @@ void DemoMode::MenuBuilding() {
   DemoMode* demo = Instance();
   if (!demo || !demo->Playing()) return;
   engine::Engine::Get().EndSettingsLayer();
+  GameManager::session = demo->before_;
   demo->kind_ = Kind::kNone;
   demo->ending_ = false;
   demo->idle_ = demo->unlooked_ = 0.0;
@@ -103,6 +105,7 @@ void DemoMode::Begin(Kind kind) {
   ending_ = false;
   idle_ = unlooked_ = 0.0;
   engine::Engine::Get().BeginSettingsLayer(kLayer);
+  before_ = GameManager::session;
   // What the demo does follows from when it began; only the press that ends it is recorded.
   engine::EventSystem::recordingHeld = true;
   ShowTag(true);
@@ -140,6 +143,7 @@ bool DemoMode::RestoreRunStart() {
   engine.random().Restore(best_->random);
   engine.SetFixedStepCarry(best_->carry);
   engine::Time::timeScale = best_->timeScale;
+  GameManager::session = best_->session;
   return true;
 }
 
