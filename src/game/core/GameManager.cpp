@@ -63,4 +63,19 @@ void GameManager::StopBgMusic() {
   if (auto* player = musicPlayer_.get()) player->Stop();
 }
 
+GameManager::Music GameManager::music() const {
+  const engine::AudioSource* player = musicPlayer_.get();
+  return player ? Music{player->clip, player->isPlaying()} : Music{};
+}
+
+void GameManager::SetMusic(const Music& music) {
+  engine::AudioSource* player = musicPlayer_.get();
+  if (!player) return;
+  const Music now = this->music();
+  if (now.clip == music.clip && now.playing == music.playing) return;
+  player->Stop();
+  player->clip = music.clip;
+  if (music.playing) player->Play();
+}
+
 }  // namespace game

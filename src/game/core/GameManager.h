@@ -42,9 +42,18 @@ class GameManager : public engine::Behaviour {
   std::shared_ptr<const engine::AudioClip> OffroadBgMusic;
   std::shared_ptr<const engine::AudioClip> SnowBgMusic;
 
+  // What the music player holds and whether it plays.
+  struct Music {
+    std::shared_ptr<const engine::AudioClip> clip;
+    bool playing = false;
+  };
+
   void Awake() override;
   void PlayBgMusic();
   void StopBgMusic();
+  Music music() const;
+  // Back to music kept earlier; music that already plays that clip plays on undisturbed.
+  void SetMusic(const Music& music);
   engine::AudioSource* musicPlayer() const { return musicPlayer_.get(); }
 
  private:

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kHolder = "DemoMode";
 constexpr double kMessageSeconds = 3.0;
+constexpr const char* kFocusRing = "FocusRing";
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void DemoMode::MenuBuilding() {
   if (!demo || !demo->Playing()) return;
   engine::Engine::Get().EndSettingsLayer();
   GameManager::session = demo->before_;
+  if (GameManager* manager = GameManager::instance.get()) manager->SetMusic(demo->music_);
   demo->kind_ = Kind::kNone;
   demo->ending_ = false;
   demo->idle_ = demo->unlooked_ = 0.0;
@@ -75,6 +77,7 @@ void DemoMode::Update() {
   if (kind_ == Kind::kAttract && !ending_ && RunOver()) End();
   if (Playing()) {
     idle_ = unlooked_ = 0.0;
+    HideFocusRing();
     return;
   }
   // Whether a panel is over the menu is a search of the whole scene: a few looks a second are
@@ -106,6 +109,7 @@ void DemoMode::Begin(Kind kind) {
   idle_ = unlooked_ = 0.0;
   engine::Engine::Get().BeginSettingsLayer(kLayer);
   before_ = GameManager::session;
+  if (GameManager* manager = GameManager::instance.get()) music_ = manager->music();
   // What the demo does follows from when it began; only the press that ends it is recorded.
   engine::EventSystem::recordingHeld = true;
   ShowTag(true);
@@ -156,6 +160,17 @@ void DemoMode::End() {
   if (!Playing() || ending_) return;
   ending_ = true;
   engine::LoadScene(scene::Main);
+}
+
+// Nobody's keys move the focus while a demo plays: a ring would only show where the panel on top
+// puts it, round the whole results card while they count. Each scene makes its own ring, and the
+// menu's after the demo shows again.
+void DemoMode::HideFocusRing() {
+  if (ring_) return;
+  if (engine::GameObject* ring = engine::Find(kFocusRing)) {
+    ring->SetActive(false);
+    ring_ = ring;
+  }
 }
 
 void DemoMode::Say(const std::string& message) {

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
@@ -48,6 +51,7 @@ class DemoModeTest : public testing_support::GameFixture {
   }
   ~DemoModeTest() override {
     DemoMode::enabled = false;
+    engine::EventSystem::recordingHeld = false;  // a test that stops in a demo leaves it held
     game::AutoPilot::enabled = false;
     BestRun::folder.clear();
     fs::remove_all(folder_);
@@ -240,8 +244,12 @@ TEST_F(DemoModeTest, TheBestRunKeepsItsSessionAndAFileKeptWithoutOneStillPlays) 
   game::GameManager::RewardedForCoin = "Yes";
   ASSERT_TRUE(Events().Click(game::menu::WatchBest));
   Step();
-  EXPECT_EQ(Scene(), game::scene::Play);
+  ASSERT_EQ(Scene(), game::scene::Play);
   EXPECT_EQ(game::GameManager::RewardedForCoin, "No");
+  Tap("Escape");
+  Step();
+  EXPECT_EQ(Scene(), game::scene::Main);
+  EXPECT_EQ(game::GameManager::RewardedForCoin, "Yes");
 }
 
 struct Stale {
@@ -316,8 +324,29 @@ class DemoLeavesTheSession : public DemoModeTest,
   struct Played {
     int high = -1;  // the high score its results reached
     bool levelledUp = false;
-    bool continued = false;  // a continue paid with coins
+    bool continued = false;         // a continue paid with coins
+    std::set<std::string> covered;  // what the DEMO tag lay over
+    int ringFrames = 0;             // frames that drew a focus ring
   };
+  // The shown texts and the controls keys reach under the DEMO tag.
+  void LookUnderTheTag(std::set<std::string>& covered) {
+    engine::GameObject* tag = engine::Find("DemoTag");
+    if (!tag) return;
+    const SDL_FRect at = tag->GetComponent<engine::RectTransform>()->Rect();
+    for (const auto& object : world().objects()) {
+      if (!object->activeInHierarchy() || object.get() == tag ||
+          object->transform().parent() == &tag->transform()) {
+        continue;
+      }
+      auto* text = object->GetComponent<engine::Text>();
+      auto* control = object->GetComponent<engine::Selectable>();
+      // A shade over the screen is neither: it is only there to catch clicks.
+      const bool seen = (text && !text->text().empty()) || (control && control->focusable);
+      auto* rect = object->GetComponent<engine::RectTransform>();
+      const SDL_FRect r = rect ? rect->Rect() : SDL_FRect{};
+      if (seen && rect && SDL_HasIntersectionF(&at, &r)) covered.insert(object->name);
+    }
+  }
   // Plays on from the run's scene until the demo is back on the menu; the attract demo's car is
   // wrecked a while after each start, as traffic would.
   Played PlayOutDemo(bool wreck) {
@@ -333,6 +362,9 @@ class DemoLeavesTheSession : public DemoModeTest,
       driven = Shown("PlayPanel") ? driven + 1 : 0;
       auto* ui = engine::FindObjectOfType<game::PlayUi>();
       if (wreck && driven == 120) ui->state->UpdateHealth(ui->state->Health);
+      // The results count for half a second: looked at each frame while they are up.
+      if (guard % 20 == 0 || Shown("GameOverPanel")) LookUnderTheTag(played.covered);
+      played.ringFrames += Shown("FocusRing") && Events().VisibleFocus() != nullptr;
       played.continued =
           played.continued || (paid == "No" && game::GameManager::RewardedForCoin == "Yes");
       paid = game::GameManager::RewardedForCoin;
@@ -374,7 +406,14 @@ TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
   earlier.did(game::GameManager::session);
   const game::SessionState before = game::GameManager::session;
   const auto saved = Saved();
+  const bool music = game::GameManager::instance->musicPlayer()->isPlaying();
 
+  // A player on keys: the menu's focus ring shows.
+  Tap("Up");
+  for (int tries = 0;
+       tries < 6 && Shown(game::menu::WatchBest) && Focused() != game::menu::WatchBest; ++tries)
+    Tap("Up");
+  ASSERT_NE(Events().VisibleFocus(), nullptr);
   Played played;
   if (demo == Demo::kAttract) {
     StepSeconds(DemoMode::kIdleSeconds);
@@ -382,19 +421,22 @@ TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
     ASSERT_EQ(Scene(), game::scene::Play) << "the demo drives a run";
     played = PlayOutDemo(true);
   } else {
-    ASSERT_TRUE(Events().Click(game::menu::WatchBest));
-    Step();
+    Tap("Return");
     ASSERT_EQ(Scene(), game::scene::Play);
     played = PlayOutDemo(false);
   }
   ASSERT_EQ(Scene(), game::scene::Main) << "the demo is over";
   EXPECT_TRUE(played.levelledUp);
+  EXPECT_EQ(played.covered, std::set<std::string>{}) << "the DEMO tag hides them";
+  EXPECT_EQ(played.ringFrames, 0) << "the demo is not the player's keys";
   // The best run took its continue whatever the session did since.
   EXPECT_EQ(played.continued, demo == Demo::kWatchBest || before.RewardedForCoin == "No");
   StepSeconds(1.0);
   EXPECT_FALSE(Shown("DemoTag"));
   EXPECT_FALSE(Shown("UpgradePopUpPanel")) << "the demo's level-up was not the player's";
   EXPECT_EQ(game::GameManager::session, before);
+  EXPECT_EQ(game::GameManager::instance->musicPlayer()->isPlaying(), music)
+      << "the demo's run played its music";
   // The menu's key countdown starts again at every load of the menu.
   EXPECT_EQ(ChangedSince(saved), "Timeee=" + store().GetString(game::key::Timeee) + " ");
   if (demo == Demo::kWatchBest) {
