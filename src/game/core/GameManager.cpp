@@ -9,18 +9,7 @@ namespace game {
 
 void GameManager::ResetFlags() {
   instance = {};
-  BoostIsOn = false;
-  IsLuckyDrawCoins = false;
-  IsLuckyDrawAd = false;
-  CurrentRoad = 0;
-  AdCoins = 0;
-  NotRewardedFor.clear();
-  RewardedForAd = "No";
-  RewardedForAdMain = "No";
-  RewardedForCoin = "No";
-  WelcomeBack = "Yes";
-  IsGameStart = "True";
-  ShowUpgradePanel = "False";
+  session = {};
 }
 
 GameManager* GameManager::Instance() {
@@ -72,6 +61,21 @@ void GameManager::PlayBgMusic() {
 
 void GameManager::StopBgMusic() {
   if (auto* player = musicPlayer_.get()) player->Stop();
+}
+
+GameManager::Music GameManager::music() const {
+  const engine::AudioSource* player = musicPlayer_.get();
+  return player ? Music{player->clip, player->isPlaying()} : Music{};
+}
+
+void GameManager::SetMusic(const Music& music) {
+  engine::AudioSource* player = musicPlayer_.get();
+  if (!player) return;
+  const Music now = this->music();
+  if (now.clip == music.clip && now.playing == music.playing) return;
+  player->Stop();
+  player->clip = music.clip;
+  if (music.playing) player->Play();
 }
 
 }  // namespace game

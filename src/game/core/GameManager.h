@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/SessionState.h"
 
 namespace game {
 
@@ -14,20 +15,22 @@ namespace game {
 // and holds the flags through which the menu and a run leave each other notes.
 class GameManager : public engine::Behaviour {
  public:
-  // Global flags, with their values at app start (see ResetFlags).
   static inline engine::Ref<GameManager> instance;
-  static inline bool BoostIsOn = false;
-  static inline bool IsLuckyDrawCoins = false;
-  static inline bool IsLuckyDrawAd = false;
-  static inline int CurrentRoad = 0;
-  static inline int AdCoins = 0;
-  static inline std::string NotRewardedFor;
-  static inline std::string RewardedForAd = "No";
-  static inline std::string RewardedForAdMain = "No";
-  static inline std::string RewardedForCoin = "No";
-  static inline std::string WelcomeBack = "Yes";
-  static inline std::string IsGameStart = "True";
-  static inline std::string ShowUpgradePanel = "False";
+  // The global flags are the fields of the player's session, which a demo sets aside while it
+  // plays; each name stands for its field.
+  static inline SessionState session;
+  static inline constinit bool& BoostIsOn = session.BoostIsOn;
+  static inline constinit bool& IsLuckyDrawCoins = session.IsLuckyDrawCoins;
+  static inline constinit bool& IsLuckyDrawAd = session.IsLuckyDrawAd;
+  static inline constinit int& CurrentRoad = session.CurrentRoad;
+  static inline constinit int& AdCoins = session.AdCoins;
+  static inline constinit std::string& NotRewardedFor = session.NotRewardedFor;
+  static inline constinit std::string& RewardedForAd = session.RewardedForAd;
+  static inline constinit std::string& RewardedForAdMain = session.RewardedForAdMain;
+  static inline constinit std::string& RewardedForCoin = session.RewardedForCoin;
+  static inline constinit std::string& WelcomeBack = session.WelcomeBack;
+  static inline constinit std::string& IsGameStart = session.IsGameStart;
+  static inline constinit std::string& ShowUpgradePanel = session.ShowUpgradePanel;
 
   // Back to the start values, as a fresh launch has them.
   static void ResetFlags();
@@ -39,9 +42,18 @@ class GameManager : public engine::Behaviour {
   std::shared_ptr<const engine::AudioClip> OffroadBgMusic;
   std::shared_ptr<const engine::AudioClip> SnowBgMusic;
 
+  // What the music player holds and whether it plays.
+  struct Music {
+    std::shared_ptr<const engine::AudioClip> clip;
+    bool playing = false;
+  };
+
   void Awake() override;
   void PlayBgMusic();
   void StopBgMusic();
+  Music music() const;
+  // Back to music kept earlier; music that already plays that clip plays on undisturbed.
+  void SetMusic(const Music& music);
   engine::AudioSource* musicPlayer() const { return musicPlayer_.get(); }
 
  private:

@@ -1,5 +1,6 @@
 #include "game/run/BestRun.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -92,6 +93,9 @@ std::string BestRun::Text() const {
     text += "store " + key + " " + engine::SettingTypeName(value) + " " +
             Escape(engine::SettingValueText(value)) + "\n";
   }
+  for (const auto& [name, value] : session.Named()) {
+    text += "session " + name + " " + Escape(value) + "\n";
+  }
   text += "frames " + std::to_string(frameTimes.size());
   for (double seconds : frameTimes) text += " " + Exact(seconds);
   text += "\nevents\n";
@@ -125,6 +129,11 @@ bool BestRun::ReadHeader(std::istream& in) {
       timeScale = value.value_or(1.0f);
     } else if (field == "store") {
       read = ReadStored(rest, store);
+    } else if (field == "session") {
+      // "session NAME VALUE"; an empty string may have lost its space.
+      const size_t nameEnd = std::min(rest.find(' '), rest.size());
+      const std::string value = nameEnd < rest.size() ? rest.substr(nameEnd + 1) : "";
+      read = session.Set(rest.substr(0, nameEnd), Unescape(value));
     } else if (field == "frames") {
       read = haveFrames = ReadFrameTimes(words, frameTimes);
     }

@@ -8,12 +8,14 @@
 
 #include "engine/platform/ReplayScript.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/core/SessionState.h"
 
 namespace game {
 
 // The run that set the high score, kept to be watched again: what the game was as the run's
-// scene began (the random generator, the step carry, the time scale, the saved game) and what
-// the player did in each frame, with each frame's length, so that it plays out the same.
+// scene began (the random generator, the step carry, the time scale, the saved game, the notes
+// the session keeps between scenes) and what the player did in each frame, with each frame's
+// length, so that it plays out the same.
 struct BestRun {
   static constexpr const char* kFileName = "best-run.replay";
   // The data folder; nothing is kept while it is empty.
@@ -24,6 +26,8 @@ struct BestRun {
   double carry = 0.0;
   float timeScale = 1.0f;
   std::map<std::string, engine::SettingValue> store;
+  // A file kept before the session was written down reads as a fresh launch's.
+  SessionState session;
   std::vector<double> frameTimes;
   // Replay lines, frames counted from the run's first.
   std::vector<std::string> events;

@@ -9,6 +9,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/FocusSearch.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/run/AutoPilot.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kHolder = "DemoMode";
 constexpr double kMessageSeconds = 3.0;
+constexpr const char* kFocusRing = "FocusRing";
 
 }  // namespace
 
@@ -35,6 +37,8 @@ void DemoMode::MenuBuilding() {
   DemoMode* demo = Instance();
   if (!demo || !demo->Playing()) return;
   engine::Engine::Get().EndSettingsLayer();
+  GameManager::session = demo->before_;
+  if (GameManager* manager = GameManager::instance.get()) manager->SetMusic(demo->music_);
   demo->kind_ = Kind::kNone;
   demo->ending_ = false;
   demo->idle_ = demo->unlooked_ = 0.0;
@@ -73,6 +77,7 @@ void DemoMode::Update() {
   if (kind_ == Kind::kAttract && !ending_ && RunOver()) End();
   if (Playing()) {
     idle_ = unlooked_ = 0.0;
+    HideFocusRing();
     return;
   }
   // Whether a panel is over the menu is a search of the whole scene: a few looks a second are
@@ -103,6 +108,8 @@ void DemoMode::Begin(Kind kind) {
   ending_ = false;
   idle_ = unlooked_ = 0.0;
   engine::Engine::Get().BeginSettingsLayer(kLayer);
+  before_ = GameManager::session;
+  if (GameManager* manager = GameManager::instance.get()) music_ = manager->music();
   // What the demo does follows from when it began; only the press that ends it is recorded.
   engine::EventSystem::recordingHeld = true;
   ShowTag(true);
@@ -140,6 +147,7 @@ bool DemoMode::RestoreRunStart() {
   engine.random().Restore(best_->random);
   engine.SetFixedStepCarry(best_->carry);
   engine::Time::timeScale = best_->timeScale;
+  GameManager::session = best_->session;
   return true;
 }
 
@@ -152,6 +160,17 @@ void DemoMode::End() {
   if (!Playing() || ending_) return;
   ending_ = true;
   engine::LoadScene(scene::Main);
+}
+
+// Nobody's keys move the focus while a demo plays: a ring would only show where the panel on top
+// puts it, round the whole results card while they count. Each scene makes its own ring, and the
+// menu's after the demo shows again.
+void DemoMode::HideFocusRing() {
+  if (ring_) return;
+  if (engine::GameObject* ring = engine::Find(kFocusRing)) {
+    ring->SetActive(false);
+    ring_ = ring;
+  }
 }
 
 void DemoMode::Say(const std::string& message) {

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/ReplayScript.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/SessionState.h"
 #include "game/run/BestRun.h"
 
 namespace engine {
@@ -18,7 +20,8 @@ namespace game {
 
 // Runs nobody plays: the menu left alone for a while plays one by itself (the attract demo),
 // and WATCH BEST plays the best run again. A demo keeps nothing: the store is a throw-away layer
-// while it lasts. Any key, click or pad button ends it, and does nothing else.
+// while it lasts, and the session's notes between scenes and the music are put back as they
+// were when it began. Any key, click or pad button ends it, and does nothing else.
 class DemoMode : public engine::Behaviour {
  public:
   static constexpr double kIdleSeconds = 30.0;
@@ -39,15 +42,17 @@ class DemoMode : public engine::Behaviour {
   // Made with the first menu, kept across scenes.
   static DemoMode* Ensure(engine::World& world);
   static DemoMode* Instance();
-  // The menu is being built: a demo that was playing is over and the saved store is back.
+  // The menu is being built: a demo that was playing is over, and the saved store, the session
+  // and the music are back.
   static void MenuBuilding();
   bool Playing() const { return kind_ != Kind::kNone; }
   bool Watching() const { return kind_ == Kind::kBest; }
 
   // WATCH BEST on the menu.
   void WatchBest();
-  // The best run's scene is starting to be built: the game as the run found it. False when the
-  // run was played already (its input led to another run): that one is not the best run.
+  // The best run's scene is starting to be built: the game and the session as the run found
+  // them. False when the run was played already (its input led to another run): that one is not
+  // the best run.
   bool RestoreRunStart();
   // The best run, handed to what plays it back once its scene is built; nothing after that.
   std::optional<BestRun> TakeBest(engine::ReplayScript& input);
@@ -67,6 +72,7 @@ class DemoMode : public engine::Behaviour {
   bool Gate(bool press);
   void Say(const std::string& message);
   void ShowTag(bool shown);
+  void HideFocusRing();
   void MakeCanvas();
 
   Kind kind_ = Kind::kNone;
@@ -74,10 +80,13 @@ class DemoMode : public engine::Behaviour {
   double idle_ = 0.0;
   double unlooked_ = 0.0;  // time since the menu was last looked at
   double messageLeft_ = 0.0;
+  SessionState before_;       // the player's session, while a demo plays
+  GameManager::Music music_;  // the player's music, likewise
   std::optional<BestRun> best_;
   engine::ReplayScript bestInput_;
   engine::Ref<engine::GameObject> tag_;
   engine::Ref<engine::Text> message_;
+  engine::Ref<engine::GameObject> ring_;  // the scene's focus ring, once hidden
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Api.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/GameManager.h"
 #include "game/run/DemoMode.h"
 #include "game/run/RunPlayback.h"
 
@@ -21,6 +22,7 @@ void RunRecorder::SceneStarting() {
   starting_.carry = engine.fixedStepCarry();
   starting_.timeScale = engine::Time::timeScale;
   starting_.store = engine.settings().All();
+  starting_.session = GameManager::session;
 }
 
 void RunRecorder::SceneBuilt(engine::World& world) {

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
@@ -20,6 +24,12 @@
 #include "game/scenes/EffectTemplates.h"
 #include "game/state/RunState.h"
 #include "support/GameFixture.h"
+
+namespace game {
+void PrintTo(const SessionState& state, std::ostream* out) {
+  for (const auto& [name, value] : state.Named()) *out << name << '=' << value << ' ';
+}
+}  // namespace game
 
 namespace {
 
@@ -41,6 +51,7 @@ class DemoModeTest : public testing_support::GameFixture {
   }
   ~DemoModeTest() override {
     DemoMode::enabled = false;
+    engine::EventSystem::recordingHeld = false;  // a test that stops in a demo leaves it held
     game::AutoPilot::enabled = false;
     BestRun::folder.clear();
     fs::remove_all(folder_);
@@ -55,7 +66,8 @@ class DemoModeTest : public testing_support::GameFixture {
     StepSeconds(2.5);  // what opens at a menu load has opened
     for (int guard = 0; guard < 10; ++guard) {
       bool closed = false;
-      for (const char* button : {game::menu::CloseAd, game::menu::LetsGo}) {
+      for (const char* button :
+           {game::menu::CloseAd, game::menu::LetsGo, game::menu::DoneUpgradePopUpPanel}) {
         closed = Events().Click(button) || closed;
       }
       Step();
@@ -66,6 +78,21 @@ class DemoModeTest : public testing_support::GameFixture {
   const std::string& Scene() { return engine().scenes().activeScene(); }
   bool Shown(const std::string& name) { return engine::Find(name) != nullptr; }
   std::map<std::string, engine::SettingValue> Saved() { return engine().savedSettings().All(); }
+  // The stored keys whose values differ from those kept, "" when none does.
+  std::string ChangedSince(const std::map<std::string, engine::SettingValue>& kept) {
+    std::string changed;
+    const auto now = Saved();
+    for (const auto& [key, value] : now) {
+      auto old = kept.find(key);
+      if (old == kept.end() || old->second != value) {
+        changed += key + "=" + engine::SettingValueText(value) + " ";
+      }
+    }
+    for (const auto& entry : kept) {
+      if (!now.count(entry.first)) changed += entry.first + " gone ";
+    }
+    return changed;
+  }
   // Where everything on the road is and what the run has counted: equal only if the run went
   // the same way.
   std::string RunSnapshot() {
@@ -191,6 +218,40 @@ TEST_F(DemoModeTest, AResultWithANewHighScoreWritesTheFile) {
   EXPECT_TRUE(BestRun::Exists());
 }
 
+TEST_F(DemoModeTest, TheBestRunKeepsItsSessionAndAFileKeptWithoutOneStillPlays) {
+  BestRun run;
+  run.random = random().State();
+  run.session.RewardedForCoin = "Yes";
+  run.session.NotRewardedFor = "odd \\ text\nover lines ";
+  run.session.AdCoins = -7;
+  run.session.IsLuckyDrawAd = true;
+  ASSERT_TRUE(run.Save());
+  engine::ReplayScript input;
+  std::string why;
+  auto kept = BestRun::Load(input, why);
+  ASSERT_TRUE(kept) << why;
+  EXPECT_EQ(kept->session, run.session);
+
+  // A file from before the session was kept: the run starts as from a fresh launch.
+  std::stringstream text;
+  text << std::ifstream(BestRun::Path()).rdbuf();
+  std::string older;
+  for (std::string line; std::getline(text, line);) {
+    if (line.rfind("session ", 0) != 0) older += line + "\n";
+  }
+  WriteBestRun(older);
+  OpenMenu();
+  game::GameManager::RewardedForCoin = "Yes";
+  ASSERT_TRUE(Events().Click(game::menu::WatchBest));
+  Step();
+  ASSERT_EQ(Scene(), game::scene::Play);
+  EXPECT_EQ(game::GameManager::RewardedForCoin, "No");
+  Tap("Escape");
+  Step();
+  EXPECT_EQ(Scene(), game::scene::Main);
+  EXPECT_EQ(game::GameManager::RewardedForCoin, "Yes");
+}
+
 struct Stale {
   const char* what;
   std::string (*edit)(std::string);
@@ -225,14 +286,192 @@ std::string OtherVersion(std::string file) {
 std::string CutShort(std::string file) { return file.substr(0, file.size() / 2); }
 std::string BadEvent(std::string file) { return file + "12 jump Somewhere\n"; }
 std::string NotOne(std::string) { return "\x01\x02 nothing"; }
+std::string BadFlag(std::string file) {
+  return file.replace(file.find("session BoostIsOn false"), 23, "session BoostIsOn maybe");
+}
+std::string NoSuchFlag(std::string file) {
+  return file.replace(file.find("session "), 8, "session AdRequestedFor Coins\nsession ");
+}
 
-INSTANTIATE_TEST_SUITE_P(Files, StaleBestRun,
-                         testing::Values(Stale{"OtherVersion", OtherVersion, "another version"},
-                                         Stale{"CutShort", CutShort, "damaged"},
-                                         Stale{"BadEvent", BadEvent, "damaged"},
-                                         Stale{"NotOne", NotOne, "damaged"}),
-                         [](const testing::TestParamInfo<Stale>& param) {
-                           return std::string(param.param.what);
+INSTANTIATE_TEST_SUITE_P(
+    Files, StaleBestRun,
+    testing::Values(Stale{"OtherVersion", OtherVersion, "another version"},
+                    Stale{"CutShort", CutShort, "damaged"}, Stale{"BadEvent", BadEvent, "damaged"},
+                    Stale{"NotOne", NotOne, "damaged"}, Stale{"BadFlag", BadFlag, "damaged"},
+                    Stale{"NoSuchFlag", NoSuchFlag, "damaged"}),
+    [](const testing::TestParamInfo<Stale>& param) { return std::string(param.param.what); });
+
+// A run that ends soon, whose results fill the level bar, with a continue to pay for.
+void ShortRunThatLevelsUp(engine::SettingsStore& store) {
+  store.SetInt(game::key::PlayerMaxArmor, 1);
+  store.SetInt(game::key::TotalCoins, 500);
+  store.SetInt(game::key::Level, 1);
+  store.SetInt(game::key::CurrentLevelScore, game::PlayUi::LevelBarMax(1) - 1);
+}
+
+// What the player did earlier in the session, before the demo.
+struct Earlier {
+  const char* what;
+  void (*did)(game::SessionState&);
+};
+
+enum class Demo { kAttract, kWatchBest };
+
+class DemoLeavesTheSession : public DemoModeTest,
+                             public testing::WithParamInterface<std::tuple<Demo, Earlier>> {
+ protected:
+  // What a demo did in its throw-away layer.
+  struct Played {
+    int high = -1;  // the high score its results reached
+    bool levelledUp = false;
+    bool continued = false;         // a continue paid with coins
+    std::set<std::string> covered;  // what the DEMO tag lay over
+    int ringFrames = 0;             // frames that drew a focus ring
+  };
+  // The shown texts and the controls keys reach under the DEMO tag.
+  void LookUnderTheTag(std::set<std::string>& covered) {
+    engine::GameObject* tag = engine::Find("DemoTag");
+    if (!tag) return;
+    const SDL_FRect at = tag->GetComponent<engine::RectTransform>()->Rect();
+    for (const auto& object : world().objects()) {
+      if (!object->activeInHierarchy() || object.get() == tag ||
+          object->transform().parent() == &tag->transform()) {
+        continue;
+      }
+      auto* text = object->GetComponent<engine::Text>();
+      auto* control = object->GetComponent<engine::Selectable>();
+      // A shade over the screen is neither: it is only there to catch clicks.
+      const bool seen = (text && !text->text().empty()) || (control && control->focusable);
+      auto* rect = object->GetComponent<engine::RectTransform>();
+      const SDL_FRect r = rect ? rect->Rect() : SDL_FRect{};
+      if (seen && rect && SDL_HasIntersectionF(&at, &r)) covered.insert(object->name);
+    }
+  }
+  // Plays on from the run's scene until the demo is back on the menu; the attract demo's car is
+  // wrecked a while after each start, as traffic would.
+  Played PlayOutDemo(bool wreck) {
+    Played played;
+    engine::Subscription results = engine().AddLayerWriteObserver(
+        [&](const std::string&, const std::string& key, const engine::SettingValue& value) {
+          if (key == game::key::HighScore) played.high = std::get<int>(value);
+          played.levelledUp = played.levelledUp || key == game::key::Level;
+        });
+    std::string paid = game::GameManager::RewardedForCoin;
+    int driven = 0;
+    for (int guard = 0; guard < 60 * 180 && Scene() == game::scene::Play; ++guard) {
+      driven = Shown("PlayPanel") ? driven + 1 : 0;
+      auto* ui = engine::FindObjectOfType<game::PlayUi>();
+      if (wreck && driven == 120) ui->state->UpdateHealth(ui->state->Health);
+      // The results count for half a second: looked at each frame while they are up.
+      if (guard % 20 == 0 || Shown("GameOverPanel")) LookUnderTheTag(played.covered);
+      played.ringFrames += Shown("FocusRing") && Events().VisibleFocus() != nullptr;
+      played.continued =
+          played.continued || (paid == "No" && game::GameManager::RewardedForCoin == "Yes");
+      paid = game::GameManager::RewardedForCoin;
+      Step();
+    }
+    return played;
+  }
+};
+
+TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
+  const auto [demo, earlier] = GetParam();
+  store().SetInt(game::key::TotalKeys, 5);
+  ShortRunThatLevelsUp(store());
+  OpenMenu();
+  if (demo == Demo::kWatchBest) {
+    // The best run: wrecked by traffic, one continue paid with coins, a level-up at the end.
+    ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+    Step();
+    bool continued = false;
+    // The click comes in at the start of a frame, as the app takes input.
+    engine().SetInputHook([&] {
+      if (!continued && Shown(game::play::GameOverCoinBtn)) {
+        continued = Events().Click(game::play::GameOverCoinBtn);
+      }
+      Events().Tick(engine::Time::unscaledDeltaTime);
+    });
+    for (int guard = 0; guard < 60 * 120 && !Shown(game::play::Home); ++guard) Step();
+    engine().SetInputHook([] { Events().Tick(engine::Time::unscaledDeltaTime); });
+    ASSERT_TRUE(continued);
+    ASSERT_TRUE(Shown(game::play::Home));
+    ASSERT_TRUE(BestRun::Exists());
+    ASSERT_TRUE(Events().Click(game::play::Home));
+    Step();
+    ShortRunThatLevelsUp(store());
+    OpenMenu();
+    // The run's own continue belongs to the cases that say so.
+    game::GameManager::RewardedForCoin = "No";
+  }
+  earlier.did(game::GameManager::session);
+  const game::SessionState before = game::GameManager::session;
+  const auto saved = Saved();
+  const bool music = game::GameManager::instance->musicPlayer()->isPlaying();
+
+  // A player on keys: the menu's focus ring shows.
+  Tap("Up");
+  for (int tries = 0;
+       tries < 6 && Shown(game::menu::WatchBest) && Focused() != game::menu::WatchBest; ++tries)
+    Tap("Up");
+  ASSERT_NE(Events().VisibleFocus(), nullptr);
+  Played played;
+  if (demo == Demo::kAttract) {
+    StepSeconds(DemoMode::kIdleSeconds);
+    for (int guard = 0; guard < 300 && Scene() != game::scene::Play; ++guard) Step();
+    ASSERT_EQ(Scene(), game::scene::Play) << "the demo drives a run";
+    played = PlayOutDemo(true);
+  } else {
+    Tap("Return");
+    ASSERT_EQ(Scene(), game::scene::Play);
+    played = PlayOutDemo(false);
+  }
+  ASSERT_EQ(Scene(), game::scene::Main) << "the demo is over";
+  EXPECT_TRUE(played.levelledUp);
+  EXPECT_EQ(played.covered, std::set<std::string>{}) << "the DEMO tag hides them";
+  EXPECT_EQ(played.ringFrames, 0) << "the demo is not the player's keys";
+  // The best run took its continue whatever the session did since.
+  EXPECT_EQ(played.continued, demo == Demo::kWatchBest || before.RewardedForCoin == "No");
+  StepSeconds(1.0);
+  EXPECT_FALSE(Shown("DemoTag"));
+  EXPECT_FALSE(Shown("UpgradePopUpPanel")) << "the demo's level-up was not the player's";
+  EXPECT_EQ(game::GameManager::session, before);
+  EXPECT_EQ(game::GameManager::instance->musicPlayer()->isPlaying(), music)
+      << "the demo's run played its music";
+  // The menu's key countdown starts again at every load of the menu.
+  EXPECT_EQ(ChangedSince(saved), "Timeee=" + store().GetString(game::key::Timeee) + " ");
+  if (demo == Demo::kWatchBest) {
+    EXPECT_EQ(played.high, store().GetInt(game::key::HighScore));
+  }
+}
+
+const Earlier kEarlier[] = {
+    {"Nothing", [](game::SessionState&) {}},
+    {"ContinueByCoins", [](game::SessionState& s) { s.RewardedForCoin = "Yes"; }},
+    {"ContinueByVideo",
+     [](game::SessionState& s) {
+       s.RewardedForAd = "Yes";
+       s.NotRewardedFor = "Coins";
+     }},
+    {"LuckyDraws",
+     [](game::SessionState& s) {
+       s.IsLuckyDrawCoins = true;
+       s.IsLuckyDrawAd = true;
+     }},
+    {"CoinVideo",
+     [](game::SessionState& s) {
+       s.RewardedForAdMain = "Yes";
+       s.AdCoins = 300;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Demos, DemoLeavesTheSession,
+                         testing::Combine(testing::Values(Demo::kAttract, Demo::kWatchBest),
+                                          testing::ValuesIn(kEarlier)),
+                         [](const testing::TestParamInfo<std::tuple<Demo, Earlier>>& param) {
+                           return std::string(std::get<0>(param.param) == Demo::kAttract
+                                                  ? "Attract"
+                                                  : "WatchBest") +
+                                  "After" + std::get<1>(param.param).what;
                          });
 
 }  // namespace
