@@ -58,7 +58,7 @@ TEST_F(AutoplayTest, FromTheMenuItPlaysWhileKeysLastAndAgainWhenTheTimerBringsOn
   // Far from the next level, so no level-up refills the keys.
   std::string save = Save("menu", {"TotalKeys int 2", "Level int 5"});
   fs::path trace = dir / "menu.jsonl";
-  auto played = BinaryRunner::Run(save + "--headless --seed 4 --seconds 200 --autoplay --trace '" +
+  auto played = BinaryRunner::Run(save + "--headless --seed 4 --seconds 260 --autoplay --trace '" +
                                   trace.string() + "'");
   ASSERT_EQ(played.status, 0) << played.err;
   std::stringstream events;

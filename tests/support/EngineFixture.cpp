@@ -10,7 +10,11 @@ using namespace std::chrono;
 
 EngineFixture::EngineFixture() : EngineFixture(nullptr) {}
 
-EngineFixture::EngineFixture(std::unique_ptr<engine::AudioBackend> audio) {
+EngineFixture::EngineFixture(std::unique_ptr<engine::AudioBackend> audio)
+    : EngineFixture(std::move(audio), nullptr) {}
+
+EngineFixture::EngineFixture(std::unique_ptr<engine::AudioBackend> audio,
+                             std::unique_ptr<engine::AdService> ads) {
   engine::EngineServices services;
   services.audio = std::move(audio);
   services.settings = std::make_unique<engine::MemorySettingsStore>();
@@ -20,8 +24,11 @@ EngineFixture::EngineFixture(std::unique_ptr<engine::AudioBackend> audio) {
   clock_ = clock.get();
   services.clock = std::move(clock);
   services.seed = 1;
-  auto ads = std::make_unique<FakeAdService>();
-  ads_ = ads.get();
+  if (!ads) {
+    auto fake = std::make_unique<FakeAdService>();
+    ads_ = fake.get();
+    ads = std::move(fake);
+  }
   services.ads = std::move(ads);
   engine_ = std::make_unique<engine::Engine>(std::move(services));
   engine::EventSystem::ForgetDevice();

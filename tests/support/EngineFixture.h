@@ -22,6 +22,9 @@ class EngineFixture : public ::testing::Test {
   EngineFixture();
   // With this sound output instead of the silent one.
   explicit EngineFixture(std::unique_ptr<engine::AudioBackend> audio);
+  // With this sound output (null: the silent one) and these ads (null: the fake ones).
+  EngineFixture(std::unique_ptr<engine::AudioBackend> audio,
+                std::unique_ptr<engine::AdService> ads);
   ~EngineFixture() override;
 
   engine::Engine& engine() { return *engine_; }
@@ -29,6 +32,7 @@ class EngineFixture : public ::testing::Test {
   engine::SettingsStore& store() { return engine_->settings(); }
   engine::ManualClock& clock() { return *clock_; }
   engine::Random& random() { return engine_->random(); }
+  // The fake ads, unless the test gave its own.
   FakeAdService& ads() { return *ads_; }
 
   void Step(int frames = 1, double dt = kFrame);

@@ -14,7 +14,11 @@ namespace testing_support {
 GameFixture::GameFixture() : GameFixture(nullptr) {}
 
 GameFixture::GameFixture(std::unique_ptr<engine::AudioBackend> audio)
-    : EngineFixture(std::move(audio)) {
+    : GameFixture(std::move(audio), nullptr) {}
+
+GameFixture::GameFixture(std::unique_ptr<engine::AudioBackend> audio,
+                         std::unique_ptr<engine::AdService> ads)
+    : EngineFixture(std::move(audio), std::move(ads)) {
   game::GameManager::ResetFlags();
   game::GameScenes::Register(engine());
 }

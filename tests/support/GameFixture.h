@@ -11,6 +11,7 @@ class GameFixture : public EngineFixture {
  protected:
   GameFixture();
   explicit GameFixture(std::unique_ptr<engine::AudioBackend> audio);
+  GameFixture(std::unique_ptr<engine::AudioBackend> audio, std::unique_ptr<engine::AdService> ads);
   ~GameFixture() override;
 
   void LoadScene(const std::string& name);

@@ -37,14 +37,12 @@ inline constexpr KeyTourStep kKeyTour[] = {
     {90.0, game::play::GameOverCoinBtn, nullptr},
     {20.0, game::play::Restart, "Return"},
     {90.0, game::play::GameOverCoinBtn, nullptr},
-    // The first arrow only shows where the focus is; the next one moves it.
+    // Played by keys, the ring is up on every screen: the first arrow moves it.
     {20.0, game::play::Restart, "Left"},
-    {0.0, nullptr, "Left"},
     {0.0, game::play::Home, "Return"},
     // Down to the garage, over to its drones tab (the tab already chosen takes no press: the
     // focus moves on to its neighbour), down to the first drone's buy button.
     {3.0, game::menu::OnPlayPressed, "Down"},
-    {0.0, nullptr, "Down"},
     // The car on show is the one driven: nothing to buy or select, so the garage opens on home.
     {0.0, game::menu::OnUpgradeCarPressed, "Return"},
     {0.0, game::menu::DoneUpgrade, "Down"},

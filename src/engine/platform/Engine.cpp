@@ -68,8 +68,10 @@ void Engine::Frame(double realDt) {
     if (auto given = frameTime_()) realDt = *given;
   }
   Time::Advance(realDt);
-  if (inputHook_) inputHook_();
+  // Input reaches only what has started: a press in an object's first frame finds it set up.
   world_.RunPendingStarts();
+  if (inputHook_) inputHook_();
+  world_.RunPendingStarts();  // what the input made
 
   accumulator_ += static_cast<double>(Time::unscaledDeltaTime) * Time::Scale();
   const float frameDelta = Time::deltaTime;

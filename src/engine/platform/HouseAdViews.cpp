@@ -9,6 +9,7 @@
 #include "engine/platform/HouseAdArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -66,8 +67,10 @@ void Icon(GameObject* parent, SDL_FRect r) {
   image->preserveAspect = true;
 }
 
-void OnClick(GameObject* object, const std::function<void()>& fn) {
-  object->AddComponent<Button>()->onClick.emplace_back(fn);
+Button* OnClick(GameObject* object, const std::function<void()>& fn) {
+  auto* button = object->AddComponent<Button>();
+  button->onClick.emplace_back(fn);
+  return button;
 }
 
 GameObject* HiddenCanvas(GameObject* root, const std::string& name, int order) {
@@ -141,7 +144,12 @@ GameObject* HouseAdViews::BuildVideo(GameObject* root) {
   BuildTimer(canvas);
   BuildCard(canvas);
   Image* skip = Panel(canvas, "AdSkip", {690, 1590, 330, 116}, kAccent, 58);
-  OnClick(&skip->gameObject(), handlers_.skip);
+  Button* skipButton = OnClick(&skip->gameObject(), handlers_.skip);
+  // The top of the focus: keys and the pad reach nothing of the game under the video, and
+  // once skipping is allowed the press and back keys skip it.
+  auto* scope = canvas->AddComponent<FocusScope>();
+  scope->primary = skipButton;
+  scope->back = skipButton;
   Image* face = Panel(&skip->gameObject(), "AdSkipFace", {5, 5, 320, 106}, kPanel, 53);
   Label(&face->gameObject(), "AdSkipText", {0, 0, 320, 106}, "SKIP  \u00bb", 44, kWhite);
   skip_ = &skip->gameObject();
@@ -164,7 +172,8 @@ void HouseAdViews::BuildCard(GameObject* parent) {
   Label(card, "AdCardTitle", {30, 590, 840, 100}, promo_.title, 78, kWhite);
   Label(card, "AdCardPitch", {90, 700, 720, 120}, promo_.pitch, 42, kMuted, false);
   Image* cta = Panel(card, "AdInstall", {150, 870, 600, 130}, kAccent, 65);
-  OnClick(&cta->gameObject(), handlers_.install);
+  // A key meant for the game must not leave it for a store page: only the pointer takes it.
+  OnClick(&cta->gameObject(), handlers_.install)->focusable = false;
   Label(&cta->gameObject(), "AdInstallText", {0, 0, 600, 130}, promo_.callToAction, 52, kInk);
   Image* track = Panel(card, "AdProgressTrack", {80, 1086, 740, 18}, Rgba::Hex(0x27314d), 9);
   progress_ = Panel(&track->gameObject(), "AdProgress", {0, 0, 740, 18}, kAccent, 9);

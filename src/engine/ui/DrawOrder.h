@@ -9,10 +9,8 @@
 
 namespace engine {
 
-// Components of type T on shown UI objects, in the order they are drawn: canvases by their
-// sortingOrder, each tree depth first, parents before children (nested canvases on their own).
-template <class T, class Keep>
-std::vector<T*> InDrawOrder(const World& world, Keep keep) {
+// The shown canvases in the order they are drawn: by sortingOrder, ties in the world's order.
+inline std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
   std::vector<Canvas*> canvases;
   for (const auto& object : world.objects()) {
     if (auto* c = object->GetComponent<Canvas>(); c && c->isActiveAndEnabled())
@@ -20,6 +18,13 @@ std::vector<T*> InDrawOrder(const World& world, Keep keep) {
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+// Components of type T on shown UI objects, in the order they are drawn: canvases by their
+// sortingOrder, each tree depth first, parents before children (nested canvases on their own).
+template <class T, class Keep>
+std::vector<T*> InDrawOrder(const std::vector<Canvas*>& canvases, Keep keep) {
   std::vector<T*> out;
   auto collect = [&](auto& self, GameObject& object, bool isRoot) -> void {
     if (!object.activeInHierarchy()) return;
@@ -31,6 +36,11 @@ std::vector<T*> InDrawOrder(const World& world, Keep keep) {
   };
   for (Canvas* c : canvases) collect(collect, c->gameObject(), true);
   return out;
+}
+
+template <class T, class Keep>
+std::vector<T*> InDrawOrder(const World& world, Keep keep) {
+  return InDrawOrder<T>(CanvasesInDrawOrder(world), keep);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/FocusSearch.h"
+#include "engine/ui/InputTop.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -156,10 +157,15 @@ std::string EventSystem::AddressOf(const GameObject& control) const {
 }
 
 Selectable* EventSystem::HitTest(glm::vec2 p) const {
-  auto drawn = InDrawOrder<Selectable>(gameObject().world(),
-                                       [](const Selectable& s) { return s.IsHittable(); });
+  return HitTest(p, InputTop(gameObject().world()));
+}
+
+Selectable* EventSystem::HitTest(glm::vec2 p, const InputTop& top) const {
+  // A greyed-out control is drawn as much as any other: it stops the pointer too.
+  auto drawn = InDrawOrder<Selectable>(top.canvases(),
+                                       [](const Selectable& s) { return s.isActiveAndEnabled(); });
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-    if ((*it)->Contains(p)) return *it;
+    if ((*it)->Contains(p)) return top.Reaches((*it)->gameObject()) ? *it : nullptr;
   }
   return nullptr;
 }
@@ -167,31 +173,44 @@ Selectable* EventSystem::HitTest(glm::vec2 p) const {
 void EventSystem::PointerDown(glm::vec2 p, PointerId pointer) {
   if (Gated(true)) return;
   TrackPointer(p);
-  focusShown_ = false;
   lastDevice_ = Device::kPointer;
-  Selectable* hit = HitTest(p);
+  const InputTop top(gameObject().world());
+  Selectable* hit = HitTest(p, top);
   if (!hit) {
+    if (top.covered()) return;  // the world lies under the cover as well
     worldPointers_.insert(pointer);
     KeyDown(kMouseLeft);
     return;
   }
-  if (hit->pressed()) return;  // held by another finger or a key
-  captured_[pointer] = hit;
-  if (auto* slider = dynamic_cast<Slider*>(hit)) {
+  if (!hit->IsHittable()) return;  // taken, and nothing comes of it
+  if (hit->pressed()) return;      // held by another finger or a key
+  auto* slider = dynamic_cast<Slider*>(hit);
+  if (slider) {
     PressControl(*slider);
     slider->BeginDrag(p.x);
-    if (slider->jumpsToPointer) SetControlValue(*slider, slider->ValueAt(p.x));
   }
+  captured_[pointer] = {hit, hit->holdId()};
+  if (slider && slider->jumpsToPointer) SetControlValue(*slider, slider->ValueAt(p.x));
+}
+
+Selectable* EventSystem::Captured(PointerId pointer) {
+  auto it = captured_.find(pointer);
+  if (it == captured_.end()) return nullptr;
+  Selectable* held = it->second.control.get();
+  if (held && held->holdId() == it->second.holdId) return held;
+  // Its hold ended (hidden, say) and may be someone else's by now.
+  captured_.erase(it);
+  return nullptr;
 }
 
 void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
   if (Gated(false)) return;
   TrackPointer(p);
-  focusShown_ = false;
   lastDevice_ = Device::kPointer;
-  auto it = captured_.find(pointer);
-  auto* slider = it != captured_.end() ? dynamic_cast<Slider*>(it->second.get()) : nullptr;
-  if (slider && slider->pressed()) SetControlValue(*slider, slider->DragValue(p.x));
+  auto* slider = dynamic_cast<Slider*>(Captured(pointer));
+  if (slider && slider->pressed() && InputTop(gameObject().world()).Reaches(slider->gameObject())) {
+    SetControlValue(*slider, slider->DragValue(p.x));
+  }
 }
 
 void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
@@ -201,13 +220,14 @@ void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
     if (worldPointers_.empty()) KeyUp(kMouseLeft);
     return;
   }
-  auto it = captured_.find(pointer);
-  if (it == captured_.end()) return;
-  Selectable* held = it->second.get();
-  captured_.erase(it);
+  Selectable* held = Captured(pointer);
+  captured_.erase(pointer);
   if (!held) return;
   if (auto* button = dynamic_cast<Button*>(held)) {
-    if (held->IsHittable() && held->Contains(p)) ClickControl(*button);
+    if (held->IsHittable() && held->Contains(p) &&
+        InputTop(gameObject().world()).Reaches(held->gameObject())) {
+      ClickControl(*button);
+    }
   } else if (held->pressed()) {
     ReleaseControl(*held);
   }
@@ -272,28 +292,8 @@ bool EventSystem::Click(const std::string& object) {
   return true;
 }
 
-namespace {
-
-const Canvas* CanvasOf(const GameObject& object) {
-  for (const Transform* t = &object.transform(); t; t = t->parent()) {
-    if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-bool EventSystem::ReachableByKeys(const Selectable& control) const {
-  const Canvas* own = CanvasOf(control.gameObject());
-  const int order = own ? own->sortingOrder : 0;
-  for (const auto& object : gameObject().world().objects()) {
-    auto* canvas = object->GetComponent<Canvas>();
-    if (canvas && canvas != own && canvas->modal && canvas->isActiveAndEnabled() &&
-        canvas->sortingOrder >= order) {
-      return false;
-    }
-  }
-  return true;
+bool EventSystem::Reachable(const Selectable& control) const {
+  return control.IsHittable() && InputTop(gameObject().world()).Reaches(control.gameObject());
 }
 
 void EventSystem::KeyDown(const std::string& key) {
@@ -314,15 +314,17 @@ void EventSystem::KeyDown(const std::string& key) {
   }
   keysDown_.insert(key);
   keysWentDown_.insert(key);
+  // Where the ring showed already the first key acts; after the pointer it only shows it.
+  const bool ringShown = lastDevice_ != Device::kPointer;
   if (key != kMouseLeft && key != kMouseRight) {
     lastDevice_ = IsPadKey(key) ? Device::kPad : Device::kKeyboard;
   }
-  if (Navigate(key)) return;
+  if (Navigate(key, ringShown)) return;
   for (const auto& [bound, buttons] : keyClicks_) {
     if (bound != key) continue;
     for (const std::string& name : buttons) {
       auto* button = Control<Button>(name);
-      if (button && button->IsHittable() && ReachableByKeys(*button)) {
+      if (button && Reachable(*button)) {
         ClickControl(*button);
         break;
       }
@@ -371,7 +373,7 @@ void EventSystem::HoldKeySlider(const KeySlider& b) {
   }
   if (!AnyHeld(b)) return;
   auto* slider = Control<Slider>(b.slider);
-  if (!slider || !slider->IsHittable() || slider->pressed() || !ReachableByKeys(*slider)) return;
+  if (!slider || slider->pressed() || !Reachable(*slider)) return;
   PressControl(*slider);
   keySlidersHeld_[b.slider] = slider;
 }
@@ -414,6 +416,12 @@ void EventSystem::Tick(float realDt) {
     auto held = keySlidersHeld_.find(b.slider);
     Slider* slider = held != keySlidersHeld_.end() ? held->second.get() : nullptr;
     if (!slider || !slider->pressed()) continue;
+    if (!InputTop(gameObject().world()).Reaches(slider->gameObject())) {
+      // Covered while held: let go, and take it again once the cover has gone.
+      keySlidersHeld_.erase(held);
+      ReleaseControl(*slider);
+      continue;
+    }
     float direction = KeyDirection(b);
     if (direction != 0.0f) SetControlValue(*slider, slider->value() + direction * b.speed * realDt);
   }
@@ -455,19 +463,18 @@ void EventSystem::Pick(Selectable* control) {
 }
 
 Selectable* EventSystem::VisibleFocus() {
-  if (!focusShown_ && lastDevice_ == Device::kPointer) return nullptr;
+  if (lastDevice_ == Device::kPointer) return nullptr;
   FocusScope* scope = focus_search::TopScope(gameObject().world());
   return scope && scope->navigable ? FocusIn(scope) : nullptr;
 }
 
-bool EventSystem::Navigate(const std::string& key) {
+bool EventSystem::Navigate(const std::string& key, bool ringShown) {
   FocusScope* scope = focus_search::TopScope(gameObject().world());
   if (!scope) return false;
   if (Contains(kBack, key)) {
     Button* back = scope->back.get();
     if (!back || !back->IsHittable()) return false;
     ClickControl(*back);
-    focusShown_ = true;  // a player on keys sees where they are on the panel this opens
     return true;
   }
   if (!scope->navigable) return false;
@@ -475,7 +482,6 @@ bool EventSystem::Navigate(const std::string& key) {
     auto* button = dynamic_cast<Button*>(FocusIn(scope));
     if (!button) return false;
     ClickControl(*button);
-    focusShown_ = true;
     return true;
   }
   glm::vec2 direction(0.0f);
@@ -483,21 +489,19 @@ bool EventSystem::Navigate(const std::string& key) {
   if (Contains(kFocusDown, key)) direction = {0, 1};
   if (Contains(kFocusLeft, key)) direction = {-1, 0};
   if (Contains(kFocusRight, key)) direction = {1, 0};
-  if (direction != glm::vec2(0.0f)) return MoveFocus(*scope, direction);
+  if (direction != glm::vec2(0.0f)) return MoveFocus(*scope, direction, ringShown);
   if (key != "Tab") return false;
   Selectable* from = FocusIn(scope);
   if (!from) return false;
   const bool back = GetKey("Left Shift") || GetKey("Right Shift");
   Pick(focus_search::Following(focus_search::Controls(*scope), *from, back ? -1 : 1));
-  focusShown_ = true;
   return true;
 }
 
-bool EventSystem::MoveFocus(FocusScope& scope, glm::vec2 direction) {
+bool EventSystem::MoveFocus(FocusScope& scope, glm::vec2 direction, bool ringShown) {
   Selectable* from = FocusIn(&scope);
   if (!from) return false;
-  // The first key only brings the ring up where the focus already is.
-  if (!std::exchange(focusShown_, true)) return true;
+  if (!ringShown) return true;  // it comes up where the focus already is
   if (auto* slider = dynamic_cast<Slider*>(from); slider && direction.y == 0.0f) {
     float step = (slider->maxValue() - slider->minValue()) * Slider::kKeyStep;
     SetControlValue(*slider, slider->value() + direction.x * step);

@@ -17,6 +17,7 @@ namespace engine {
 
 class Button;
 class FocusScope;
+class InputTop;
 class Selectable;
 class Slider;
 
@@ -94,7 +95,8 @@ class EventSystem : public Behaviour {
   glm::vec2 pointerDelta() const { return pointerDelta_; }
 
   // Live pointer input, in canvas pixels. The control a pointer pressed keeps it until that
-  // pointer comes up; a control already held by another pointer or key ignores a new press.
+  // pointer comes up or the press ends otherwise (the control was hidden); a control already
+  // held by another pointer or key ignores a new press.
   void PointerDown(glm::vec2 canvasPoint, PointerId pointer = kMouse);
   void PointerMove(glm::vec2 canvasPoint, PointerId pointer = kMouse);
   void PointerUp(glm::vec2 canvasPoint, PointerId pointer = kMouse);
@@ -120,13 +122,15 @@ class EventSystem : public Behaviour {
   bool Press(Selectable& control);
   bool SetValue(Slider& slider, float value);
 
-  // The topmost hittable control under a canvas point.
+  // The topmost shown control under a canvas point, if input reaches it (see InputTop). One
+  // that is not interactable takes the hit all the same, and nothing comes of it.
   Selectable* HitTest(glm::vec2 canvasPoint) const;
 
-  // Keys and the pad move a focus among the controls of the topmost FocusScope shown: arrows,
-  // Tab and the D-pad move it, Return, Space and pad A press it, Escape, Backspace and pad B
-  // press the scope's back control. The control in focus follows the panels as they come and
-  // go; VisibleFocus is the same while the ring shows (from a key until the mouse moves).
+  // Keys and the pad move a focus among the controls of the FocusScope on top (see InputTop):
+  // arrows, Tab and the D-pad move it, Return, Space and pad A press it, Escape, Backspace and
+  // pad B press the scope's back control. The control in focus follows the panels as they come
+  // and go; VisibleFocus is the same while the ring shows (from a key until the pointer is used).
+  // After the pointer the first arrow only brings the ring up.
   Selectable* Focus();
   Selectable* VisibleFocus();
 
@@ -137,6 +141,10 @@ class EventSystem : public Behaviour {
   void OnDestroy() override;
 
  private:
+  struct Capture {
+    Ref<Selectable> control;
+    unsigned holdId = 0;  // the control's hold this pointer began
+  };
   struct NamedButton {
     std::vector<std::string> keys;
     bool wentDown = false;
@@ -165,15 +173,19 @@ class EventSystem : public Behaviour {
   void SetControlValue(Slider& slider, float value);
   void ReleaseControl(Selectable& control);
   void ClickControl(Button& button);
+  Selectable* HitTest(glm::vec2 canvasPoint, const InputTop& top) const;
+  // What the pointer holds; null, and forgotten, once that hold has ended.
+  Selectable* Captured(PointerId pointer);
   // A key for the focus; false when it is not one there, so that other bindings may take it.
-  bool Navigate(const std::string& key);
-  bool MoveFocus(FocusScope& scope, glm::vec2 direction);
+  // ringShown: the ring was up before this key.
+  bool Navigate(const std::string& key, bool ringShown);
+  bool MoveFocus(FocusScope& scope, glm::vec2 direction, bool ringShown);
   // The focus within the scope on top, which the caller has found already.
   Selectable* FocusIn(FocusScope* scope);
   // The player moved the focus here.
   void Pick(Selectable* control);
-  // False while a modal canvas (a video over the game) lies above the control's canvas.
-  bool ReachableByKeys(const Selectable& control) const;
+  // It can be pressed now and input reaches it: no modal canvas covers it.
+  bool Reachable(const Selectable& control) const;
   bool AnyHeld(const KeySlider& binding) const;
   float KeyDirection(const KeySlider& binding) const;
   bool AnyHeld(const NamedButton& button) const;
@@ -184,7 +196,7 @@ class EventSystem : public Behaviour {
   void TrackPointer(glm::vec2 canvasPoint);
 
   static inline EventSystem* current_ = nullptr;
-  std::map<PointerId, Ref<Selectable>> captured_;
+  std::map<PointerId, Capture> captured_;
   std::set<PointerId> worldPointers_;  // pointers down on no control: the MouseLeft key
   std::vector<KeySlider> keySliders_;
   std::vector<std::pair<std::string, std::vector<std::string>>> keyClicks_;
@@ -197,7 +209,6 @@ class EventSystem : public Behaviour {
   float stickX_ = 0.0f;
   Ref<FocusScope> focusScope_;
   Ref<Selectable> focus_;
-  bool focusShown_ = false;
   static inline Device lastDevice_ = Device::kPointer;
   int deriving_ = 0;
   bool focusPicked_ = false;  // moved by the player, not chosen for them

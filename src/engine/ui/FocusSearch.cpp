@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/ui/DrawOrder.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/InputTop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -34,10 +35,7 @@ Selectable* Closest(const std::vector<Selectable*>& controls, glm::vec2 point) {
                            [&](Selectable* a, Selectable* b) { return distance(a) < distance(b); });
 }
 
-FocusScope* TopScope(const World& world) {
-  auto scopes = InDrawOrder<FocusScope>(world, [](const FocusScope& s) { return s.enabled(); });
-  return scopes.empty() ? nullptr : scopes.back();
-}
+FocusScope* TopScope(const World& world) { return InputTop(world).scope(); }
 
 std::vector<Selectable*> Controls(const FocusScope& scope) {
   std::vector<Selectable*> out;

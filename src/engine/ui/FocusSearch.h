@@ -12,7 +12,7 @@ class World;
 // Where keys and the pad may move the focus: pure queries over what is shown.
 namespace focus_search {
 
-// The topmost shown scope, in draw order; null when none is shown.
+// The scope on top (see InputTop); null when none is shown or a modal canvas covers it.
 FocusScope* TopScope(const World& world);
 // The controls that can be pressed now inside a scope, in reading order (rows top down).
 std::vector<Selectable*> Controls(const FocusScope& scope);

@@ -14,6 +14,7 @@ bool Selectable::Contains(glm::vec2 p) const {
 
 void Selectable::PointerDown() {
   pressed_ = true;
+  ++holdId_;
   UiHandler::FireAll(onPointerDown);
 }
 
@@ -23,6 +24,7 @@ void Selectable::PointerUp() {
 }
 
 void Selectable::OnDisable() {
+  ++holdId_;
   if (pressed_) PointerUp();
 }
 

@@ -21,6 +21,9 @@ class Selectable : public Behaviour {
   bool Contains(glm::vec2 canvasPoint) const;
   bool IsHittable() const { return interactable && isActiveAndEnabled(); }
   bool pressed() const { return pressed_; }
+  // Changes with every press begun and every hold a hide broke, so that whoever began one
+  // can tell whether it is still theirs.
+  unsigned holdId() const { return holdId_; }
 
   // The pointer (or a replayed event) went down or up on this control.
   virtual void PointerDown();
@@ -30,6 +33,7 @@ class Selectable : public Behaviour {
 
  protected:
   bool pressed_ = false;
+  unsigned holdId_ = 0;
 };
 
 }  // namespace engine

@@ -64,6 +64,21 @@ TEST_F(LifecycleTest, AddedBehaviourWakesAtOnceAndStartsOnTheNextFrame) {
   EXPECT_EQ(journal.front(), "A.Start");
 }
 
+// A press in an object's first frame finds it started; what the input makes starts before the
+// frame's steps as well.
+TEST_F(LifecycleTest, AFramesInputReachesOnlyWhatHasStarted) {
+  engine::CreateObject("A")->AddComponent<Recorder>();
+  engine().SetInputHook([] {
+    journal.push_back("input");
+    engine::CreateObject("B")->AddComponent<Recorder>();
+  });
+  journal.clear();
+  Step();
+  journal.resize(6);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "input", "B.Awake", "B.OnEnable",
+                                               "B.Start", "A.FixedUpdate"}));
+}
+
 TEST_F(LifecycleTest, InstantiatedTemplateWakesBeforeTheCallReturns) {
   engine().templates().Register("T", [](engine::World& w) {
     GameObject* root = w.CreateObject("Root");

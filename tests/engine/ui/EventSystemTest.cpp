@@ -88,9 +88,18 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhenReleasedOverIt) {
   events->PointerDown({150, 150});
   events->PointerUp({150, 150});
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"click Play"}));
-  // The press on the button that takes none lands on the world, which keeps it as a key.
-  EXPECT_EQ(recorded,
-            (std::vector<std::string>{"click Play", "key MouseLeft down", "key MouseLeft up"}));
+  // The greyed-out button is still there: the press ends on it, not on the world.
+  EXPECT_EQ(recorded, (std::vector<std::string>{"click Play"}));
+}
+
+TEST_F(EventSystemTest, AGreyedOutControlTakesThePressFromWhatLiesUnderIt) {
+  MakeButton("Under", 100, 100);
+  MakeSlider("Steer", 0, 100, 1000, 200);
+  MakeButton("Greyed", 100, 100)->interactable = false;
+  events->PointerDown({150, 150});
+  events->PointerUp({150, 150});
+  EXPECT_EQ(listener->heard, std::vector<std::string>{});
+  EXPECT_TRUE(recorded.empty());
 }
 
 TEST_F(EventSystemTest, TopmostControlTakesThePointer) {
@@ -299,6 +308,45 @@ TEST_F(EventSystemTest, EachFingerKeepsTheControlItPressed) {
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"down", "click Play", "value 20", "up"}));
 }
 
+// A finger's hold ends when its control is hidden; once it shows again and a key or another
+// finger holds it, the first finger coming up lets nothing go.
+TEST_F(EventSystemTest, AHoldAHideEndedIsNoLongerThePointers) {
+  engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
+  events->BindKeySlider({"Steer", {"Left"}, {"Right"}, {"Space"}, 4.0f});
+  struct Case {
+    const char* name;
+    bool byKey;
+    std::function<void()> takeAgain;
+  };
+  const Case cases[] = {
+      {"a key", true, [&] { events->KeyDown("Space"); }},
+      {"another finger", false,
+       [&] {
+         events->PointerDown({500, 1800}, 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events->PointerDown({100, 1800}, 1);
+    ASSERT_TRUE(s->pressed());
+    s->gameObject().SetActive(false);
+    EXPECT_FALSE(s->pressed());
+    s->gameObject().SetActive(true);
+    c.takeAgain();
+    ASSERT_TRUE(s->pressed());
+    events->PointerMove({900, 1800}, 1);
+    events->PointerUp({900, 1800}, 1);
+    EXPECT_TRUE(s->pressed()) << "still held";
+    EXPECT_LT(s->value(), 4.0f) << "the first finger no longer drags it";
+    events->PointerMove({800, 1800}, 2);
+    EXPECT_FLOAT_EQ(s->value(), c.byKey ? -4.0f : 3.0f) << "the other finger drags it";
+    events->KeyUp("Space");
+    events->PointerUp({800, 1800}, 2);
+    EXPECT_FALSE(s->pressed());
+    s->SetValue(0.0f);
+  }
+}
+
 TEST_F(EventSystemTest, ASliderThatDoesNotJumpFollowsThePointersTravel) {
   engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
   s->jumpsToPointer = false;
@@ -430,6 +478,99 @@ TEST_F(FocusTest, AHudTakesNoFocusItsKeysSteerAndBackPauses) {
   events->KeyUp("Right");
   Tap("Escape");
   EXPECT_EQ(listener->heard.back(), "click Pause");
+}
+
+// After the pointer the first arrow only brings the ring up where the focus is; where the ring
+// is up already (keys were used last, on another scene or on a HUD they steer) it moves at once.
+TEST_F(FocusTest, WhereTheRingIsUpTheFirstArrowMovesIt) {
+  GameObject* results = Panel("Results");
+  MakeButton("Home", 100, 1000, results);
+  Scope(results, MakeButton("Again", 500, 1000, results));
+  GameObject* hud = Panel("Hud");
+  MakeSlider("Steer", 0, 1700, 1000, 200)->transform().SetParent(&hud->transform());
+  Scope(hud, nullptr)->navigable = false;
+  events->BindKeySlider({"Steer", {"A"}, {"D"}, {}, 4.0f});
+  hud->SetActive(false);
+
+  events->PointerMove({10, 10});
+  Tap("Left");
+  EXPECT_EQ(Focused(), "Again") << "after the pointer";
+
+  engine::DestroyImmediate(&events->gameObject());  // the next scene's, keys being the last
+  events = engine::CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+  EXPECT_EQ(Focused(), "Again");
+  Tap("Left");
+  EXPECT_EQ(Focused(), "Home") << "on a new scene";
+
+  events->PointerMove({10, 10});
+  results->SetActive(false);
+  hud->SetActive(true);
+  Tap("D");
+  hud->SetActive(false);
+  results->SetActive(true);
+  EXPECT_EQ(Focused(), "Home");
+  Tap("Right");
+  EXPECT_EQ(Focused(), "Again") << "after keys steered the HUD";
+}
+
+// A modal canvas is the top of everything: under it no key, pad button or pointer reaches a
+// control, be the cover a video with a skip of its own or bare, and no ring is drawn there.
+TEST_F(FocusTest, NothingUnderAModalCanvasHearsAKeyAPadButtonOrAPointer) {
+  GameObject* menu = Panel("Menu");
+  engine::Button* play = MakeButton("Play", 400, 800, menu);
+  MakeButton("Store", 700, 800, menu);
+  engine::Slider* steer = MakeSlider("Steer", 0, 1700, 1000, 200);
+  steer->transform().SetParent(&menu->transform());
+  Scope(menu, play, MakeButton("Quit", 800, 100, menu));
+  events->BindKeyClick("P", {"Play"});
+  events->BindKeySlider({"Steer", {"A"}, {"D"}, {"H"}, 4.0f});
+  Tap("Tab");  // keys were used: the ring is up
+  ASSERT_EQ(Focused(), "Store");
+  Tap("Left");
+  ASSERT_EQ(Focused(), "Play");
+
+  struct Cover {
+    const char* name;
+    bool withSkip;
+  };
+  const char* keys[] = {"Return",   "PadA", "Space", "Escape", "PadB", "Backspace", "Right",
+                        "PadRight", "Down", "Tab",   "P",      "H",    "A"};
+  for (const Cover& cover : {Cover{"a video", true}, Cover{"a bare modal canvas", false}}) {
+    GameObject* video = engine::CreateObject("Video");
+    auto* videoCanvas = video->AddComponent<engine::Canvas>();
+    videoCanvas->sortingOrder = 10;
+    videoCanvas->modal = true;
+    if (cover.withSkip) {
+      engine::Button* skip = MakeButton("Skip", 0, 0, video);
+      Scope(video, skip, skip);
+    }
+    auto heardBelow = [&] {
+      auto& heard = listener->heard;
+      return std::count_if(heard.begin(), heard.end(),
+                           [](const std::string& h) { return h != "click Skip"; });
+    };
+    for (const char* key : keys) {
+      SCOPED_TRACE(std::string(cover.name) + ", " + key);
+      listener->heard.clear();
+      events->KeyDown(key);
+      Step();
+      events->KeyUp(key);
+      EXPECT_EQ(heardBelow(), 0);
+      EXPECT_FALSE(steer->pressed());
+      EXPECT_EQ(Focused(), cover.withSkip ? "Skip" : "-");
+    }
+    SCOPED_TRACE(std::string(cover.name) + ", the pointer");
+    listener->heard.clear();
+    recorded.clear();
+    events->PointerDown({450, 850});
+    events->PointerUp({450, 850});
+    EXPECT_EQ(heardBelow(), 0);
+    EXPECT_TRUE(recorded.empty()) << "nor does the world hear it";
+    engine::Destroy(video);
+    Step();
+  }
+  events->KeyDown("Return");
+  EXPECT_EQ(listener->heard.back(), "click Play") << "once the cover has gone";
 }
 
 }  // namespace
