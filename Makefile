@@ -1,7 +1,8 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make play   installs what is missing, builds a release build and starts the game
-#   make test   installs what is missing, builds a sanitized debug build and runs every test,
-#               checks the formatting and builds a release with warnings as errors
+#   make test   installs what is missing, builds a sanitized debug build and runs every test
+#               (each fuzz target's kept corpus among them), checks the formatting and builds a
+#               release with warnings as errors
 #   make fuzz   also installs clang, runs each fuzz target FUZZ_SECONDS and FUZZ_KILLS crash trials
 #   make format formats every source file as .clang-format says (make test checks it)
 JOBS ?= $(shell nproc)
@@ -57,7 +58,7 @@ fuzz: debug
 	./scripts/install-deps fuzz
 	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVARROWDECK_FUZZ=ON -DVARROWDECK_TESTS=OFF -DVARROWDECK_BENCH=OFF
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz,$(FUZZ_TARGETS))
 	for t in $(FUZZ_TARGETS); do \
 	  seeds=fuzz/corpus/$$(echo $$t | sed 's/\([a-z]\)\([A-Z]\)/\1_\2/g' | tr A-Z a-z); \
 	  mkdir -p build/fuzz/corpus/$$t && \
