@@ -1,7 +1,8 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make play   installs what is missing, builds a release build and starts the game
-#   make test   installs what is missing, builds a sanitized debug build and runs every test,
-#               checks the formatting and builds a release with warnings as errors
+#   make test   installs what is missing, builds a sanitized debug build and runs every test
+#               (each fuzz target's kept corpus among them), checks the formatting, builds a
+#               release with warnings as errors and checks its Debian package with lintian
 #   make fuzz   also installs clang, runs each fuzz target FUZZ_SECONDS and FUZZ_KILLS crash trials
 #   make format formats every source file as .clang-format says (make test checks it)
 JOBS ?= $(shell nproc)
@@ -11,7 +12,7 @@ FUZZ_TARGETS = Replay Config SettingsValue Date StoreFile
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps play test configure-release game release debug strict bench package fuzz format format-check clean
+.PHONY: deps play test configure-release game release debug strict bench package package-check fuzz format format-check clean
 
 deps:
 	./scripts/install-deps
@@ -29,15 +30,24 @@ release: configure-release
 play: game
 	./build/release/varrowdeck $(ARGS)
 
-# A Debian package of the release build, in build/release.
+# A Debian package of the release build, in build/release, checked as a distribution checks one:
+# lintian must find no error and no warning.
+define debian-package
+	cd $(1) && rm -f varrowdeck_*.deb && cpack -G DEB && lintian --fail-on error,warning varrowdeck_*.deb
+endef
+
 package: release
-	cd build/release && cpack -G DEB
+	$(call debian-package,build/release)
+
+# make test checks the package of its strict release build the same way.
+package-check: strict
+	$(call debian-package,build/strict)
 
 debug: deps
 	cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DVARROWDECK_SANITIZE=ON -DVARROWDECK_BENCH=OFF
 	cmake --build build/debug -j $(JOBS)
 
-test: debug format-check strict
+test: debug format-check strict package-check
 	cd build/debug && ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 # Everything built as a release too, with every warning an error: some warnings come only
@@ -57,7 +67,7 @@ fuzz: debug
 	./scripts/install-deps fuzz
 	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVARROWDECK_FUZZ=ON -DVARROWDECK_TESTS=OFF -DVARROWDECK_BENCH=OFF
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz,$(FUZZ_TARGETS))
 	for t in $(FUZZ_TARGETS); do \
 	  seeds=fuzz/corpus/$$(echo $$t | sed 's/\([a-z]\)\([A-Z]\)/\1_\2/g' | tr A-Z a-z); \
 	  mkdir -p build/fuzz/corpus/$$t && \

@@ -77,7 +77,7 @@ void RoadScenery::RegisterTemplates(engine::Templates& templates) {
                                                  {tpl::OffroadHurdle, RoadTheme::kOffroad},
                                                  {tpl::SnowHurdle, RoadTheme::kSnow}};
   for (const auto& [name, theme] : hurdles) {
-    templates.Register(name, [name = std::string(name), theme](engine::World& world) {
+    templates.Register(name, [name = std::string(name), theme = theme](engine::World& world) {
       engine::GameObject* hurdle = world.CreateObject(name);
       hurdle->tag = tag::Hurdle;
       hurdle->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Hurdle(theme), kHurdleOrder);
