@@ -17,7 +17,12 @@ constexpr const char* kUsage =
     "usage: varrowdeck settings list | get KEY | set KEY TYPE VALUE | backup FILE | restore FILE";
 
 // Keys and values reach the terminal escaped, so that none can forge a line of the listing.
-std::string Shown(const std::string& text) { return "'" + engine::Printable(text) + "'"; }
+std::string Shown(const std::string& text) {
+  std::string shown = "'";
+  shown += engine::Printable(text);
+  shown += '\'';
+  return shown;
+}
 
 // Nothing, with why, for a value that the type cannot hold.
 std::optional<engine::SettingValue> ParseValue(const std::string& type, const std::string& text,

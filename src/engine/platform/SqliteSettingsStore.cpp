@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/SaveLockedError.h"
 
 namespace engine {
@@ -320,8 +321,8 @@ void SqliteSettingsStore::LoadCache() {
       cache_[key] = std::move(*value);
       return;
     }
-    spdlog::warn("settings: cannot read row '{}' (type '{}', stored as {})", key, type,
-                 StorageClassName(sqlite3_column_type(row, 2)));
+    spdlog::warn("settings: cannot read row '{}' (type '{}', stored as {})", Printable(key),
+                 Printable(type), StorageClassName(sqlite3_column_type(row, 2)));
     // Rows we cannot read stay in the file untouched until something takes their key.
     if (sqlite3_column_type(row, 0) != SQLITE_NULL) unreadable_[key] = std::move(stored);
   });
