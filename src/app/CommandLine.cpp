@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/Printable.h"
+
 namespace app {
 
 namespace {
@@ -44,7 +46,13 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.fallthrough();
   std::string window;
   options.app.firstScene = "Main";
-  cli.add_option("--data-dir", options.dataDir, "Folder of the saved game");
+  // Options of the game and of its `settings` command alike.
+  auto addShared = [&options](CLI::App& app) {
+    app.add_option("--data-dir", options.dataDir, "Folder of the saved game");
+    app.add_option("--config", options.configPath, "Build settings file to use");
+    app.add_flag("--verbose", options.verbose, "Debug log lines");
+  };
+  addShared(cli);
   cli.add_option("--scene", options.app.firstScene, "Scene to start in")
       ->check(CLI::IsMember({"Main", "Play", "Effects"}));
   auto* seed = cli.add_option("--seed", options.seed, "Seed of the random draws");
@@ -65,15 +73,17 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_option("--record", options.app.recordPath, "Write the input events by frame to FILE");
   cli.add_option("--replay", options.replayPath, "Play the input events of FILE");
   cli.add_option("--trace", options.app.tracePath, "Write scene loads, settings writes and texts");
-  cli.add_option("--config", options.configPath, "Build settings file to use");
   cli.add_flag("--no-video-ads", options.noVideoAds, "Every video ad fails, as with no network");
-  cli.add_flag("--verbose", options.verbose, "Debug log lines");
   cli.add_flag("--autoplay", options.autoplay, "Let the built-in driver play");
 
-  auto* settings = cli.add_subcommand("settings", "Read or change the saved game");
-  settings->add_option(
-      "args", options.settingsArgs,
-      "list | get KEY | set KEY int|float|string VALUE | backup FILE | restore FILE");
+  auto* settings = cli.add_subcommand(
+      "settings",
+      "Read or change the saved game: list | get KEY | set KEY int|float|string VALUE | backup "
+      "FILE | restore FILE");
+  // Every other word is the command's own, in order, even one that starts with a dash as a
+  // negative number or a string may: its own options are taken here, not by the game's.
+  settings->fallthrough(false)->allow_extras();
+  addShared(*settings);
 
   try {
     cli.parse(argc, argv);
@@ -84,7 +94,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
     out << version.what() << "\n";
     return 0;
   } catch (const CLI::ParseError& e) {
-    err << "varrowdeck: " << e.what() << " (see --help)\n";
+    err << "varrowdeck: " << engine::Printable(e.what()) << " (see --help)\n";
     return 2;
   }
   if (!window.empty() && !(options.app.windowSize = ParseWindowSize(window))) {
@@ -93,6 +103,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   }
   options.seedGiven = seed->count() > 0;
   options.settingsCommand = settings->parsed();
+  options.settingsArgs = settings->remaining();
   return std::nullopt;
 }
 

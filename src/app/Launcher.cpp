@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ExitStatus.h"
 #include "app/SaveFileCommand.h"
 #include "app/SettingsCommand.h"
 #include "engine/core/Log.h"
@@ -28,8 +29,6 @@ namespace app {
 namespace {
 constexpr const char* kAppFolder = "varrowdeck";
 constexpr const char* kTitle = "Varrowdeck";
-// The run ended with progress that could not be saved.
-constexpr int kUnsavedExit = 3;
 
 // The file given with --config, else the one that came with the binary if any, else defaults.
 std::optional<game::GameConfig> LoadConfig(const LaunchOptions& options, std::string& error) {
@@ -52,7 +51,7 @@ int RunSettings(engine::SqliteSettingsStore& store, const std::filesystem::path&
   std::unique_ptr<engine::DirectoryLock> lock;
   if ((verb == "set" || verb == "restore") && !(lock = engine::DirectoryLock::TryTake(dataDir))) {
     err << "settings: the game is running and holds the save; nothing was stored\n";
-    return kUnsavedExit;
+    return kNotSaved;
   }
   if ((verb == "backup" || verb == "restore") && args.size() == 2) {
     return RunSaveFileCommand(store, verb, args[1], out, err);
@@ -145,7 +144,7 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     if (!saved.Unsaved().empty()) {
       err << "varrowdeck: progress could not be saved (" << saved.SaveError() << "); "
           << saved.Unsaved().size() << " change(s) are lost\n";
-      return kUnsavedExit;
+      return kNotSaved;
     }
     return status;
   } catch (const std::runtime_error& e) {

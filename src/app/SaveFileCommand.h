@@ -7,8 +7,9 @@
 
 namespace app {
 
-// `varrowdeck settings backup FILE` and `settings restore FILE`. Returns the exit status: 0
-// done, 2 the file cannot be used (nothing is changed then).
+// `varrowdeck settings backup FILE` and `settings restore FILE`. Returns the exit status
+// (ExitStatus): kBadArgument when the file cannot be used, kNotSaved when another program holds
+// the save; nothing is changed or left behind then.
 int RunSaveFileCommand(engine::SqliteSettingsStore& store, const std::string& verb,
                        const std::string& file, std::ostream& out, std::ostream& err);
 

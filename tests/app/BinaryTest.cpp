@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "support/BinaryRunner.h"
 
@@ -161,7 +162,30 @@ TEST_F(BinaryTest, BadArgumentsGiveOneShortLineAndStatusTwo) {
     EXPECT_EQ(CountLines(run.err), 1) << args << ": " << run.err;
     EXPECT_LE(run.err.size(), 100u) << args << ": " << run.err;
   }
-  EXPECT_EQ(Game("settings get Level").status, 1) << "nothing was stored";
+  EXPECT_EQ(Game("settings get Level").status, 4) << "nothing was stored";
+}
+
+// The words after `settings` are its own, a dash in front or not; its options may come after.
+TEST_F(BinaryTest, SettingsTakeValuesThatStartWithADash) {
+  struct Case {
+    std::string key, rest;
+    int status;
+    std::string shown;  // by `get` once stored, else the error
+  };
+  const std::vector<Case> cases = {
+      {"Music", "float -20", 0, "float\t-20\n"},
+      {"Music", "float -.5", 0, "float\t-0.5\n"},
+      {"Mine", "string -x --verbose", 0, "string\t-x\n"},
+      {"Mine", "string --none", 0, "string\t--none\n"},
+      {"Music", "float -inf", 2, "settings: a float must be a finite number, not '-inf'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rest);
+    auto run = BinaryRunner::Run("settings set " + c.key + " " + c.rest + " --data-dir '" +
+                                 dir.string() + "'");
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(c.status == 0 ? Game("settings get " + c.key).out : run.err, c.shown);
+  }
 }
 
 TEST_F(BinaryTest, VersionIsTheBuildsOwn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,9 +71,44 @@ TEST_F(ReplayTest, RecordedSessionReplaysToTheSameTrace) {
 
 TEST_F(ReplayTest, BrokenReplayFileIsABadArgument) {
   std::ofstream(dir / "bad.txt") << "10 press\n";
-  auto run = Run("c", "--replay '" + (dir / "bad.txt").string() + "'");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
+  fs::create_directories(dir / "folder");
+  for (const auto& [file, says] :
+       {std::pair{dir / "bad.txt", "line 1"}, std::pair{dir / "folder", "is a folder"}}) {
+    auto run = Run("c", "--replay '" + file.string() + "'");
+    EXPECT_EQ(run.status, 2) << file;
+    EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+// A script that names what the game does not have still plays; each such name is logged once,
+// with the line that first named it.
+TEST_F(ReplayTest, UnknownObjectsAndKeysAreLoggedOnceWithTheirLine) {
+  std::ofstream(dir / "odd.txt")
+      << "# a control that is not there, twice, and a key no device has\n"
+         "5 click NoSuchButton\n"
+         "6 click NoSuchButton\n"
+         "7 key Hyper_Q down\n"
+         "8 key Hyper_Q up\n"
+         "9 key Left_Shift down\n"
+         "10 key PadA down\n"
+         "11 value NoSuchSlider 2\n";
+  auto run = Run("d", "--replay '" + (dir / "odd.txt").string() + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  auto count = [&run](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = run.err.find(text); at != std::string::npos; at = run.err.find(text, at + 1)) {
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(count("line 2: no control 'NoSuchButton'"), 1u) << run.err;
+  EXPECT_EQ(count("NoSuchButton"), 1u) << run.err;
+  EXPECT_EQ(count("line 4: no key is named 'Hyper Q'"), 1u) << run.err;
+  EXPECT_EQ(count("Hyper Q"), 1u) << run.err;
+  EXPECT_EQ(count("line 8: no control 'NoSuchSlider'"), 1u) << run.err;
+  EXPECT_EQ(count("Shift"), 0u) << run.err;
+  EXPECT_EQ(count("PadA"), 0u) << run.err;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -7,7 +8,10 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "support/BinaryRunner.h"
 
@@ -20,6 +24,40 @@ std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// The value a save file holds for key, read by SQLite alone; empty when it holds none or is
+// not a save.
+std::string StoredValue(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string value;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (row && sqlite3_step(row) == SQLITE_ROW) {
+      value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    }
+    sqlite3_finalize(row);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+std::vector<fs::path> Entries(const fs::path& folder, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  }
+  return found;
+}
+
+// strace, with the sanitizers' leak check off: it cannot work under a tracer.
+std::string Traced(const std::string& straceArgs) {
+  return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq " +
+         straceArgs;
+}
+
+bool HaveStrace() { return BinaryRunner::Shell("command -v strace").status == 0; }
 
 class SaveFilesTest : public testing::Test {
  protected:
@@ -102,6 +140,14 @@ TEST_F(SaveFilesTest, BackupIsAWholeSaveAndRestoreKeepsTheReplacedOneAside) {
   EXPECT_NE(restored.out.find(aside.string()), std::string::npos) << restored.out;
   ASSERT_EQ(Game("settings restore '" + aside.string() + "'").status, 0);
   EXPECT_EQ(Game("settings get TotalCoins").out, "int\t3\n");
+
+  // Each kept copy is one file that SQLite opens without a log of its own.
+  EXPECT_EQ(Entries(dir / "save", "settings.db.before-restore-").size(), 2u);
+  for (const fs::path& kept : {copy, aside}) {
+    const std::string header = Bytes(kept).substr(0, 20);
+    EXPECT_EQ(header.substr(0, 16), std::string("SQLite format 3\0", 16)) << kept;
+    EXPECT_EQ(header.substr(18, 2), "\x01\x01") << kept;
+  }
 
   std::ofstream(dir / "junk.db") << "not a save at all, just bytes";
   for (const fs::path& bad : {dir / "junk.db", dir / "missing.db"}) {
@@ -197,6 +243,91 @@ TEST_F(SaveFilesTest, ARefusedLaunchLeavesNothingBehindAndSideFilesItCannotWrite
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(game("settings get TotalCoins").out, "int\t38\n");
   }
+}
+
+// Another program's lock is found before anything is written: the refusal names the lock, not
+// the file to restore, and leaves no copy behind.
+TEST_F(SaveFilesTest, ARestoreRefusedForALockBlamesTheLockAndLeavesNothing) {
+  ASSERT_EQ(Game("settings set TotalCoins int 5000").status, 0);
+  const fs::path copy = dir / "copy.db";
+  ASSERT_EQ(Game("settings backup '" + copy.string() + "'").status, 0);
+  ASSERT_EQ(Game("settings set TotalCoins int 3").status, 0);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "save" / "settings.db").c_str(), &other), SQLITE_OK);
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> holder(other, sqlite3_close);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto refused = Game("settings restore '" + copy.string() + "'");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+
+  EXPECT_EQ(refused.status, 3) << refused.err;
+  EXPECT_EQ(refused.err, "settings: the save is locked by another program; nothing was restored\n");
+  EXPECT_TRUE(Entries(dir / "save", "settings.db.").empty());
+  EXPECT_EQ(Game("settings get TotalCoins").out, "int\t3\n");
+  EXPECT_EQ(Game("settings restore '" + copy.string() + "'").status, 0) << "once it is let go";
+  EXPECT_EQ(Game("settings get TotalCoins").out, "int\t5000\n");
+}
+
+// Killed at each write, sync and rename in turn, a restore leaves the save it replaces either not
+// kept yet or kept whole: never an empty or half copy under the kept name, nor a journal beside it.
+TEST_F(SaveFilesTest, ARestoreKilledAnywhereLeavesNoHalfCopy) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is not installed: no way to stop the game mid-call";
+  ASSERT_EQ(Game("settings set TotalCoins int 5000").status, 0);
+  const fs::path copy = dir / "copy.db", folder = dir / "save";
+  ASSERT_EQ(Game("settings backup '" + copy.string() + "'").status, 0);
+  int kills = 0;
+  for (const char* call : {"write", "pwrite64", "fsync", "fdatasync", "rename", "renameat2"}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(std::string(call) + " #" + std::to_string(n));
+      ASSERT_EQ(Game("settings set TotalCoins int 3").status, 0);
+      auto run = BinaryRunner::Run(
+          save + "settings restore '" + copy.string() + "'",
+          Traced("-o /dev/null -e trace=" + std::string(call) + " -e inject=" + call +
+                 ":signal=KILL:when=" + std::to_string(n)));
+      for (const fs::path& kept : Entries(folder, "settings.db.before-restore-")) {
+        const std::string name = kept.filename().string();
+        if (name.find(".tmp-") != std::string::npos) continue;  // a temporary, never read
+        EXPECT_EQ(name.find("-journal"), std::string::npos) << name;
+        EXPECT_EQ(StoredValue(kept, "TotalCoins"), "3") << name << " is not the whole save";
+        fs::remove(kept);
+      }
+      const std::string coins = StoredValue(folder / "settings.db", "TotalCoins");
+      EXPECT_TRUE(coins == "3" || coins == "5000") << coins;
+      for (const fs::path& left : Entries(folder, "settings.db.before-restore-")) fs::remove(left);
+      if (run.status == 0) break;
+      // The shell reports the kill, or is itself replaced by strace and killed with it.
+      ASSERT_TRUE(run.status == 128 + 9 || run.status == -1) << run.status << run.err;
+      ++kills;
+    }
+  }
+  EXPECT_GT(kills, 4) << "the trial reached the restore's writes";
+}
+
+// What the player would miss reaches the disk before it takes its name, and the name before the
+// game goes on; the art cache, drawn again if lost, does not wait for the disk.
+TEST_F(SaveFilesTest, PreferencesAreSyncedBeforeAndAfterTheirRename) {
+  if (!HaveStrace()) GTEST_SKIP() << "strace is not installed: no way to see the syncs";
+  const fs::path log = dir / "calls";
+  auto run = BinaryRunner::Run(
+      save + "--frames 5",
+      Traced("-y -o '" + log.string() + "' -e trace=fsync,fdatasync,rename,renameat,renameat2"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> calls;
+  std::istringstream lines(Bytes(log));
+  for (std::string line; std::getline(lines, line);) calls.push_back(line);
+  auto find = [&calls](size_t from, const std::string& a, const std::string& b) {
+    for (size_t i = from; i < calls.size(); ++i) {
+      if (calls[i].find(a) != std::string::npos && calls[i].find(b) != std::string::npos) return i;
+    }
+    return calls.size();
+  };
+  const size_t rename = find(0, "rename", "preferences.conf\")");
+  ASSERT_LT(rename, calls.size()) << Bytes(log);
+  const size_t fileSync = find(0, "sync(", "/preferences.conf.tmp-");
+  EXPECT_LT(fileSync, rename) << Bytes(log);
+  EXPECT_LT(find(rename, "sync(", "/varrowdeck>)"), calls.size()) << "the folder after";
+  EXPECT_LT(find(0, "rename", "title.art\")"), calls.size()) << Bytes(log);
+  EXPECT_EQ(find(0, "sync(", "title.art.tmp-"), calls.size()) << "the cache is not synced";
 }
 
 }  // namespace

@@ -47,9 +47,55 @@ TEST_F(SettingsCommandTest, GetPrintsTypeAndValueOrFailsForAnAbsentKey) {
   EXPECT_EQ(Run({"get", "Coins"}), 0);
   EXPECT_EQ(out_.str(), "int\t40\n");
 
-  EXPECT_EQ(Run({"get", "Missing"}), 1);
+  // Its own status: a script can tell an absent key from a mistyped command (2).
+  EXPECT_EQ(Run({"get", "Missing"}), 4);
   EXPECT_EQ(out_.str(), "");
   ExpectOneLineError();
+}
+
+// A value is stored as given, but shown escaped: it cannot forge a line of the listing, nor
+// reach the terminal as control characters.
+TEST_F(SettingsCommandTest, ListAndGetShowEveryValueOnItsOwnLine) {
+  const std::string forged = "a\nTotalCoins\tint\t999999";
+  const std::string shown = "a\\nTotalCoins\\tint\\t999999";
+  EXPECT_EQ(Run({"set", "K", "string", forged}), 0);
+  EXPECT_EQ(Run({"set", "Title\x1b]0;x", "string", "\x1b[2J\\"}), 0);
+  EXPECT_EQ(store_.All().at("K"), engine::SettingValue(forged));
+  EXPECT_EQ(Run({"list"}), 0);
+  EXPECT_EQ(out_.str(), "K\tstring\t" + shown + "\nTitle\\x1b]0;x\tstring\t\\x1b[2J\\\\\n");
+  EXPECT_EQ(Run({"get", "K"}), 0);
+  EXPECT_EQ(out_.str(), "string\t" + shown + "\n");
+
+  // Messages show what they quote the same way.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"get", "no\x1bkey"},
+                                               {"set", "K", "int\x07", "1"},
+                                               {"set", "K", "int", "1\x1b[A"},
+                                               {"set", "Level", "string\x9b", "1"}}) {
+    Run(args);
+    ExpectOneLineError();
+    for (unsigned char c : err_.str().substr(0, err_.str().size() - 1))
+      EXPECT_GE(c, 0x20) << err_.str();
+  }
+}
+
+TEST_F(SettingsCommandTest, SetRefusesAnEmptyKeyAndANumberThatIsNotFinite) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"set", "", "int", "1"}, "settings: a key cannot be empty\n"},
+      {{"set", "", "string", ""}, "settings: a key cannot be empty\n"},
+      {{"set", "Music", "float", "-inf"},
+       "settings: a float must be a finite number, not '-inf'\n"},
+      {{"set", "Music", "float", "nan"}, "settings: a float must be a finite number, not 'nan'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(Run(c.args), 2);
+    EXPECT_EQ(err_.str(), c.error);
+  }
+  EXPECT_TRUE(store_.All().empty());
 }
 
 TEST_F(SettingsCommandTest, SetStoresWhatGetPrintsBack) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/Printable.h"
+
 namespace engine {
 
 namespace {
@@ -37,7 +39,7 @@ std::optional<ConfigFile> ConfigFile::Parse(const std::string& text, const std::
     std::string_view key = Trim(line.substr(0, equals));
     auto where = source + ":" + std::to_string(number) + ": ";
     if (equals == std::string_view::npos) {
-      error = where + "expected key = value, got \"" + std::string(line) + "\"";
+      error = where + "expected key = value, got \"" + Printable(line) + "\"";
       return std::nullopt;
     }
     if (key.empty()) {
@@ -45,7 +47,7 @@ std::optional<ConfigFile> ConfigFile::Parse(const std::string& text, const std::
       return std::nullopt;
     }
     if (!IsKey(key)) {
-      error = where + "\"" + std::string(key) + "\" is not a key (letters, digits, _ . -)";
+      error = where + "\"" + Printable(key) + "\" is not a key (letters, digits, _ . -)";
       return std::nullopt;
     }
     file.values_[std::string(key)] = std::string(Trim(line.substr(equals + 1)));

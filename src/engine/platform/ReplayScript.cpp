@@ -1,10 +1,15 @@
 #include "engine/platform/ReplayScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/WholeNumber.h"
 #include "engine/ui/EventSystem.h"
 
@@ -50,11 +55,19 @@ std::optional<ReplayScript::Event> ParseLine(const std::vector<std::string>& wor
     e.down = words[3] == "down";
     std::replace(e.name.begin(), e.name.end(), '_', ' ');  // "Left_Shift" is "Left Shift"
   } else {
-    why = "unknown event '" + kind + "'";
+    why = "unknown event '" + Printable(kind) + "'";
     return std::nullopt;
   }
   return e;
 }
+
+// A name that a keyboard key (as SDL names it), a mouse button or a pad gives.
+bool IsKeyName(const std::string& name) {
+  return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN || name == EventSystem::kMouseLeft ||
+         name == EventSystem::kMouseRight || EventSystem::IsPadKey(name);
+}
+
+std::string Where(int line) { return "replay line " + std::to_string(line) + ": "; }
 
 }  // namespace
 
@@ -63,6 +76,7 @@ std::optional<ReplayScript> ReplayScript::Parse(std::istream& in, std::string& e
   std::string line;
   int number = 0;
   int64_t lastFrame = 0;
+  std::set<std::string> unknownKeys;
   while (std::getline(in, line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -81,12 +95,23 @@ std::optional<ReplayScript> ReplayScript::Parse(std::istream& in, std::string& e
       return std::nullopt;
     }
     lastFrame = event->frame;
+    event->line = number;
+    if (event->kind == Event::Kind::Key && !IsKeyName(event->name) &&
+        unknownKeys.insert(event->name).second) {
+      Log::Warn(Where(number) + "no key is named '" + Printable(event->name) +
+                "'; it does nothing");
+    }
     script.events_.push_back(std::move(*event));
   }
   return script;
 }
 
 std::optional<ReplayScript> ReplayScript::Load(const std::string& path, std::string& error) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = "cannot read " + path + ": it is a folder, not a replay";
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
@@ -103,16 +128,16 @@ void ReplayScript::Feed(int64_t frame, EventSystem& events) {
     const Event& e = events_[next_++];
     switch (e.kind) {
       case Kind::Press:
-        events.Press(e.name);
+        if (!events.Press(e.name)) Dropped(e, "press");
         break;
       case Kind::Value:
-        events.SetValue(e.name, e.value);
+        if (!events.SetValue(e.name, e.value)) Dropped(e, "value");
         break;
       case Kind::Release:
-        events.Release(e.name);
+        if (!events.Release(e.name)) Dropped(e, "release");
         break;
       case Kind::Click:
-        events.Click(e.name);
+        if (!events.Click(e.name)) Dropped(e, "click");
         break;
       case Kind::Key:
         if (e.down) {
@@ -123,6 +148,12 @@ void ReplayScript::Feed(int64_t frame, EventSystem& events) {
         break;
     }
   }
+}
+
+void ReplayScript::Dropped(const Event& e, const char* kind) {
+  if (!dropped_.insert(e.name).second) return;
+  Log::Warn(Where(e.line) + "no control '" + Printable(e.name) + "' is shown to take the " + kind +
+            "; dropped");
 }
 
 }  // namespace engine

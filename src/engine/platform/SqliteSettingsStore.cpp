@@ -14,7 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/platform/SettingsStoreError.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Printable.h"
+#include "engine/platform/SaveLockedError.h"
 
 namespace engine {
 
@@ -137,6 +139,22 @@ bool NameTaken(const std::string& name) {
     if (fs::exists(name + suffix, error)) return true;
   }
   return false;
+}
+
+// The bytes of the file header that tell a write-ahead-log file (2) from one without (1).
+constexpr int kWriteVersionByte = 18;
+constexpr int kReadVersionByte = 19;
+constexpr sqlite3_int64 kHeaderBytes = 100;
+
+constexpr const char* kLockedText = "the save is locked by another program; nothing was restored";
+
+bool IsLock(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// Whether another program holds the save's write lock, once the busy timeout is waited out.
+bool HeldByAnother(sqlite3* db) {
+  int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return IsLock(rc);
 }
 
 // Two damaged files within a second must not overwrite each other, nor their side files.
@@ -327,8 +345,8 @@ void SqliteSettingsStore::LoadCache() {
       cache_[key] = std::move(*value);
       return;
     }
-    spdlog::warn("settings: cannot read row '{}' (type '{}', stored as {})", key, type,
-                 StorageClassName(sqlite3_column_type(row, 2)));
+    spdlog::warn("settings: cannot read row '{}' (type '{}', stored as {})", Printable(key),
+                 Printable(type), StorageClassName(sqlite3_column_type(row, 2)));
     // Rows we cannot read stay in the file untouched until something takes their key.
     if (sqlite3_column_type(row, 0) != SQLITE_NULL) unreadable_[key] = std::move(stored);
   });
@@ -386,6 +404,7 @@ void SqliteSettingsStore::Copy(sqlite3* from, sqlite3* to, const fs::path& file)
   sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
   int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);
   sqlite3_backup_finish(backup);
+  if (IsLock(rc)) throw SaveLockedError(kLockedText);
   if (rc != SQLITE_DONE) {
     throw SettingsStoreError("cannot copy the save to or from " + Quoted(file) + ": " +
                              sqlite3_errmsg(to));
@@ -396,15 +415,22 @@ void SqliteSettingsStore::BackUpTo(const fs::path& file) {
   std::error_code error;
   if (IsStoreFile(file)) throw SettingsStoreError(Quoted(file) + " is the save itself");
   if (fs::exists(file, error)) throw SettingsStoreError(Quoted(file) + " already exists");
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::unique_ptr<sqlite3, DatabaseCloser> copy(raw);
-  if (rc != SQLITE_OK) {
-    throw SettingsStoreError("cannot write " + Quoted(file) + ": " + sqlite3_errstr(rc));
+  // The pages as one consistent snapshot, those still in the write-ahead log among them.
+  sqlite3_int64 size = 0;
+  std::unique_ptr<unsigned char, decltype(&sqlite3_free)> pages(
+      sqlite3_serialize(db_.get(), "main", &size, 0), sqlite3_free);
+  if (!pages || size < kHeaderBytes) {
+    throw SettingsStoreError("cannot read the save: " + std::string(sqlite3_errmsg(db_.get())));
   }
-  Copy(db_.get(), copy.get(), file);
-  // One self-contained file, fit to copy and mail around.
-  Exec(copy.get(), "PRAGMA journal_mode=DELETE");
+  // One self-contained file, fit to copy and mail around: its header says it keeps no log of
+  // its own (the file format's read and write versions, 1 for a rollback journal).
+  pages.get()[kWriteVersionByte] = pages.get()[kReadVersionByte] = 1;
+  // Whole under its name or not there at all, and on the disk, before it counts: a restore
+  // replaces the save only after this copy of it is kept.
+  const std::string bytes(reinterpret_cast<const char*>(pages.get()), size_t(size));
+  if (!AtomicFile::Write(file, bytes, {.sync = true, .replace = false})) {
+    throw SettingsStoreError("cannot write " + Quoted(file) + ": " + std::strerror(errno));
+  }
 }
 
 fs::path SqliteSettingsStore::RestoreFrom(const fs::path& file) {
@@ -422,9 +448,19 @@ fs::path SqliteSettingsStore::RestoreFrom(const fs::path& file) {
   } catch (const SettingsStoreError& error) {
     throw SettingsStoreError(Quoted(file) + " is not a saved game: " + error.what());
   }
+  // Found out before anything is written, so that the refusal leaves nothing behind and names
+  // the lock rather than the file to restore.
+  if (HeldByAnother(db_.get())) throw SaveLockedError(kLockedText);
   fs::path aside = UnusedName(path_.string() + ".before-restore-" + Timestamp());
   BackUpTo(aside);
-  Copy(source.get(), db_.get(), file);
+  try {
+    Copy(source.get(), db_.get(), file);
+  } catch (const SettingsStoreError&) {
+    // The copy is one transaction: the save is still the one kept aside.
+    std::error_code ignored;
+    fs::remove(aside, ignored);
+    throw;
+  }
   Exec(db_.get(), kCreateTable);  // a save that never got its table is a fresh one
   cache_.clear();
   LoadCache();

@@ -74,13 +74,18 @@ void Write(const fs::path& path, uint32_t version, const Bitmap& bitmap) {
   header.width = static_cast<uint32_t>(bitmap.width());
   header.height = static_cast<uint32_t>(bitmap.height());
   header.checksum = Checksum(header, bitmap);
-  const bool written = AtomicFile::Write(path, [&](std::ostream& out) {
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    const std::streamsize row = std::streamsize(header.width) * 4;
-    for (int y = 0; y < bitmap.height(); ++y) {
-      out.write(reinterpret_cast<const char*>(bitmap.Row(y)), row);
-    }
-  });
+  // Not synced: an entry lost to a power cut is only drawn again, and a launch need not wait
+  // for the disk.
+  const bool written =
+      AtomicFile::Write(path,
+                        [&](std::ostream& out) {
+                          out.write(reinterpret_cast<const char*>(&header), sizeof header);
+                          const std::streamsize row = std::streamsize(header.width) * 4;
+                          for (int y = 0; y < bitmap.height(); ++y) {
+                            out.write(reinterpret_cast<const char*>(bitmap.Row(y)), row);
+                          }
+                        },
+                        {.sync = false});
   if (!written) Log::Debug("art cache: cannot keep " + path.string());
 }
 

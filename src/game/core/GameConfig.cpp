@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/platform/ConfigFile.h"
 #include "engine/platform/StorePage.h"
 
@@ -82,7 +83,7 @@ std::optional<GameConfig> GameConfig::From(const engine::ConfigFile& file,
       continue;
     }
     if (std::string problem = reader->second(config, value); !problem.empty()) {
-      error = source + ": " + key + " " + problem + ", not \"" + value + "\"";
+      error = source + ": " + key + " " + problem + ", not \"" + engine::Printable(value) + "\"";
       return std::nullopt;
     }
   }

@@ -42,6 +42,10 @@ TEST(ConfigFile, AMalformedLineIsNamedByItsNumber) {
        "test.conf:3: expected key = value, got \"storePage https://x\""},
       {"# top\n = 3\n", "test.conf:2: a key is missing before \"=\""},
       {"store page = 1\n", "test.conf:1: \"store page\" is not a key (letters, digits, _ . -)"},
+      // What the file holds is quoted escaped: a message stays one line of plain text.
+      {"\x1b[2J\x07\xff\r\tx\n",
+       "test.conf:1: expected key = value, got \"\\x1b[2J\\x07\\xff\\x0d\\tx\""},
+      {"a\x1b]0;\\ = 1\n", "test.conf:1: \"a\\x1b]0;\\\\\" is not a key (letters, digits, _ . -)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
