@@ -93,31 +93,53 @@ TEST_F(AudioOutTest, SlidersScaleTheirBuses) {
 // Seed 37's driver dies under a missile strike's warning, whose beep loops. What it did up to its
 // results, replayed and played on, leaves the results up: nothing of the run goes on sounding
 // over them. With the music off, what is heard is the effects alone.
+// The frame of the last line of a trace that shows the results' home button with no new scene
+// after it; -1 when there is none.
+int ResultsFrame(const fs::path& trace, bool first) {
+  std::ifstream lines(trace);
+  int frame = -1;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(R"("object":"Home","value":true)") != std::string::npos) {
+      frame = std::stoi(line.substr(line.find(':') + 1));
+      if (first) return frame;
+    }
+    if (line.find(R"("event":"scene")") != std::string::npos) frame = -1;
+  }
+  return frame;
+}
+
+// A recording of the input up to a frame, so that nobody presses anything on the results.
+void KeepInputBefore(const fs::path& from, const fs::path& to, int frame) {
+  std::ifstream in(from);
+  std::ofstream out(to);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || std::stoi(line) < frame) out << line << '\n';
+  }
+}
+
 TEST_F(AudioOutTest, NothingOfTheRunSoundsOnOverItsResults) {
-  const fs::path input = dir / "input.txt", trace = dir / "trace.jsonl", wav = dir / "run.wav";
+  const fs::path played = dir / "played.txt", input = dir / "input.txt";
+  const fs::path trace = dir / "trace.jsonl", wav = dir / "run.wav";
   std::string data[2];
   for (int i = 0; i < 2; ++i) {
     data[i] = "--data-dir '" + (dir / ("save" + std::to_string(i))).string() + "' ";
     ASSERT_EQ(BinaryRunner::Run(data[i] + "settings set Music float -80").status, 0);
   }
+  // Autoplay finds the first game over; its input up to the results is played again and the
+  // results are left up for a while.
   const std::string run = "--headless --seed 37 ";
-  const auto played = BinaryRunner::Run(data[0] + run + "--autoplay --seconds 58.5 --record '" +
-                                        input.string() + "'");
-  ASSERT_EQ(played.status, 0) << played.err;
-  const auto replayed =
-      BinaryRunner::Run(data[1] + run + "--seconds 66 --replay '" + input.string() + "' --trace '" +
-                        trace.string() + "' --audio-out '" + wav.string() + "'");
+  const auto autoplay = BinaryRunner::Run(data[0] + run + "--autoplay --seconds 120 --record '" +
+                                          played.string() + "' --trace '" + trace.string() + "'");
+  ASSERT_EQ(autoplay.status, 0) << autoplay.err;
+  const int firstResults = ResultsFrame(trace, true);
+  ASSERT_GE(firstResults, 0) << "autoplay reaches the results";
+  KeepInputBefore(played, input, firstResults);
+  const auto replayed = BinaryRunner::Run(
+      data[1] + run + "--seconds " + std::to_string(firstResults / 60 + 8) + " --replay '" +
+      input.string() + "' --trace '" + trace.string() + "' --audio-out '" + wav.string() + "'");
   ASSERT_EQ(replayed.status, 0) << replayed.err;
 
-  // The last line that shows the results' home button, and no new scene after it.
-  std::ifstream lines(trace);
-  int resultsFrame = -1;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find(R"("object":"Home","value":true)") != std::string::npos) {
-      resultsFrame = std::stoi(line.substr(line.find(':') + 1));
-    }
-    if (line.find(R"("event":"scene")") != std::string::npos) resultsFrame = -1;
-  }
+  const int resultsFrame = ResultsFrame(trace, false);
   ASSERT_GE(resultsFrame, 0) << "the run ended in its results, and they stay up";
   const double resultsAt = resultsFrame / 60.0;
   const Recording recording = Recording::Read(wav).value_or(Recording{});
