@@ -2,6 +2,7 @@
 // 1080 x 1920 canvas on the software renderer.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "GameEngine.h"
@@ -14,6 +15,7 @@
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/player/PlayerManager.h"
+#include "game/state/RunState.h"
 
 namespace {
 
@@ -30,9 +32,23 @@ std::unique_ptr<engine::Engine> StartRun() {
   });
 }
 
+// Frames of play: a hurdle or a missile takes any armour, and what follows is the results
+// screen, so a run that ends is replaced by a fresh one, untimed.
 void BM_RunHeadlessFrame(benchmark::State& state) {
   auto engine = StartRun();
-  for (auto _ : state) engine->Frame(1.0 / 60.0);
+  auto* run = engine->world().FindObjectOfType<game::RunState>();
+  int64_t runs = 1;
+  for (auto _ : state) {
+    engine->Frame(1.0 / 60.0);
+    if (run->GetHealth() > 0) continue;
+    state.PauseTiming();
+    engine.reset();
+    engine = StartRun();
+    run = engine->world().FindObjectOfType<game::RunState>();
+    ++runs;
+    state.ResumeTiming();
+  }
+  state.counters["runs"] = double(runs);
   engine.reset();
   game::GameManager::ResetFlags();
 }

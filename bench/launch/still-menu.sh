@@ -6,11 +6,7 @@
 set -eu
 BIN=$1
 SECONDS_COUNTED=${2:-10}
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-export XDG_CACHE_HOME="$WORK/cache" XDG_CONFIG_HOME="$WORK/config"
-"$BIN" settings set IsMainTutorial string No --data-dir "$WORK/data" >/dev/null
-"$BIN" settings set TotalKeys int 3 --data-dir "$WORK/data" >/dev/null
+. "$(dirname "$0")/fresh-save.sh"
 "$BIN" --data-dir "$WORK/data" --mute --seconds $((SECONDS_COUNTED + 5)) >/dev/null 2>&1 &
 PID=$!
 ticks() { awk '{print $14 + $15}' "/proc/$PID/stat"; }

@@ -73,6 +73,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
   cli.add_option("--record", options.app.recordPath, "Write the input events by frame to FILE");
   cli.add_option("--replay", options.replayPath, "Play the input events of FILE");
   cli.add_option("--trace", options.app.tracePath, "Write scene loads, settings writes and texts");
+  cli.add_option("--frame-stats", options.app.frameStatsPath,
+                 "Write each frame's work, present and wait times (ms) to FILE");
   cli.add_flag("--no-video-ads", options.noVideoAds, "Every video ad fails, as with no network");
   cli.add_flag("--autoplay", options.autoplay, "Let the built-in driver play");
 

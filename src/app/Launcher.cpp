@@ -64,7 +64,8 @@ bool OutputsSpareTheSave(const engine::AppOptions& app, const engine::SqliteSett
                          std::ostream& err) {
   for (const auto& [flag, path] :
        {std::pair{"--trace", &app.tracePath}, std::pair{"--record", &app.recordPath},
-        std::pair{"--screenshot", &app.screenshot}, std::pair{"--audio-out", &app.audioOut}}) {
+        std::pair{"--screenshot", &app.screenshot}, std::pair{"--audio-out", &app.audioOut},
+        std::pair{"--frame-stats", &app.frameStatsPath}}) {
     if (!path->empty() && store.IsStoreFile(*path)) {
       err << "varrowdeck: " << flag << " " << *path << " would overwrite the saved game\n";
       return false;

@@ -216,6 +216,35 @@ TEST_F(BinaryTest, NoDisplayIsOneLineNamingHeadless) {
   EXPECT_EQ(offscreen.status, 0) << offscreen.err;
 }
 
+// --verbose names the renderer and what chose it: a driver named for the launch first, then the
+// preference.
+TEST_F(BinaryTest, TheRendererIsTheLaunchsThenThePreferencesAndTheLogSaysWhy) {
+  struct Case {
+    const char* environment;
+    const char* preference;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"", "software", "drawing with SDL's software renderer: the preferences ask for it"},
+      {"", "accelerated", " renderer: the preferences ask for it"},
+      {"SDL_RENDER_DRIVER=software", "accelerated",
+       "drawing with SDL's software renderer: SDL_RENDER_DRIVER=software names it"},
+  };
+  const fs::path config = dir / "config";
+  fs::create_directories(config / "varrowdeck");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.environment) + " renderer = " + c.preference);
+    std::ofstream(config / "varrowdeck" / "preferences.conf")
+        << "renderer = " << c.preference << "\n";
+    // The offscreen driver's graphics libraries leave memory behind that is none of ours.
+    auto run = BinaryRunner::Run(
+        "--data-dir '" + dir.string() + "' --frames 2 --mute --verbose",
+        "ASAN_OPTIONS=detect_leaks=0 XDG_CONFIG_HOME='" + config.string() + "' " + c.environment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find(c.logged), std::string::npos) << run.err;
+  }
+}
+
 TEST_F(BinaryTest, UnusableDataDirectoryIsAClearError) {
   std::ofstream(dir / "file") << "not a folder";
   auto run = BinaryRunner::Run("--data-dir '" + (dir / "file" / "sub").string() + "' --headless");

@@ -80,7 +80,7 @@ TEST_F(SaveFilesTest, OutputPathsThatAreTheSaveAreRefused) {
   const fs::path db = dir / "save" / "settings.db";
   const std::string before = Bytes(db);
   fs::create_symlink(db, dir / "link.db");
-  for (const char* flag : {"--trace", "--record", "--screenshot"}) {
+  for (const char* flag : {"--trace", "--record", "--screenshot", "--frame-stats"}) {
     for (const fs::path& target : {db, fs::path(db.string() + "-wal"), dir / "link.db",
                                    dir / "save" / ".." / "save" / "settings.db-shm"}) {
       SCOPED_TRACE(std::string(flag) + " " + target.string());

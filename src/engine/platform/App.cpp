@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/platform/HouseAdService.h"
+#include "engine/platform/RendererChoice.h"
 #include "engine/platform/StorePage.h"
 #include "engine/platform/TraceWriter.h"
 #include "engine/platform/WindowPlacement.h"
@@ -51,6 +54,23 @@ void StartWindowSystems() {
     SDL_Quit();
     throw NoWindow("no display to open a window on (SDL found only its " + driver + " driver)");
   }
+}
+
+// What the renderer's OpenGL calls itself; empty when it does not draw with OpenGL.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) {
+    return "";
+  }
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  // The renderer's context is the current one once it is made.
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString && SDL_GL_GetCurrentContext() ? getString(GL_RENDERER) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+double Seconds(Uint64 ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 std::vector<SDL_Rect> UsableDisplayBounds() {
@@ -104,6 +124,9 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
       // Flushed line by line, so a killed run keeps its recording up to the end.
       record_ << (Time::frameCount > 0 ? Time::frameCount - 1 : 0) << ' ' << line << std::endl;
     });
+  }
+  if (!options_.frameStatsPath.empty()) {
+    frameStats_ = std::make_unique<FrameStats>(options_.frameStatsPath);
   }
   if (!options_.tracePath.empty()) {
     trace_ = std::make_unique<TraceWriter>(options_.tracePath);
@@ -159,11 +182,7 @@ void App::OpenWindow() {
   // every frame than it saves. SDL_FRAMEBUFFER_ACCELERATION still decides when it is set.
   const bool x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
   if (x11) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  sdlRenderer_ = SDL_CreateRenderer(
-      window_, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
+  CreateRenderer();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdlRenderer_, &info);
   // The software renderer claims to keep to the refresh; shown through the X server, it does not.
@@ -175,6 +194,37 @@ void App::OpenWindow() {
   canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                               kCanvasWidth, kCanvasHeight);
   if (!canvas_) throw SdlError("cannot create the canvas");
+}
+
+void App::CreateRenderer() {
+  const auto accelerated = [this] {
+    return SDL_CreateRenderer(
+        window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  };
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // SDL_RENDER_DRIVER as well
+  bool tried = false;
+  const RendererChoice choice = RendererChoice::Decide(
+      named ? named : "", preferences_->GetString(RendererChoice::kPreference), [&] {
+        tried = true;
+        sdlRenderer_ = accelerated();
+        return sdlRenderer_ ? GlRendererOf(sdlRenderer_) : "";
+      });
+  if (choice.kind == RendererChoice::Kind::kSoftware && sdlRenderer_) {
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+  }
+  // SDL itself picks the driver a launch names.
+  if (choice.kind != RendererChoice::Kind::kSoftware && !tried) sdlRenderer_ = accelerated();
+  std::string why = choice.reason;
+  if (!sdlRenderer_ && choice.kind != RendererChoice::Kind::kSoftware) {
+    why = std::string("the accelerated renderer could not be made (") + SDL_GetError() + ")";
+  }
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) throw NoWindow(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdlRenderer_, &info);
+  Log::Debug(std::string("drawing with SDL's ") + info.name + " renderer: " + why);
 }
 
 void App::Notify(const std::string& message) {
@@ -364,15 +414,17 @@ bool App::Present() {
     SDL_RenderClear(sdlRenderer_);
     SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &letterbox_);
   }
+  const Uint64 presentStart = SDL_GetPerformanceCounter();
   SDL_RenderPresent(sdlRenderer_);
+  presentTicks_ += SDL_GetPerformanceCounter() - presentStart;
   return true;
 }
 
 // Sleeps out the rest of a 60th of a second. A frame that showed nothing new ends its sleep at
 // the first input, so that a still screen answers at once.
-void App::WaitForNextFrame(Uint64 frameStart, bool untilInput) const {
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+void App::WaitForNextFrame(Uint64 frameStart, bool untilInput) {
+  const Uint64 waitStart = SDL_GetPerformanceCounter();
+  const double spent = Seconds(waitStart - frameStart);
   if (spent >= kFrameSeconds) return;
   const int wait = static_cast<int>((kFrameSeconds - spent) * 1000.0);
   if (untilInput) {
@@ -380,6 +432,7 @@ void App::WaitForNextFrame(Uint64 frameStart, bool untilInput) const {
   } else {
     SDL_Delay(static_cast<Uint32>(wait));
   }
+  waitTicks_ += SDL_GetPerformanceCounter() - waitStart;
 }
 
 bool App::EnsureRenderer() {
@@ -434,13 +487,13 @@ bool App::LimitReached() const {
 int App::Run() {
   if (!options_.firstScene.empty()) engine_->scenes().LoadNow(options_.firstScene);
   Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!quit_ && !engine_->quitRequested() && !LimitReached()) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    presentTicks_ = waitTicks_ = 0;
     double dt = kFrameSeconds;
     if (window_) {
-      Uint64 now = SDL_GetPerformanceCounter();
-      dt = static_cast<double>(now - last) / frequency;
-      last = now;
+      dt = Seconds(frameStart - last);
+      last = frameStart;
     }
     engine_->Frame(dt);
     if (auto notice = engine_->savedSettings().TakeNotice()) Notify(*notice);
@@ -452,6 +505,10 @@ int App::Run() {
     SaveRequestedCapture();
     // A shown frame waited for the screen already when the renderer keeps to its refresh.
     if (window_ && !(shown && vsync_)) WaitForNextFrame(last, !shown);
+    if (frameStats_) {
+      frameStats_->Write(frames_ - 1, Seconds(SDL_GetPerformanceCounter() - frameStart),
+                         Seconds(presentTicks_), Seconds(waitTicks_));
+    }
   }
   // The last try for writes that failed during the run; the caller tells what is still lost.
   engine_->savedSettings().Save();

@@ -18,6 +18,7 @@
 namespace engine {
 
 class AudioRecorder;
+class FrameStats;
 class ManualClock;
 class Renderer;
 class TraceWriter;
@@ -50,6 +51,7 @@ class App {
 
  private:
   void OpenWindow();
+  void CreateRenderer();
   void HandleInput();
   void HandleEvent(const SDL_Event& event, EventSystem* events);
   static bool IsFullscreenKey(const SDL_KeyboardEvent& key);
@@ -58,7 +60,7 @@ class App {
   glm::vec2 ToCanvas(float windowX, float windowY) const;
   void DrawFrame(const SDL_Rect* only = nullptr);
   bool Present();
-  void WaitForNextFrame(Uint64 frameStart, bool untilInput) const;
+  void WaitForNextFrame(Uint64 frameStart, bool untilInput);
   bool EnsureRenderer();
   bool PrepareFrameForSaving();
   bool SaveScreenshot();
@@ -83,6 +85,9 @@ class App {
   std::ofstream record_;
   Subscription recording_;
   std::unique_ptr<TraceWriter> trace_;
+  std::unique_ptr<FrameStats> frameStats_;
+  Uint64 presentTicks_ = 0;  // this frame's time in SDL_RenderPresent
+  Uint64 waitTicks_ = 0;     // and asleep until the next
   std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();  // closed before SDL quits
   bool vsync_ = false;
   bool keepsWindowPixels_ = false;  // a present may show only what changed

@@ -27,8 +27,9 @@ struct AppOptions {
   std::string screenshot;                 // PNG of the last frame, when set
   std::string audioOut;                   // WAV of the whole run's mix, headless only
   std::string firstScene;
-  std::string recordPath;  // input events by frame, written as they happen
-  std::string tracePath;   // scene loads, settings writes, texts, shown/hidden UI, pages opened
+  std::string recordPath;      // input events by frame, written as they happen
+  std::string tracePath;       // scene loads, settings writes, texts, shown/hidden UI, pages opened
+  std::string frameStatsPath;  // each frame's work, present and wait times
   HouseAdService::Options houseAds;
 };
 

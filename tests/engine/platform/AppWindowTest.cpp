@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,43 @@ TEST_F(AppWindowTest, F11AndAltReturnSwitchFullscreenAndNeverReachTheGame) {
     // to as it was (here none yet).
     EXPECT_EQ(stored.GetInt(WindowPlacement::kHeight).has_value(), !c.switches);
     EXPECT_GE(stored.GetInt(WindowPlacement::kHeight).value_or(320), WindowPlacement::kMinHeight);
+  }
+}
+
+// One line a frame, each four numbers: the frame, then its work, present and wait times in ms.
+TEST_F(AppWindowTest, FrameStatsWriteALineForEveryFrame) {
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    [[maybe_unused]] LeaksIgnored leaks;
+    AppOptions options;
+    options.headless = headless;
+    options.mute = true;
+    options.frames = 4;
+    options.frameStatsPath = (dir / "frames.txt").string();
+    {
+      App app(options, std::make_unique<MemorySettingsStore>(), 1);
+      EXPECT_EQ(app.Run(), 0);
+    }
+    std::ifstream in(options.frameStatsPath);
+    std::string line;
+    int64_t frame = 0;
+    while (std::getline(in, line)) {
+      if (line.starts_with('#')) continue;
+      std::istringstream fields(line);
+      int64_t number = -1;
+      double work = -1, present = -1, wait = -1;
+      std::string rest;
+      ASSERT_TRUE(fields >> number >> work >> present >> wait) << line;
+      EXPECT_FALSE(fields >> rest) << line;
+      EXPECT_EQ(number, frame++);
+      EXPECT_GE(work, 0.0);
+      EXPECT_GE(present, 0.0);
+      EXPECT_GE(wait, 0.0);
+      if (headless) {
+        EXPECT_EQ(present + wait, 0.0) << line;
+      }
+    }
+    EXPECT_EQ(frame, 4);
   }
 }
 
