@@ -21,7 +21,7 @@ TEST(BossFightTest, AutoplayBeatsTheFirstTankAtLevelThree) {
   }
   const fs::path shot = dir / "fight.png";
   auto played = BinaryRunner::Run(
-      save + "--headless --autoplay --seed 3 --seconds 75 --screenshot '" + shot.string() + "'");
+      save + "--headless --autoplay --seed 3 --seconds 100 --screenshot '" + shot.string() + "'");
   ASSERT_EQ(played.status, 0) << played.err;
   EXPECT_EQ(BinaryRunner::Run(save + "settings get Tank1Level").out, "int\t2\n");
   EXPECT_EQ(BinaryRunner::Run(save + "settings get CurrentBigEnemy").out, "string\tTank2\n");

@@ -88,7 +88,8 @@ bool AutoPilot::Shown(const std::string& name) const {
 
 void AutoPilot::Drive() {
   engine::EventSystem* events = engine::EventSystem::current();
-  if (!events) return;
+  // A video covers the game: a player can press nothing under it, so neither does the driver.
+  if (!events || engine::Ads().IsShowing()) return;
   // Out of keys in the menu: put the panel away and wait for the key timer to bring one.
   if (Shown(kNoKeys)) {
     events->Click(menu::CloseNoKeys);

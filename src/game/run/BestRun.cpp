@@ -96,8 +96,12 @@ std::string BestRun::Text() const {
   for (const auto& [name, value] : session.Named()) {
     text += "session " + name + " " + Escape(value) + "\n";
   }
-  text += "frames " + std::to_string(frameTimes.size());
-  for (double seconds : frameTimes) text += " " + Exact(seconds);
+  text += "frames ";
+  text += std::to_string(frameTimes.size());
+  for (double seconds : frameTimes) {
+    text += ' ';
+    text += Exact(seconds);
+  }
   text += "\nevents\n";
   for (const std::string& line : events) text += line + "\n";
   return text;

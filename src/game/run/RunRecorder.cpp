@@ -1,10 +1,10 @@
 #include "game/run/RunRecorder.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Api.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
+#include "game/run/BestRunKeeper.h"
 #include "game/run/DemoMode.h"
 #include "game/run/RunPlayback.h"
 
@@ -42,9 +42,7 @@ void RunRecorder::SceneBuilt(engine::World& world) {
 void RunRecorder::KeepAsBest() {
   RunRecorder* recorder = engine::FindObjectOfType<RunRecorder>();
   if (!recorder || BestRun::folder.empty()) return;
-  if (!recorder->run_.Save()) {
-    engine::Log::Warn("cannot keep the best run in " + BestRun::Path().string());
-  }
+  BestRunKeeper::Keep(recorder->run_);
 }
 
 void RunRecorder::Awake() {

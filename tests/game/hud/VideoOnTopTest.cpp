@@ -18,6 +18,7 @@
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
+#include "game/run/AutoPilot.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 
@@ -238,5 +239,28 @@ TEST_P(SkipByKey, TheVideosOwnKeysSkipItOnceItMayBeSkipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SkipByKey, testing::Values("Return", "PadA", "Escape", "PadB"));
+
+}  // namespace
+
+namespace {
+
+// The autoplay driver plays as a player does: it presses nothing under a video either, and
+// plays again once the video after the results has gone.
+TEST_F(VideoOnTopTest, TheAutoplayDriverWaitsOutTheVideoAfterTheResults) {
+  PlayUi& run = DieInARun(3);
+  run.OnAdTimeOver();
+  run.directResultShow();
+  for (int i = 0; i < 600 && !engine::Find(game::play::Home); ++i) Step();
+  ASSERT_TRUE(VideoShown());
+  game::AutoPilot::enabled = true;
+  engine::CreateObject("AutoPilot")->AddComponent<game::AutoPilot>();
+  StepSeconds(1.0);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3) << "AGAIN pressed under the video";
+  for (int i = 0; i < 600 && VideoShown(); ++i) Step();
+  ASSERT_FALSE(VideoShown());
+  StepSeconds(1.0);
+  EXPECT_EQ(store().GetInt(game::key::TotalKeys), 2) << "played again once the video went";
+  game::AutoPilot::enabled = false;
+}
 
 }  // namespace

@@ -218,6 +218,30 @@ TEST_F(DemoModeTest, AResultWithANewHighScoreWritesTheFile) {
   EXPECT_TRUE(BestRun::Exists());
 }
 
+// A full disk, say: the high score goes into the save, the run that set it waits and is written
+// with the next save that works, after the scene it was made in has gone.
+TEST_F(DemoModeTest, ABestRunThatCannotBeWrittenIsWrittenWithTheNextSave) {
+  OpenMenu();
+  std::ofstream(folder_) << "a file where the folder goes";
+  ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+  Step();
+  auto* ui = engine::FindObjectOfType<game::PlayUi>();
+  ui->state->DistanceCover = 500.0f;
+  ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
+  StepSeconds(1.05);
+  ui->OnAdTimeOver();
+  StepSeconds(10.0);
+  ASSERT_GT(store().GetInt(game::key::HighScore), 0);
+  ASSERT_FALSE(BestRun::Exists());
+  fs::remove(folder_);
+  ASSERT_TRUE(Events().Click(game::play::Home));
+  StepSeconds(1.0);
+  ASSERT_EQ(Scene(), game::scene::Main);
+  engine::ReplayScript input;
+  std::string why;
+  EXPECT_TRUE(BestRun::Load(input, why).has_value()) << why;
+}
+
 TEST_F(DemoModeTest, TheBestRunKeepsItsSessionAndAFileKeptWithoutOneStillPlays) {
   BestRun run;
   run.random = random().State();
@@ -264,7 +288,9 @@ TEST_P(StaleBestRun, SaysSoAndStaysOnTheMenu) {
   OpenMenu();
   ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
   StepSeconds(2.0);
+  // Kept once its high score is in the save.
   game::RunRecorder::KeepAsBest();
+  store().SetInt(game::key::HighScore, 1);
   std::stringstream kept;
   kept << std::ifstream(BestRun::Path()).rdbuf();
   WriteBestRun(GetParam().edit(kept.str()));
