@@ -74,6 +74,17 @@ class DemoModeTest : public testing_support::GameFixture {
       if (!closed) break;
     }
   }
+  // Plays from the menu a run that ends at once with a score above none; its results counted.
+  void EndARunWithANewHighScore() {
+    ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+    Step();
+    auto* ui = engine::FindObjectOfType<game::PlayUi>();
+    ui->state->DistanceCover = 500.0f;
+    ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
+    StepSeconds(1.05);
+    ui->OnAdTimeOver();
+    StepSeconds(10.0);
+  }
   static engine::EventSystem& Events() { return *engine::EventSystem::current(); }
   const std::string& Scene() { return engine().scenes().activeScene(); }
   bool Shown(const std::string& name) { return engine::Find(name) != nullptr; }
@@ -206,14 +217,7 @@ TEST_F(DemoModeTest, ANewHighScoreKeepsTheRunThatWatchBestPlaysBackTheSameOnUnev
 
 TEST_F(DemoModeTest, AResultWithANewHighScoreWritesTheFile) {
   OpenMenu();
-  ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
-  Step();
-  auto* ui = engine::FindObjectOfType<game::PlayUi>();
-  ui->state->DistanceCover = 500.0f;
-  ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
-  StepSeconds(1.05);
-  ui->OnAdTimeOver();
-  StepSeconds(10.0);
+  EndARunWithANewHighScore();
   ASSERT_GT(store().GetInt(game::key::HighScore), 0);
   EXPECT_TRUE(BestRun::Exists());
 }
@@ -223,14 +227,7 @@ TEST_F(DemoModeTest, AResultWithANewHighScoreWritesTheFile) {
 TEST_F(DemoModeTest, ABestRunThatCannotBeWrittenIsWrittenWithTheNextSave) {
   OpenMenu();
   std::ofstream(folder_) << "a file where the folder goes";
-  ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
-  Step();
-  auto* ui = engine::FindObjectOfType<game::PlayUi>();
-  ui->state->DistanceCover = 500.0f;
-  ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
-  StepSeconds(1.05);
-  ui->OnAdTimeOver();
-  StepSeconds(10.0);
+  EndARunWithANewHighScore();
   ASSERT_GT(store().GetInt(game::key::HighScore), 0);
   ASSERT_FALSE(BestRun::Exists());
   fs::remove(folder_);
