@@ -8,6 +8,7 @@
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuClock.h"
+#include "game/run/DemoMode.h"
 
 namespace game {
 
@@ -33,7 +34,11 @@ Timer::Timer() {
 
 void Timer::Start() {
   mui = engine::FindObjectOfType<MainUi>();
-  StampStart();
+  if (DemoMode::TakeReturnToMenu()) {
+    ReadStart();
+  } else {
+    StampStart();
+  }
   if (engine::Settings().GetInt(key::TotalKeys) < kMaxKeys) {
     // Blank until the first tick, as after a grant: the scene's "Max Keys" is for full keys.
     ShowText("");
@@ -47,7 +52,11 @@ void Timer::Start() {
 void Timer::StampStart() {
   engine::SettingsStore& store = engine::Settings();
   store.SetString(key::Timeee, engine::Clock::Format(LocalNow()));
-  stDate = store.GetString(key::Timeee);
+  ReadStart();
+}
+
+void Timer::ReadStart() {
+  stDate = engine::Settings().GetString(key::Timeee);
   preDate = engine::Clock::Parse(stDate).value_or(LocalNow());
 }
 

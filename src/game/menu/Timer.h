@@ -12,7 +12,8 @@ namespace game {
 class MainUi;
 
 // Grants a key every two minutes while the menu is open and the player holds fewer than five.
-// Only time in the menu counts: every load starts the countdown again.
+// Only time in the menu counts: every load starts the countdown again, but for the one that ends
+// a demo, which the player watched from the menu.
 class Timer : public engine::Behaviour {
  public:
   static constexpr int kMaxKeys = 5;
@@ -32,6 +33,7 @@ class Timer : public engine::Behaviour {
   engine::Routine startcort();
   // Stores now as the start of the countdown and reads it back.
   void StampStart();
+  void ReadStart();
   void GrantKey();
   void ShowText(const std::string& text);
 };

@@ -41,10 +41,16 @@ void DemoMode::MenuBuilding() {
   if (GameManager* manager = GameManager::instance.get()) manager->SetMusic(demo->music_);
   demo->kind_ = Kind::kNone;
   demo->ending_ = false;
+  demo->returned_ = true;
   demo->idle_ = demo->unlooked_ = 0.0;
   AutoPilot::enabled = false;
   engine::EventSystem::recordingHeld = false;
   demo->ShowTag(false);
+}
+
+bool DemoMode::TakeReturnToMenu() {
+  DemoMode* demo = Instance();
+  return demo && std::exchange(demo->returned_, false);
 }
 
 void DemoMode::Awake() {

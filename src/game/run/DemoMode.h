@@ -45,6 +45,9 @@ class DemoMode : public engine::Behaviour {
   // The menu is being built: a demo that was playing is over, and the saved store, the session
   // and the music are back.
   static void MenuBuilding();
+  // True once for the menu built as a demo ends: the player never left it (the key countdown
+  // runs on, say).
+  static bool TakeReturnToMenu();
   bool Playing() const { return kind_ != Kind::kNone; }
   bool Watching() const { return kind_ == Kind::kBest; }
 
@@ -77,6 +80,7 @@ class DemoMode : public engine::Behaviour {
 
   Kind kind_ = Kind::kNone;
   bool ending_ = false;
+  bool returned_ = false;  // the menu is being built as a demo ends
   double idle_ = 0.0;
   double unlooked_ = 0.0;  // time since the menu was last looked at
   double messageLeft_ = 0.0;

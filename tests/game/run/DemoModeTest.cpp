@@ -460,8 +460,8 @@ TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
   EXPECT_EQ(game::GameManager::session, before);
   EXPECT_EQ(game::GameManager::instance->musicPlayer()->isPlaying(), music)
       << "the demo's run played its music";
-  // The menu's key countdown starts again at every load of the menu.
-  EXPECT_EQ(ChangedSince(saved), "Timeee=" + store().GetString(game::key::Timeee) + " ");
+  // Even the key countdown runs on: the player watched the demo from the menu.
+  EXPECT_EQ(ChangedSince(saved), "");
   if (demo == Demo::kWatchBest) {
     EXPECT_EQ(played.high, store().GetInt(game::key::HighScore));
   }
