@@ -21,7 +21,7 @@ class Image : public Graphic {
   float fillAmount = 1.0f;  // 0..1: the part shown, the rest is cut off
   FillMethod fillMethod = FillMethod::kHorizontal;
   bool preserveAspect = false;  // fit the sprite inside the rect instead of stretching it
-  float cornerRadius = 0.0f;    // canvas pixels; plain-colour panels only
+  float cornerRadius = 0.0f;    // canvas pixels; plain-colour panels only (and their focus ring)
 
   void Draw(Renderer& renderer, const RectTransform::Space& space) override;
 

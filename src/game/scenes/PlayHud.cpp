@@ -167,8 +167,8 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
             UI::kMuted);
   UI::TextButton(c, play::OnResume, {150, 680, 600, 120}, "RESUME", UI::kAccent,
                  {&ui, &PlayUi::OnResume});
-  UI::TextButton(c, play::Home, {150, 820, 280, 110}, "HOME", UI::kWhite, {&ui, &PlayUi::Home});
-  UI::TextButton(c, play::RateUs, {470, 820, 280, 110}, "RATE US", UI::kWhite,
+  UI::TextButton(c, play::Home, {110, 820, 320, 110}, "HOME", UI::kWhite, {&ui, &PlayUi::Home});
+  UI::TextButton(c, play::RateUs, {470, 820, 320, 110}, "RATE US", UI::kWhite,
                  {&ui, &PlayUi::RateUs});
   UI::DeviceLabel(
       c, "PauseControls", {30, 950, 840, 60},
