@@ -194,12 +194,12 @@ void BuildPaintShop(GameObject* container, MainUi& ui) {
   GameObject* shop =
       &UI::Panel(container, "SubMenuPaint", {40, 950, 1000, 480}, kStage, 40)->gameObject();
   // The garage puts the car on show in each paint into the pictures.
-  ui.CarImage = UI::Picture(shop, "CarImage", {15, 70, 130, 250}, nullptr);
+  ui.CarImage = UI::Picture(shop, "CarImage", {12, 80, 112, 220}, nullptr);
   // Swatches wide enough for their names at a size that reads, clear of their edges.
   constexpr float kSwatch = 204;
   for (int paint = 1; paint <= 4; ++paint) {
     const std::string name = "Paint" + std::to_string(paint);
-    const float x = 158.0f + 206 * (paint - 1);
+    const float x = 132.0f + 212 * (paint - 1);
     engine::Image* swatch = UI::Panel(shop, name, {x, 40, kSwatch, 300}, kTabOff, 24);
     GameObject* s = &swatch->gameObject();
     ui.PaintCars[paint - 1] =
