@@ -96,6 +96,16 @@ void EventSystem::TrackPointer(glm::vec2 p) {
   pointer_ = p;
 }
 
+void EventSystem::Hover(Selectable* control) {
+  // Buttons light up; a shade that only stops the pointer is none to light, nor is a slider
+  // (the run steers by one under the mouse).
+  if (control && (!control->focusable || !dynamic_cast<Button*>(control))) control = nullptr;
+  if (control == hovered_.get()) return;
+  if (hovered_) hovered_->SetHovered(false);
+  hovered_ = control;
+  if (control) control->SetHovered(true);
+}
+
 bool EventSystem::Recording() const {
   return !recorders.empty() && deriving_ == 0 && !recordingHeld;
 }
@@ -207,6 +217,8 @@ void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
   if (Gated(false)) return;
   TrackPointer(p);
   lastDevice_ = Device::kPointer;
+  // Only the mouse hovers: a finger is over a control only while it presses it.
+  if (pointer == kMouse) Hover(HitTest(p));
   auto* slider = dynamic_cast<Slider*>(Captured(pointer));
   if (slider && slider->pressed() && InputTop(gameObject().world()).Reaches(slider->gameObject())) {
     SetControlValue(*slider, slider->DragValue(p.x));
@@ -216,6 +228,12 @@ void EventSystem::PointerMove(glm::vec2 p, PointerId pointer) {
 void EventSystem::PointerUp(glm::vec2 p, PointerId pointer) {
   if (Gated(false)) return;
   TrackPointer(p);
+  LetGo(p, pointer);
+  // What the release clicked may have opened a panel under the mouse.
+  if (pointer == kMouse) Hover(HitTest(p));
+}
+
+void EventSystem::LetGo(glm::vec2 p, PointerId pointer) {
   if (worldPointers_.erase(pointer)) {
     if (worldPointers_.empty()) KeyUp(kMouseLeft);
     return;
@@ -318,6 +336,7 @@ void EventSystem::KeyDown(const std::string& key) {
   const bool ringShown = lastDevice_ != Device::kPointer;
   if (key != kMouseLeft && key != kMouseRight) {
     lastDevice_ = IsPadKey(key) ? Device::kPad : Device::kKeyboard;
+    Hover(nullptr);  // the ring shows what keys reach; a lit face under a resting mouse would vie
   }
   if (Navigate(key, ringShown)) return;
   for (const auto& [bound, buttons] : keyClicks_) {

@@ -194,6 +194,10 @@ class EventSystem : public Behaviour {
   void HoldKeySlider(const KeySlider& binding);
   void LetGoKeySlider(const KeySlider& binding);
   void TrackPointer(glm::vec2 canvasPoint);
+  // A pointer's release: the click it makes, or the drag or world press it ends.
+  void LetGo(glm::vec2 canvasPoint, PointerId pointer);
+  // The control the mouse rests on now, or none (a key was used, or a finger touched).
+  void Hover(Selectable* control);
 
   static inline EventSystem* current_ = nullptr;
   std::map<PointerId, Capture> captured_;
@@ -209,6 +213,7 @@ class EventSystem : public Behaviour {
   float stickX_ = 0.0f;
   Ref<FocusScope> focusScope_;
   Ref<Selectable> focus_;
+  Ref<Selectable> hovered_;
   static inline Device lastDevice_ = Device::kPointer;
   int deriving_ = 0;
   bool focusPicked_ = false;  // moved by the player, not chosen for them

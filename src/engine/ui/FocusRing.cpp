@@ -1,9 +1,11 @@
 #include "engine/ui/FocusRing.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
-#include "engine/render/DrawCalls.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RoundedRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -13,16 +15,16 @@ void FocusRing::Draw(Renderer& renderer, const RectTransform::Space& /*space*/) 
   Selectable* target = events ? events->VisibleFocus() : nullptr;
   auto* rect = target ? target->gameObject().GetComponent<RectTransform>() : nullptr;
   if (!rect) return;
-  SDL_FRect r = rect->Rect();
+  const RectTransform::Space at = rect->FinalSpace();
+  const SDL_FRect& r = at.rect;
+  // The control's own corners, grown by the ring's distance from it: pills get a pill.
+  float corner = 0.0f;
+  if (auto* face = target->gameObject().GetComponent<Image>(); face && !face->sprite) {
+    corner = std::min({face->cornerRadius * std::min(at.scale.x, at.scale.y), r.w / 2, r.h / 2});
+  }
   const float out = kGap + kThickness;
-  const SDL_FRect bars[] = {{r.x - out, r.y - out, r.w + 2 * out, kThickness},
-                            {r.x - out, r.y + r.h + kGap, r.w + 2 * out, kThickness},
-                            {r.x - out, r.y - kGap, kThickness, r.h + 2 * kGap},
-                            {r.x + r.w + kGap, r.y - kGap, kThickness, r.h + 2 * kGap}};
-  SDL_Renderer* sdl = renderer.sdl();
-  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
-  DrawCalls::FillRects(sdl, bars, 4);
+  rounded_rect::Stroke(renderer, {r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out}, corner + out,
+                       kThickness, color);
 }
 
 }  // namespace engine

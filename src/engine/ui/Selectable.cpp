@@ -25,6 +25,7 @@ void Selectable::PointerUp() {
 
 void Selectable::OnDisable() {
   ++holdId_;
+  hovered_ = false;  // shown again, it waits for the mouse to come back
   if (pressed_) PointerUp();
 }
 

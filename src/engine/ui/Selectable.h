@@ -21,6 +21,9 @@ class Selectable : public Behaviour {
   bool Contains(glm::vec2 canvasPoint) const;
   bool IsHittable() const { return interactable && isActiveAndEnabled(); }
   bool pressed() const { return pressed_; }
+  // The mouse rests on it and it can be pressed: its face shows it.
+  bool hovered() const { return hovered_ && IsHittable(); }
+  void SetHovered(bool hovered) { hovered_ = hovered; }
   // Changes with every press begun and every hold a hide broke, so that whoever began one
   // can tell whether it is still theirs.
   unsigned holdId() const { return holdId_; }
@@ -33,6 +36,7 @@ class Selectable : public Behaviour {
 
  protected:
   bool pressed_ = false;
+  bool hovered_ = false;
   unsigned holdId_ = 0;
 };
 

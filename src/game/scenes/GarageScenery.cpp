@@ -194,12 +194,12 @@ void BuildPaintShop(GameObject* container, MainUi& ui) {
   GameObject* shop =
       &UI::Panel(container, "SubMenuPaint", {40, 950, 1000, 480}, kStage, 40)->gameObject();
   // The garage puts the car on show in each paint into the pictures.
-  ui.CarImage = UI::Picture(shop, "CarImage", {30, 50, 170, 330}, nullptr);
-  // Swatches wide enough for their names at a size that reads.
-  constexpr float kSwatch = 180;
+  ui.CarImage = UI::Picture(shop, "CarImage", {12, 80, 112, 220}, nullptr);
+  // Swatches wide enough for their names at a size that reads, clear of their edges.
+  constexpr float kSwatch = 204;
   for (int paint = 1; paint <= 4; ++paint) {
     const std::string name = "Paint" + std::to_string(paint);
-    const float x = 215.0f + 192 * (paint - 1);
+    const float x = 132.0f + 212 * (paint - 1);
     engine::Image* swatch = UI::Panel(shop, name, {x, 40, kSwatch, 300}, kTabOff, 24);
     GameObject* s = &swatch->gameObject();
     ui.PaintCars[paint - 1] =
@@ -245,7 +245,7 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
   BuildDrones(panel, ui);
   UI::Focus(panel, menu::PurchaseOrSelectCar, menu::DoneUpgrade);
-  UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {150, 1305, 380, 120}, "GARAGE",
+  UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {120, 1305, 410, 120}, "GARAGE",
                  UI::kWhite, {&ui, &MainUi::OnUpgradeCarPressed}, 56);
   panel->SetActive(false);
   ui.UpgradeCarPanel = panel;

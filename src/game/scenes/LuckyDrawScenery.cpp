@@ -92,7 +92,7 @@ void BuildTiles(GameObject* card, MainUi& ui) {
 }  // namespace
 
 void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
-  ui.DiceBtn = UI::TextButton(ui.MainPanel.get(), menu::LuckyDrawDiceClick, {550, 1305, 380, 120},
+  ui.DiceBtn = UI::TextButton(ui.MainPanel.get(), menu::LuckyDrawDiceClick, {550, 1305, 410, 120},
                               "LUCKY DRAW", UI::kWhite, {&ui, &MainUi::LuckyDrawDiceClick}, 48);
 
   GameObject* panel = UI::Overlay(canvas, "LuckyDrawPanel");

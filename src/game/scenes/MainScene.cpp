@@ -123,7 +123,7 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui, DemoMode& demo) {
       {"Hold to fire  \xC2\xB7  Let go to slow time",
        "Arrows and Return choose  \xC2\xB7  Esc quits", "D-pad and A choose  \xC2\xB7  B quits"},
       40);
-  UI::TextButton(panel, menu::OnQuitPressed, {40, 1480, 130, 90}, "QUIT", UI::kWhite,
+  UI::TextButton(panel, menu::OnQuitPressed, {26, 1480, 154, 90}, "QUIT", UI::kWhite,
                  {&ui, &MainUi::OnQuitPressed}, 40);
   // Escape or pad B on the menu asks whether to quit.
   UI::Focus(panel, menu::OnPlayPressed, menu::OnQuitPressed);
@@ -193,15 +193,15 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
                  "STEERING", 2.0f, 8.0f, &MainUi::PlayerControlSensitivity, ui);
   auto* fullscreen = card->AddComponent<FullscreenToggle>();
   GameObject* toggle =
-      UI::TextButton(card, menu::ToggleFullscreen, {40, 650, 480, 110}, "FULLSCREEN: OFF",
+      UI::TextButton(card, menu::ToggleFullscreen, {30, 650, 500, 110}, "FULLSCREEN: OFF",
                      UI::kMuted, {fullscreen, &FullscreenToggle::ToggleFullscreen}, 44);
   fullscreen->Label = toggle->GetComponentInChildren<Text>();
   auto* shake = card->AddComponent<ShakeToggle>();
   GameObject* shakeButton =
-      UI::TextButton(card, menu::ToggleScreenShake, {40, 790, 820, 110}, "SCREEN SHAKE: ON",
+      UI::TextButton(card, menu::ToggleScreenShake, {30, 790, 840, 110}, "SCREEN SHAKE: ON",
                      UI::kMuted, {shake, &ShakeToggle::ToggleScreenShake}, 44);
   shake->Label = shakeButton->GetComponentInChildren<Text>();
-  UI::TextButton(card, menu::OpenControls, {540, 650, 320, 110}, "CONTROLS", UI::kMuted,
+  UI::TextButton(card, menu::OpenControls, {546, 650, 324, 110}, "CONTROLS", UI::kMuted,
                  {&controls, &ControlsPanel::OpenControls}, 44);
   UI::TextButton(card, menu::DoneSettings, {250, 950, 400, 120}, "DONE", UI::kAccent,
                  {&ui, &MainUi::DoneSettings});
@@ -252,7 +252,8 @@ void BuildQuit(GameObject* canvas, MainUi& ui) {
                  {&ui, &MainUi::QuitGame});
   UI::TextButton(card, menu::StayInGame, {420, 320, 320, 120}, "STAY", UI::kWhite,
                  {&ui, &MainUi::StayInGame});
-  UI::Focus(panel, menu::QuitGame, menu::StayInGame);
+  // Opens on staying: a Return pressed once too often must not end the game.
+  UI::Focus(panel, menu::StayInGame, menu::StayInGame);
   ui.QuitPanel = panel;
 }
 

@@ -86,7 +86,7 @@ void InfoBadge(GameObject* row, const PickupLook& look, MainUi& ui) {
   UI::Picture(badge, name + "Badge", {inset, inset, 180 - 2 * inset, 180 - 2 * inset},
               look.badge());
   if (!look.fill) {
-    UI::Label(badge, name + "Times", {70, 100, 120, 80}, "x2", 56, UI::kWhite)->outlineColor =
+    UI::Label(badge, name + "Times", {58, 100, 120, 80}, "x2", 56, UI::kWhite)->outlineColor =
         Rgba::Hex(0x000000, 200);
   }
   GameObject* chip =
@@ -104,8 +104,8 @@ void BuyButton(GameObject* row, const PickupLook& look, const char* done, MainUi
   GameObject* button =
       &UI::Panel(row, name + "PickupUpgradeBtn", kRect, UI::kAccent, kRect.h / 2)->gameObject();
   button->AddComponent<engine::Button>()->AddListener(&ui, look.upgrade);
-  UI::Picture(button, name + "PickupUpgradeCoin", {22, 29, 70, 70}, SpriteLibrary::Coin());
-  Text* price = UI::Label(button, name + "PickupUpgradeBtnText", {98, 0, 144, kRect.h}, "", 48,
+  UI::Picture(button, name + "PickupUpgradeCoin", {14, 29, 70, 70}, SpriteLibrary::Coin());
+  Text* price = UI::Label(button, name + "PickupUpgradeBtnText", {90, 0, 152, kRect.h}, "", 48,
                           UI::kInk, Text::HAlign::kLeft);
   price->shadowColor = Rgba{};
   ui.*look.button = button;

@@ -165,10 +165,10 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
                     &PlayUi::PlayerControlSensitivity, ui);
   UI::Label(c, "SteeringNote", {60, 552, 780, 100}, "Steering changes apply from the next run", 40,
             UI::kMuted);
-  UI::TextButton(c, play::OnResume, {150, 680, 600, 120}, "RESUME", UI::kAccent,
+  UI::TextButton(c, play::OnResume, {110, 680, 680, 120}, "RESUME", UI::kAccent,
                  {&ui, &PlayUi::OnResume});
-  UI::TextButton(c, play::Home, {150, 820, 280, 110}, "HOME", UI::kWhite, {&ui, &PlayUi::Home});
-  UI::TextButton(c, play::RateUs, {470, 820, 280, 110}, "RATE US", UI::kWhite,
+  UI::TextButton(c, play::Home, {110, 820, 320, 110}, "HOME", UI::kWhite, {&ui, &PlayUi::Home});
+  UI::TextButton(c, play::RateUs, {470, 820, 320, 110}, "RATE US", UI::kWhite,
                  {&ui, &PlayUi::RateUs});
   UI::DeviceLabel(
       c, "PauseControls", {30, 950, 840, 60},
@@ -254,9 +254,9 @@ GameObject* ResultTitle(GameObject* card, const std::string& name, const std::st
 }
 
 void BuildResultCard(GameObject* panel, PlayUi& ui) {
-  GameObject* inner = UI::Node(panel, "GameOverPanelInner", {90, 380, 900, 1160});
+  GameObject* inner = UI::Node(panel, "GameOverPanelInner", {90, 380, 900, 1230});
   GameObject* card =
-      &UI::Panel(inner, "ResultCard", {0, 0, 900, 1160}, UI::kPanel, 48)->gameObject();
+      &UI::Panel(inner, "ResultCard", {0, 0, 900, 1230}, UI::kPanel, 48)->gameObject();
   ui.GameOverTitle = ResultTitle(card, "GameOverTitle", "WRECKED", UI::kDanger);
   ui.LevelUpTitle = ResultTitle(card, "LevelUpTitle", "GREAT RUN!", UI::kAccent);
   ui.LevelUpTitle->SetActive(false);
@@ -276,7 +276,7 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
   BuildHighScoreRow(card, ui);
 
   // A tap anywhere on the card skips the count; the buttons lie above it.
-  engine::Image* skip = UI::Panel(card, play::directResultShow, {0, 0, 900, 1160}, Rgba{});
+  engine::Image* skip = UI::Panel(card, play::directResultShow, {0, 0, 900, 1230}, Rgba{});
   skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, &PlayUi::directResultShow);
   ui.GameOverHomeBtn = UI::TextButton(card, play::Home, {110, 1020, 320, 110}, "HOME", UI::kWhite,
                                       {&ui, &PlayUi::Home});
@@ -284,6 +284,9 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
                                          UI::kAccent, {&ui, &PlayUi::Restart});
   ui.GameOverHomeBtn->SetActive(false);
   ui.GameOverRestartBtn->SetActive(false);
+  UI::DeviceLabel(
+      card, "ResultControls", {30, 1150, 840, 60},
+      {"", "Arrows, Return choose  \u00b7  Esc home", "D-pad, A choose  \u00b7  B home"}, 40);
   UI::Focus(inner, play::Restart, play::Home);
   inner->SetActive(false);
   ui.GameOverPanelInner = inner;
@@ -321,21 +324,23 @@ void BuildCountdown(GameObject* offer, PlayUi& ui) {
 }
 
 void BuildOffer(GameObject* panel, PlayUi& ui) {
-  GameObject* offer = UI::Node(panel, "GameOverAdpanel", {90, 520, 900, 880});
-  UI::Panel(offer, "OfferCard", {0, 0, 900, 880}, UI::kPanel, 48);
+  GameObject* offer = UI::Node(panel, "GameOverAdpanel", {90, 520, 900, 950});
+  UI::Panel(offer, "OfferCard", {0, 0, 900, 950}, UI::kPanel, 48);
   UI::Label(offer, "OfferTitle", {0, 50, 900, 140}, "CONTINUE?", 110, UI::kAccent)->outlineColor =
       Rgba::Hex(0x000000, 200);
   UI::Label(offer, "OfferHint", {30, 190, 840, 60}, "Keep your distance, kills and coins", 40,
             UI::kMuted);
   BuildCountdown(offer, ui);
   ui.GameOverCoinBtn = UI::OfferButton(
-      offer, play::GameOverCoinBtn, {70, 680, 360, 150}, SpriteLibrary::Coin(),
+      offer, play::GameOverCoinBtn, {60, 680, 380, 150}, SpriteLibrary::Coin(),
       std::to_string(PlayUi::kContinuePrice), UI::kAccent, {&ui, &PlayUi::OnCoinsClick});
-  ui.GameOverAdBtn = UI::OfferButton(offer, play::GameOverAdBtn, {470, 680, 360, 150},
+  ui.GameOverAdBtn = UI::OfferButton(offer, play::GameOverAdBtn, {460, 680, 380, 150},
                                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo,
                                      {&ui, &PlayUi::OnTimerAdClick});
   ui.GameOverCoinBtn->SetActive(false);
   ui.GameOverAdBtn->SetActive(false);
+  UI::DeviceLabel(offer, "OfferControls", {30, 860, 840, 60},
+                  {"", "Arrows and Return choose", "D-pad and A choose"}, 40);
   UI::Focus(offer, play::GameOverCoinBtn);
   offer->SetActive(false);
   ui.GameOverAdpanel = offer;

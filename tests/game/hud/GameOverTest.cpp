@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Api.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
@@ -278,6 +279,38 @@ TEST_F(GameOverTest, OfferShowsBothContinuesAndRunsOutAfterItsCountdown) {
   StepSeconds(0.4);
   EXPECT_FALSE(Shown(run.GameOverAdpanel));
   EXPECT_TRUE(Shown(run.GameOverPanelInner));
+}
+
+// The offer and the results name the keys or pad buttons that work them, by the device used
+// last: a key or a pad button pressed on the screen changes the line at once.
+TEST_F(GameOverTest, OfferAndResultsNameTheControlsOfTheDeviceUsed) {
+  struct Device {
+    const char* key;  // moves the focus only
+    const char* offer;
+    const char* results;
+  };
+  const Device devices[] = {
+      {"Right", "Arrows and Return choose", "Arrows, Return choose  \u00b7  Esc home"},
+      {"PadRight", "D-pad and A choose", "D-pad, A choose  \u00b7  B home"},
+  };
+  for (const Device& device : devices) {
+    SCOPED_TRACE(device.key);
+    engine::EventSystem::ForgetDevice();
+    StartRun();
+    Die();
+    auto line = [](const char* name) {
+      engine::GameObject* label = engine::Find(name);
+      return label ? label->GetComponent<engine::Text>()->text() : "(not shown)";
+    };
+    EXPECT_EQ(line("OfferControls"), "") << "the pointer needs no line";
+    engine::EventSystem::current()->KeyDown(device.key);
+    engine::EventSystem::current()->KeyUp(device.key);
+    Step();
+    EXPECT_EQ(line("OfferControls"), device.offer);
+    ASSERT_LT(CountResults(true), 2000);
+    EXPECT_EQ(line("ResultControls"), device.results);
+  }
+  engine::EventSystem::ForgetDevice();
 }
 
 TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVideo) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
@@ -304,7 +305,8 @@ TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
 
 namespace {
 
-// Escape asks, Escape again stays, Return quits; what was stored before stays as it was.
+// Escape asks, Escape again stays; the question opens on staying, so Return stays too and only
+// a move to QUIT quits; what was stored before stays as it was.
 TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
   store().SetString(game::key::IsMainTutorial, "No");
   store().SetString("Ad1Shown", "Yes");
@@ -324,6 +326,13 @@ TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
   EXPECT_FALSE(engine().quitRequested());
   tap("PadB");
   ASSERT_TRUE(Shown(ui.QuitPanel)) << "pad B asks as Escape does";
+  EXPECT_EQ(Events().VisibleFocus(),
+            engine::Find(game::menu::StayInGame)->GetComponent<engine::Selectable>());
+  tap("Return");
+  EXPECT_FALSE(Shown(ui.QuitPanel)) << "Return on the opened question stays";
+  EXPECT_FALSE(engine().quitRequested());
+  tap("Escape");
+  tap("Left");
   tap("Return");
   EXPECT_TRUE(engine().quitRequested());
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 4321);

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/render/FontCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DeviceHint.h"
@@ -19,6 +22,8 @@ namespace {
 
 // Capitals of 29 canvas pixels: 14 px in the default 540x960 window.
 constexpr int kSmallestReadable = 40;
+// Between a button's label and its edge, so that no caption touches its frame.
+constexpr float kButtonMargin = 16.0f;
 
 class LayoutTest : public testing_support::GameFixture {
  protected:
@@ -56,17 +61,85 @@ class LayoutTest : public testing_support::GameFixture {
     }
     EXPECT_LE(needed * label.fontSize, rect.h + 0.5f) << where << " '" << label.text() << "'";
   }
+  // The control whose face a label lies on; a shade that only stops the pointer is none.
+  static const engine::Button* ButtonOf(const engine::GameObject& label) {
+    for (const engine::Transform* t = &label.transform(); t; t = t->parent()) {
+      auto* button = t->gameObject().GetComponent<engine::Button>();
+      if (button && button->focusable) return button;
+    }
+    return nullptr;
+  }
+  // How far a rounded face's side lies inside its rect at a distance `from` its top or bottom.
+  static float CornerInset(float radius, float from) {
+    const float dy = radius - from;
+    return dy > 0.0f ? radius - std::sqrt(radius * radius - dy * dy) : 0.0f;
+  }
+  // The lines a label shows at this width: wrapped between words, a word too long standing alone.
+  std::vector<std::string> LinesOf(const engine::Text& label, float width) {
+    std::vector<std::string> lines;
+    std::istringstream paragraphs(label.text());
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+      std::istringstream words(paragraph);
+      std::string line;
+      for (std::string word; words >> word;) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (label.wrap && !line.empty() &&
+            fonts_.Measure(longer, label.fontSize, label.bold) > width) {
+          lines.push_back(line);
+          line = word;
+        } else {
+          line = longer;
+        }
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  // A label on a button, its widest line placed as the label aligns it, keeps its distance
+  // from the button's sides, rounded corners and all, over the height of its lines. (Above and
+  // below, the lines' own height leaves room round capitals already.) A lone mark, "+" or "?",
+  // is an icon drawn in type and fills its round chip.
+  void ExpectClearOfItsButton(engine::Text& label) {
+    const engine::Button* button = ButtonOf(label.gameObject());
+    auto* labelRect = label.gameObject().GetComponent<engine::RectTransform>();
+    if (!button || !labelRect || label.text().size() < 2) return;
+    const SDL_FRect rect = labelRect->Rect();
+    const SDL_FRect face = button->gameObject().GetComponent<engine::RectTransform>()->Rect();
+    const std::vector<std::string> lines = LinesOf(label, rect.w);
+    float width = 0.0f;
+    for (const std::string& line : lines) {
+      width = std::max(width, float(fonts_.Measure(line, label.fontSize, label.bold)));
+    }
+    float left = rect.x;
+    if (label.alignment == engine::Text::HAlign::kCenter) left += (rect.w - width) / 2;
+    if (label.alignment == engine::Text::HAlign::kRight) left += rect.w - width;
+    const float height = float(lines.size() * label.fontSize);
+    const float top = rect.y + (rect.h - height) / 2;
+    float radius = 0.0f;
+    if (auto* image = button->gameObject().GetComponent<engine::Image>()) {
+      radius = std::min({image->cornerRadius, face.w / 2, face.h / 2});
+    }
+    const float inset = std::max(CornerInset(radius, top - face.y),
+                                 CornerInset(radius, face.y + face.h - (top + height)));
+    const std::string where = PathOf(label.gameObject()) + " '" + label.text() + "'";
+    EXPECT_GE(left - (face.x + inset), kButtonMargin) << where << " left";
+    EXPECT_GE(face.x + face.w - inset - (left + width), kButtonMargin) << where << " right";
+  }
+  void ExpectLabelLaidOut(engine::Text& label) {
+    ExpectReadableAndFitting(label);
+    ExpectClearOfItsButton(label);
+  }
   void ExpectEveryLabelReadable() {
     for (const auto& object : world().objects()) {
       auto* label = object->GetComponent<engine::Text>();
       if (!label) continue;
-      ExpectReadableAndFitting(*label);
+      ExpectLabelLaidOut(*label);
       // A prompt for each device must fit as well as the text it opened with.
       if (auto* hint = object->GetComponent<game::DeviceHint>()) {
         const std::string shown = label->text();
         for (const std::string& text : {hint->pointer, hint->keys, hint->pad}) {
           label->SetText(text);
-          ExpectReadableAndFitting(*label);
+          ExpectLabelLaidOut(*label);
         }
         label->SetText(shown);
       }
