@@ -74,7 +74,7 @@ TEST(VoiceMixerTest, TheLimiterKeepsPeaksUnderFullScaleAndLeavesQuietSoundsAlone
   } cases[] = {{1, 0.5f}, {1, 1.0f}, {4, 1.0f}, {12, 3.0f}};
   for (const auto& c : cases) {
     VoiceMixer mixer;
-    for (int i = 0; i < c.voices; ++i) mixer.Play(tone, false, c.gain, 1.0f);
+    for (int i = 0; i < c.voices; ++i) mixer.Play(tone, false, c.gain, 1.0f, 0.0f);
     const std::vector<int16_t> out = Render(mixer, 0.5);
     EXPECT_LT(PeakDb(out), -0.3) << c.voices << " x " << c.gain;
     if (c.voices * c.gain * 0.9f < 0.7f) {
@@ -88,7 +88,7 @@ TEST(VoiceMixerTest, TheLimiterKeepsPeaksUnderFullScaleAndLeavesQuietSoundsAlone
 TEST(VoiceMixerTest, AStoppedVoiceFadesOutWithoutItsClip) {
   VoiceMixer mixer;
   auto tone = std::make_unique<AudioClip>(Tone(1.0, 0.5f));
-  const int voice = mixer.Play(*tone, true, 1.0f, 1.0f);
+  const int voice = mixer.Play(*tone, true, 1.0f, 1.0f, 0.0f);
   Render(mixer, 0.1);
   mixer.Stop(voice);
   tone.reset();
@@ -107,7 +107,7 @@ TEST(VoiceMixerTest, PitchPlaysFasterAndHigher) {
   const AudioClip tone = Tone(0.5);
   for (float pitch : {0.5f, 1.0f, 2.0f}) {
     VoiceMixer mixer;
-    const int voice = mixer.Play(tone, false, 1.0f, pitch);
+    const int voice = mixer.Play(tone, false, 1.0f, pitch, 0.0f);
     Render(mixer, 0.49 / pitch);
     EXPECT_TRUE(mixer.IsVoicePlaying(voice)) << pitch;
     Render(mixer, 0.02 / pitch);
