@@ -115,5 +115,34 @@ TEST(VoiceMixerTest, PitchPlaysFasterAndHigher) {
   }
 }
 
+// A pan turns the far side down and leaves the near side as loud as the clip, so no pan raises
+// a peak; out-of-range and broken pans stay within the field.
+TEST(VoiceMixerTest, APanTurnsTheFarSideDown) {
+  const AudioClip tone = Tone(0.2, 0.5f);
+  const struct {
+    float pan;
+    double leftDb, rightDb;
+  } cases[] = {{0.0f, 0.0, 0.0},     {-1.0f, 0.0, -200.0},
+               {1.0f, -200.0, 0.0},  {0.6f, 20 * std::log10(0.4), 0.0},
+               {-3.0f, 0.0, -200.0}, {NAN, 0.0, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pan);
+    VoiceMixer mixer;
+    mixer.Play(tone, false, 1.0f, 1.0f, c.pan);
+    const std::vector<int16_t> out = Render(mixer, 0.1);
+    std::vector<int16_t> side[2];
+    for (size_t i = 0; i < out.size(); ++i) side[i % 2].push_back(out[i]);
+    const double centre = 20 * std::log10(0.5 / std::sqrt(2.0));
+    const double expected[2] = {c.leftDb, c.rightDb};
+    for (int k = 0; k < 2; ++k) {
+      if (expected[k] < -100) {
+        EXPECT_EQ(PeakDb(side[k]), -200) << "side " << k;
+      } else {
+        EXPECT_NEAR(LoudnessDb(side[k]), centre + expected[k], 0.1) << "side " << k;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
