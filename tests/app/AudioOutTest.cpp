@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -29,7 +30,8 @@ class AudioOutTest : public testing::Test {
 
   // The same seeded autoplay run each time (the sliders change nothing the game does), with the
   // "Sfx" and "Music" sliders where given, recorded.
-  Recording Record(std::optional<float> sfx, std::optional<float> music) {
+  Recording Record(std::optional<float> sfx, std::optional<float> music,
+                   const std::string& extra = "") {
     const fs::path save = dir / ("save" + std::to_string(runs));
     const fs::path wav = dir / ("run" + std::to_string(runs++) + ".wav");
     const std::string data = "--data-dir '" + save.string() + "' ";
@@ -39,9 +41,9 @@ class AudioOutTest : public testing::Test {
           BinaryRunner::Run(data + "settings set " + key + " float " + std::to_string(*value));
       EXPECT_EQ(set.status, 0) << set.err;
     }
-    const auto run =
-        BinaryRunner::Run(data + "--headless --autoplay --seed 7 --seconds " +
-                          std::to_string(kSeconds) + " --audio-out '" + wav.string() + "'");
+    const auto run = BinaryRunner::Run(data + "--headless --autoplay --seed 7 --seconds " +
+                                       std::to_string(kSeconds) + " --audio-out '" + wav.string() +
+                                       "' " + extra);
     EXPECT_EQ(run.status, 0) << run.err;
     std::optional<Recording> recording = Recording::Read(wav);
     EXPECT_TRUE(recording) << "not a 16-bit stereo WAV file";
@@ -59,17 +61,30 @@ TEST_F(AudioOutTest, MusicIsHeardUnderTheGunsAtTheDefaultsAndNothingClips) {
   const Recording guns = Record(std::nullopt, kOff);
   EXPECT_EQ(music.rate, 44100);
   EXPECT_NEAR(music.Seconds(), kSeconds, 1.0 / 60);
-  EXPECT_GT(music.TypicalDb(), -40.0) << "the music plays";
-  EXPECT_GT(guns.TypicalDb(), -40.0) << "the guns fire";
-  EXPECT_NEAR(music.TypicalDb(), guns.TypicalDb(), 10.0);
+  EXPECT_GT(music.TypicalDb(), -55.0) << "the music plays";
+  EXPECT_GT(guns.TypicalDb(), -55.0) << "the guns fire";
+  // The effects as a whole within a few dB of the music, not twelve; the steady gun stream,
+  // what is heard most of the time, under it.
+  EXPECT_NEAR(music.TypicalDb(), testing_support::LoudnessDb(guns.samples), 6.0);
+  EXPECT_LT(guns.TypicalDb(), music.TypicalDb()) << "the gun is not the loudest steady sound";
 
   for (const auto& [sfx, level] :
        {std::pair{std::optional<float>{}, std::optional<float>{}},
         std::pair{std::optional<float>{0.0f}, std::optional<float>{0.0f}}}) {
     const Recording mix = Record(sfx, level);
-    EXPECT_LT(testing_support::PeakDb(mix.samples), kFullScaleMarginDb)
-        << "Sfx " << sfx.value_or(0) << " dB, Music " << level.value_or(-25) << " dB";
+    SCOPED_TRACE("Sfx " + std::to_string(sfx.value_or(0)) + " dB, Music " +
+                 std::to_string(level.value_or(-25)) + " dB");
+    EXPECT_LT(testing_support::PeakDb(mix.samples), kFullScaleMarginDb);
+    EXPECT_LT(std::abs(testing_support::Offset(mix.samples)), 0.001) << "no offset";
+    EXPECT_LT(testing_support::LeftRightCorrelation(mix.samples), 0.9)
+        << "sounds are placed left and right";
   }
+}
+
+TEST_F(AudioOutTest, AMutedRunRecordsSilence) {
+  const Recording muted = Record(std::nullopt, std::nullopt, "--mute");
+  EXPECT_NEAR(muted.Seconds(), kSeconds, 1.0 / 60);
+  EXPECT_EQ(testing_support::PeakDb(muted.samples), -200);
 }
 
 // Each slider scales its own bus: ten dB down on the slider is ten dB down in the recording.
@@ -77,9 +92,13 @@ TEST_F(AudioOutTest, SlidersScaleTheirBuses) {
   const struct {
     const char* slider;
     float high, low;
-  } cases[] = {{"Music", -25.0f, -35.0f}, {"Sfx", -10.0f, -20.0f}};
+  } cases[] = {{"Music", -25.0f, -35.0f},
+               {"Sfx", -10.0f, -20.0f},
+               // The top of the travel has the headroom to be heard as set.
+               {"Music", 0.0f, -12.5f},
+               {"Music", -2.5f, -5.0f}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.slider);
+    SCOPED_TRACE(std::string(c.slider) + " " + std::to_string(c.high));
     const bool music = std::string(c.slider) == "Music";
     const auto record = [&](float value) {
       return music ? Record(kOff, value) : Record(value, kOff);

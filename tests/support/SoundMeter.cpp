@@ -80,4 +80,22 @@ double LoudnessDb(std::span<const int16_t> samples) {
   return Db(std::sqrt(sum / static_cast<double>(samples.size())) / 32768.0);
 }
 
+double Offset(std::span<const int16_t> samples) {
+  if (samples.empty()) return 0;
+  double sum = 0;
+  for (int16_t s : samples) sum += s;
+  return sum / static_cast<double>(samples.size()) / 32768.0;
+}
+
+double LeftRightCorrelation(std::span<const int16_t> samples) {
+  double ll = 0, rr = 0, lr = 0;
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const double l = samples[i], r = samples[i + 1];
+    ll += l * l;
+    rr += r * r;
+    lr += l * r;
+  }
+  return ll > 0 && rr > 0 ? lr / std::sqrt(ll * rr) : 1.0;
+}
+
 }  // namespace testing_support

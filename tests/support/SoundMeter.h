@@ -27,5 +27,9 @@ struct Recording {
 
 double PeakDb(std::span<const int16_t> samples);
 double LoudnessDb(std::span<const int16_t> samples);  // -200 for silence
+// The mean of the samples, in full scale: what is left of an offset.
+double Offset(std::span<const int16_t> samples);
+// How alike the left and right sides are: 1 for mono, 0 for unrelated sides.
+double LeftRightCorrelation(std::span<const int16_t> samples);
 
 }  // namespace testing_support

@@ -45,7 +45,7 @@ float AudioMixer::DbToGain(float dB) {
 }
 
 int AudioMixer::Play(const AudioClip& clip, bool loop, const std::string& group, float volume,
-                     float pitch) {
+                     float pitch, float pan) {
   const Group* found = FindGroup(group);
   if (!found) {
     if (warnedGroups_.insert(group).second) {
@@ -55,7 +55,7 @@ int AudioMixer::Play(const AudioClip& clip, bool loop, const std::string& group,
   }
   ForgetFinishedVoices();
   const Voice voice{static_cast<size_t>(found - groups_.data()), volume, loop};
-  const int id = backend_->Play(clip, loop, GainOf(voice), pitch);
+  const int id = backend_->Play(clip, loop, GainOf(voice), pitch, pan);
   if (id > 0) voices_[id] = voice;
   return id;
 }

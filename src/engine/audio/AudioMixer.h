@@ -29,7 +29,7 @@ class AudioMixer {
 
   // Returns a voice id, or 0 when nothing plays (unknown group, backend refused).
   int Play(const AudioClip& clip, bool loop, const std::string& group, float volume,
-           float pitch = 1.0f);
+           float pitch = 1.0f, float pan = 0.0f);
   void Stop(int voice);
   void SetVolume(int voice, float volume);
   bool IsPlaying(int voice) const;

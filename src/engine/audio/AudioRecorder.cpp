@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -21,8 +22,8 @@ void Put(std::array<char, kHeaderBytes>& header, size_t at, uint32_t value, int 
 
 }  // namespace
 
-AudioRecorder::AudioRecorder(const std::string& path)
-    : file_(path, std::ios::binary | std::ios::trunc) {
+AudioRecorder::AudioRecorder(const std::string& path, bool silent)
+    : file_(path, std::ios::binary | std::ios::trunc), silent_(silent) {
   if (!file_) throw std::runtime_error("cannot write the audio file " + path);
   WriteHeader();
   if (!file_) throw std::runtime_error("cannot write the audio file " + path);
@@ -40,6 +41,7 @@ void AudioRecorder::Advance(double seconds) {
   }
   buffer_.resize(static_cast<size_t>(frames) * AudioClip::kChannels);
   Render(buffer_.data(), frames);
+  if (silent_) std::fill(buffer_.begin(), buffer_.end(), int16_t{0});
   std::array<char, 2> bytes;
   for (int16_t sample : buffer_) {
     const auto value = static_cast<uint16_t>(sample);

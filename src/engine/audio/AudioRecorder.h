@@ -15,8 +15,10 @@ namespace engine {
 // still leaves a file that plays up to its last frame.
 class AudioRecorder : public VoiceMixer {
  public:
-  // Throws std::runtime_error with a one-line reason when the file cannot be written.
-  explicit AudioRecorder(const std::string& path);
+  // Throws std::runtime_error with a one-line reason when the file cannot be written. A silent
+  // recorder mixes as usual, so voices start and end as they would, but writes silence: a muted
+  // run records what it lets the player hear.
+  explicit AudioRecorder(const std::string& path, bool silent = false);
 
   // Renders and writes the next `seconds` of the mix; fractions of a frame carry over.
   void Advance(double seconds);
@@ -28,6 +30,7 @@ class AudioRecorder : public VoiceMixer {
   std::vector<int16_t> buffer_;
   double pending_ = 0;  // frames owed to the file
   uint32_t dataBytes_ = 0;
+  bool silent_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ void AudioSource::Play() {
   Stop();
   if (!clip) return;
   playing_ = clip;
-  voice_ = Service<AudioMixer>::Get().Play(*playing_, loop, group, volume, pitch);
+  const float pan = panPerUnit != 0.0f ? SanePan(panPerUnit * transform().position().x) : 0.0f;
+  voice_ = Service<AudioMixer>::Get().Play(*playing_, loop, group, volume, pitch, pan);
   startedAt_ = Time::unscaledTime;
   // A loop never ends by itself, so its length is not needed: music is not synthesised for it.
   playingFor_ = loop ? 0.0 : playing_->Length() / PlaybackRate(pitch);
@@ -30,7 +32,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot, float volumeScale,
-                              float shotPitch) {
+                              float shotPitch, float shotPan) {
   AudioMixer& mixer = Service<AudioMixer>::Get();
   std::erase_if(shots_, [&](const Shot& s) {
     if (Time::unscaledTime < s.endsAt) return false;
@@ -38,7 +40,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& shot, floa
     return true;
   });
   if (!shot) return;
-  int voice = mixer.Play(*shot, false, group, volume * volumeScale, shotPitch);
+  int voice = mixer.Play(*shot, false, group, volume * volumeScale, shotPitch, shotPan);
   if (voice) {
     shots_.push_back({shot, voice, Time::unscaledTime + shot->Length() / PlaybackRate(shotPitch)});
   }

@@ -20,13 +20,16 @@ class AudioSource : public Behaviour {
   std::string group = "Sfx";
   float volume = 1.0f;
   float pitch = 1.0f;  // above 1 faster and higher
+  // Placed left or right by where its object stands when it starts: x times this is its pan
+  // (-1 left to 1 right). 0 keeps it in the middle.
+  float panPerUnit = 0.0f;
 
   void Play();
   void Stop();
   // Plays a clip once beside whatever this source plays, at this source's volume times
-  // `volumeScale`, faster and higher for a `shotPitch` above 1.
+  // `volumeScale`, faster and higher for a `shotPitch` above 1, placed at `shotPan`.
   void PlayOneShot(const std::shared_ptr<const AudioClip>& shot, float volumeScale = 1.0f,
-                   float shotPitch = 1.0f);
+                   float shotPitch = 1.0f, float shotPan = 0.0f);
   // A looping source plays until stopped; another until its clip's length of real time passed.
   bool isPlaying() const;
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-int NullAudioBackend::Play(const AudioClip& clip, bool loop, float gain, float pitch) {
+int NullAudioBackend::Play(const AudioClip& clip, bool loop, float gain, float pitch, float) {
   // A loop never needs its length, so a deferred loop (music) is never synthesised here.
   if (clip.KnownEmpty() || (!loop && clip.Samples().empty())) return 0;
   const int voice = nextVoice_++;

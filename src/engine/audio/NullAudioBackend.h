@@ -11,7 +11,7 @@ namespace engine {
 // loops.
 class NullAudioBackend : public AudioBackend {
  public:
-  int Play(const AudioClip& clip, bool loop, float gain, float pitch) override;
+  int Play(const AudioClip& clip, bool loop, float gain, float pitch, float pan) override;
   void Stop(int voice) override;
   void SetGain(int voice, float gain) override;
   bool IsVoicePlaying(int voice) const override;

@@ -44,11 +44,11 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::CreateOrNull() {
   return std::make_unique<NullAudioBackend>();
 }
 
-int SdlAudioBackend::Play(const AudioClip& clip, bool loop, float gain, float pitch) {
+int SdlAudioBackend::Play(const AudioClip& clip, bool loop, float gain, float pitch, float pan) {
   if (!open_) return 0;
   clip.Samples();  // a deferred clip is made here, not on the audio thread
   std::lock_guard lock(mutex_);
-  return mix_.Play(clip, loop, gain, pitch);
+  return mix_.Play(clip, loop, gain, pitch, pan);
 }
 
 void SdlAudioBackend::Stop(int voice) {

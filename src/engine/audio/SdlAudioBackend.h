@@ -24,7 +24,7 @@ class SdlAudioBackend : public AudioBackend {
 
   bool IsOpen() const { return open_; }
 
-  int Play(const AudioClip& clip, bool loop, float gain, float pitch) override;
+  int Play(const AudioClip& clip, bool loop, float gain, float pitch, float pan) override;
   void Stop(int voice) override;
   void SetGain(int voice, float gain) override;
   bool IsVoicePlaying(int voice) const override;

@@ -10,6 +10,7 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kInvRate = 1.0f / Synth::kRate;
 constexpr int kMinReleaseFrames = 64;  // even a "hard" stop fades, or it clicks
+constexpr float kOffsetCutHz = 20.0f;
 
 // sin(2 pi phase) for phase in [0, 1), within about 0.1 %: a parabola, then one refinement.
 float FastSine(float phase) {
@@ -312,6 +313,19 @@ void Synth::Echo(double delay, float feedback, float wet) {
   }
 }
 
+void Synth::Widen(double delay) {
+  const int d = static_cast<int>(std::lround(delay * kRate));
+  if (d <= 0 || d >= frames_) return;
+  std::vector<float> right(frames_);
+  for (int i = 0; i < frames_; ++i) {
+    const int from = i - d;
+    right[i] = from >= 0   ? samples_[2 * from + 1]
+               : circular_ ? samples_[2 * (from + frames_) + 1]
+                           : 0.0f;
+  }
+  for (int i = 0; i < frames_; ++i) samples_[2 * i + 1] = right[i];
+}
+
 void Synth::Pump(double period, float depth, double recover) {
   const int n = static_cast<int>(std::lround(period * kRate));
   if (n <= 0) return;
@@ -330,25 +344,40 @@ void Synth::Pump(double period, float depth, double recover) {
   }
 }
 
-float Synth::Peak() const {
-  float peak = 0;
-  for (float s : samples_) peak = std::max(peak, std::fabs(s));
-  return peak;
+std::vector<float> Synth::WithoutOffset() const {
+  const float pole = 1.0f - kTwoPi * kOffsetCutHz * kInvRate;
+  std::vector<float> out(samples_.size());
+  float lastIn[2] = {0, 0}, lastOut[2] = {0, 0};
+  for (int pass = circular_ ? 0 : 1; pass < 2; ++pass) {
+    for (size_t i = 0; i < samples_.size(); ++i) {
+      const size_t c = i & 1;
+      lastOut[c] = samples_[i] - lastIn[c] + pole * lastOut[c];
+      lastIn[c] = samples_[i];
+      out[i] = lastOut[c];
+    }
+  }
+  return out;
 }
 
-AudioClip Synth::ToClip(std::string name, float gain) const {
+AudioClip Synth::Quantize(std::string name, const std::vector<float>& samples, float gain) {
   AudioClip clip;
   clip.name = std::move(name);
-  clip.samples.resize(samples_.size());
-  for (size_t i = 0; i < samples_.size(); ++i) {
-    clip.samples[i] = static_cast<int16_t>(SoftClip(samples_[i] * gain) * 32767.0f);
+  clip.samples.resize(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i) {
+    clip.samples[i] = static_cast<int16_t>(SoftClip(samples[i] * gain) * 32767.0f);
   }
   return clip;
 }
 
+AudioClip Synth::ToClip(std::string name, float gain) const {
+  return Quantize(std::move(name), WithoutOffset(), gain);
+}
+
 AudioClip Synth::ToNormalizedClip(std::string name, float peak) const {
-  const float top = Peak();
-  return ToClip(std::move(name), top > 0 ? peak / top : 1.0f);
+  const std::vector<float> samples = WithoutOffset();
+  float top = 0;
+  for (float s : samples) top = std::max(top, std::fabs(s));
+  return Quantize(std::move(name), samples, top > 0 ? peak / top : 1.0f);
 }
 
 float Synth::MidiHz(float midi) { return 440.0f * std::exp2((midi - 69.0f) / 12.0f); }

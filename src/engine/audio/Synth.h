@@ -56,13 +56,16 @@ class Synth {
   void Mix(const Synth& other, float gain = 1);
   // Ping-pong feedback delay.
   void Echo(double delay, float feedback, float wet);
+  // Delays the right side by `delay` seconds against the left (a loop's wraps round its end):
+  // heard a few milliseconds apart by the two ears, a part sounds wide yet as loud in either.
+  void Widen(double delay);
   // Ducks the level at the start of every period and lets it recover (sidechain pumping).
   void Pump(double period, float depth, double recover);
-  // The largest absolute sample.
-  float Peak() const;
-  // Scaled by `gain`, soft-clipped, to 16 bits.
+  // Without its offset (below about 20 Hz), scaled by `gain`, soft-clipped, to 16 bits. Uneven
+  // waves (a square of 25 % duty) and lopsided envelopes leave an offset no speaker can play;
+  // it would only eat headroom and thump when a sound starts or stops.
   AudioClip ToClip(std::string name, float gain = 1) const;
-  // Scaled so that the loudest sample reaches `peak` before the soft clipping.
+  // The same, scaled so that the loudest sample reaches `peak` before the soft clipping.
   AudioClip ToNormalizedClip(std::string name, float peak) const;
 
   static float MidiHz(float midi);
@@ -82,6 +85,10 @@ class Synth {
   };
 
   const std::vector<float>& Render(const Patch& patch, double hold, float hz);
+  // The buffer through a one-pole high-pass; a loop's filter starts as it would stand after a
+  // pass round the loop, so its end still joins its start.
+  std::vector<float> WithoutOffset() const;
+  static AudioClip Quantize(std::string name, const std::vector<float>& samples, float gain);
 
   int frames_;
   bool circular_;

@@ -15,7 +15,7 @@ float Sane(float gain) { return std::isfinite(gain) ? std::max(gain, 0.0f) : 0.0
 
 }  // namespace
 
-int VoiceMixer::Play(const AudioClip& clip, bool loop, float gain, float pitch) {
+int VoiceMixer::Play(const AudioClip& clip, bool loop, float gain, float pitch, float pan) {
   const std::vector<int16_t>& samples = clip.Samples();
   if (samples.size() < AudioClip::kChannels) return 0;
   const int id = nextVoice_++;
@@ -24,6 +24,10 @@ int VoiceMixer::Play(const AudioClip& clip, bool loop, float gain, float pitch) 
   voice.frames = samples.size() / AudioClip::kChannels;
   voice.step = PlaybackRate(pitch);
   voice.loop = loop;
+  // A balance, not a constant-power pan: the near side stays as loud as the clip, so panning
+  // never raises a peak.
+  pan = SanePan(pan);
+  voice.side = {std::min(1.0f, 1.0f - pan), std::min(1.0f, 1.0f + pan)};
   // Starts at its level at once: a ramp up from silence would soften every attack.
   voice.gain = voice.target = Sane(gain);
   return id;
@@ -95,7 +99,7 @@ bool VoiceMixer::MixInto(Voice& voice, float* block, int frames) {
     const float g = gain * kFromShort;
     for (int c = 0; c < 2; ++c) {
       const float a = voice.samples[2 * at + c], b = voice.samples[2 * next + c];
-      block[2 * i + c] += (a + (b - a) * t) * g;
+      block[2 * i + c] += (a + (b - a) * t) * g * voice.side[c];
     }
     voice.position += voice.step;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,7 @@ namespace engine {
 // whoever renders from another thread locks around every call.
 class VoiceMixer : public AudioBackend {
  public:
-  int Play(const AudioClip& clip, bool loop, float gain, float pitch) override;
+  int Play(const AudioClip& clip, bool loop, float gain, float pitch, float pan) override;
   void Stop(int voice) override;
   void SetGain(int voice, float gain) override;
   bool IsVoicePlaying(int voice) const override;
@@ -30,6 +31,7 @@ class VoiceMixer : public AudioBackend {
     double position = 0;  // in frames of the clip, fractional when the pitch is not 1
     double step = 1;
     bool loop = false;
+    std::array<float, 2> side{1, 1};  // left and right gains of its pan
     float gain = 0;
     float target = 0;
     // Once stopped: the few frames it fades over, its own copy, as the clip may be gone.

@@ -104,7 +104,7 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
     simulatedClock_ = clock.get();
     services.clock = std::move(clock);
     if (!options_.audioOut.empty()) {
-      auto recorder = std::make_unique<AudioRecorder>(options_.audioOut);
+      auto recorder = std::make_unique<AudioRecorder>(options_.audioOut, options_.mute);
       recorder_ = recorder.get();
       services.audio = std::move(recorder);
     }

@@ -137,6 +137,9 @@ struct Song {
   AudioClip Finish(std::string name, float pump) {
     pad.Pump(Beat(), pump, Beat() * 0.4);
     lead.Echo(grid.Step() * 3, 0.38f, 0.4f);
+    // Drums and bass hold the middle; chords and melodies open out to the sides.
+    pad.Widen(0.017);
+    lead.Widen(0.011);
     dry.Mix(pad);
     dry.Mix(lead);
     return dry.ToNormalizedClip(std::move(name), 1.25f);

@@ -1,5 +1,7 @@
 #include "game/art/SoundLibrary.h"
 
+#include <string>
+
 #include "engine/audio/Synth.h"
 
 namespace game {
@@ -11,27 +13,45 @@ using engine::Synth;
 using Patch = Synth::Patch;
 using Wave = Synth::Wave;
 
+// The gun fires ten times a second: the same zap every time would be a drill, so volleys take
+// these in turn, each its own pitch, fall, crack and body.
+struct ShotVariant {
+  float zapHz, glide, duty, crackHz, thumpHz;
+};
+constexpr ShotVariant kShots[SoundLibrary::kShotVariants] = {
+    {1400, 0.30f, 0.50f, 2000, 170},
+    {1250, 0.36f, 0.40f, 2800, 150},
+    {1560, 0.27f, 0.45f, 1700, 185},
+    {1320, 0.33f, 0.35f, 2400, 160},
+};
+
+template <int kVariant>
 AudioClip BuildShot() {
-  Synth s(0.14, false);
+  const ShotVariant& v = kShots[kVariant];
+  Synth s(0.12, false);
   const Patch zap{.wave = Wave::Square,
-                  .duty = 0.25f,
+                  .duty = v.duty,
                   .attack = 0.001f,
-                  .sustain = 0.6f,
-                  .release = 0.03f,
-                  .lowPass = 5000,
-                  .glide = 0.3f};
-  const Patch burst{
-      .wave = Wave::Noise, .attack = 0.0005f, .decay = 0.015f, .sustain = 0.0f, .highPass = 2000};
+                  .decay = 0.03f,
+                  .sustain = 0.4f,
+                  .release = 0.025f,
+                  .lowPass = 4500,
+                  .glide = v.glide};
+  const Patch burst{.wave = Wave::Noise,
+                    .attack = 0.0005f,
+                    .decay = 0.012f,
+                    .sustain = 0.0f,
+                    .highPass = v.crackHz};
   const Patch thump{.wave = Wave::Sine,
                     .attack = 0.0005f,
                     .decay = 0.03f,
                     .sustain = 0.0f,
                     .pitchDrop = 1.0f,
                     .pitchDecay = 0.01f};
-  s.Note(zap, 0, 0.07, 1400, 0.5f);
-  s.Note(burst, 0, 0.03, 1000, 0.35f);
-  s.Note(thump, 0, 0.05, 170, 0.5f);
-  return s.ToNormalizedClip("sfx-shot", 0.55f);
+  s.Note(zap, 0, 0.055, v.zapHz, 0.5f);
+  s.Note(burst, 0, 0.025, 1000, 0.35f);
+  s.Note(thump, 0, 0.045, v.thumpHz, 0.5f);
+  return s.ToNormalizedClip("sfx-shot-" + std::to_string(kVariant + 1), 0.55f);
 }
 
 AudioClip BuildTopGun() {
@@ -223,7 +243,6 @@ AudioClip BuildBuy() {
 AudioClip BuildPowerUp() {
   Synth s(0.65, false);
   const Patch sweep{.wave = Wave::Square,
-                    .duty = 0.25f,
                     .attack = 0.005f,
                     .sustain = 0.8f,
                     .release = 0.1f,
@@ -279,15 +298,26 @@ AudioClip BuildWarning() {
 
 AudioClip BuildMissileWarning() {
   Synth s(0.6, false);
-  const Patch beep{
-      .wave = Wave::Square, .attack = 0.002f, .sustain = 0.9f, .release = 0.01f, .lowPass = 6000};
-  for (int i = 0; i < 4; ++i) s.Note(beep, 0.15 * i, 0.07, 1500, 0.5f);
+  // Each beep strikes and falls away at once: heard over a fight without a steady tone
+  // piercing it, and every other one softer, so the loop counts rather than drills.
+  const Patch beep{.wave = Wave::Square,
+                   .attack = 0.002f,
+                   .decay = 0.025f,
+                   .sustain = 0.25f,
+                   .release = 0.02f,
+                   .lowPass = 3500};
+  for (int i = 0; i < 4; ++i) s.Note(beep, 0.15 * i, 0.05, 1500, i % 2 ? 0.3f : 0.5f);
   return s.ToNormalizedClip("sfx-missile-warning", 0.55f);
 }
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> SoundLibrary::Shot() { return AudioClip::Shared<BuildShot>(); }
+std::shared_ptr<const AudioClip> SoundLibrary::Shot(int variant) {
+  static const std::shared_ptr<const AudioClip> shots[kShotVariants] = {
+      AudioClip::Shared<BuildShot<0>>(), AudioClip::Shared<BuildShot<1>>(),
+      AudioClip::Shared<BuildShot<2>>(), AudioClip::Shared<BuildShot<3>>()};
+  return shots[((variant % kShotVariants) + kShotVariants) % kShotVariants];
+}
 std::shared_ptr<const AudioClip> SoundLibrary::TopGun() { return AudioClip::Shared<BuildTopGun>(); }
 std::shared_ptr<const AudioClip> SoundLibrary::DroneShot() {
   return AudioClip::Shared<BuildDroneShot>();

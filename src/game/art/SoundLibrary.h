@@ -9,7 +9,9 @@ namespace game {
 // The game's sound effects, synthesized on first use and kept.
 class SoundLibrary {
  public:
-  static std::shared_ptr<const engine::AudioClip> Shot();       // the player's gun, one volley
+  static constexpr int kShotVariants = 4;
+  // The player's gun, one volley: a variant, counted round.
+  static std::shared_ptr<const engine::AudioClip> Shot(int variant = 0);
   static std::shared_ptr<const engine::AudioClip> TopGun();     // the roof gun's heavy round
   static std::shared_ptr<const engine::AudioClip> DroneShot();  // the drone's light zap
   static std::shared_ptr<const engine::AudioClip> Explosion();

@@ -1,25 +1,33 @@
 #pragma once
 
+#include "game/core/Lanes.h"
+
 // Where each sound sits in the mix before the player's "Music" and "Sfx" sliders, as a gain.
 // Every clip is made near full scale, so these set the balance. The music's slider stands 25 dB
-// down by default, so the music comes in high to be heard a few dB under the guns; the guns fire
-// ten times a second and sit well under it; warnings and explosions fall in between, so that
-// they cut through a fight.
+// down by default and can be pushed all the way up, so the music comes in just under the
+// limiter's threshold at full travel: the slider's top steps are then heard as the steps they
+// are. Everything else is staged against the music at the defaults: the fight (guns, blasts,
+// hits) a few dB over it, the steady gun stream on its own under it, the warnings clear of the
+// guns but never far over them.
 namespace game::level {
 
-inline constexpr float kMusic = 2.0f;        // +6 dB
-inline constexpr float kExplosion = 0.71f;   // -3 dB
-inline constexpr float kWarning = 0.56f;     // -5 dB
-inline constexpr float kBlast = 0.5f;        // -6 dB, a vehicle's kill
-inline constexpr float kHit = 0.5f;          // -6 dB
-inline constexpr float kPickup = 0.45f;      // -7 dB, coins and pickups
-inline constexpr float kCountdown = 0.45f;   // -7 dB
-inline constexpr float kMenu = 0.4f;         // -8 dB, clicks and purchases
-inline constexpr float kTopGun = 0.35f;      // -9 dB, every two seconds
-inline constexpr float kDrone = 0.25f;       // -12 dB, twice a second
-inline constexpr float kGun = 0.25f;         // -12 dB, every volley
+inline constexpr float kMusic = 0.75f;         // -2.5 dB
+inline constexpr float kExplosion = 0.15f;     // -16.5 dB
+inline constexpr float kWarning = 0.12f;       // -18.4 dB, the boss siren
+inline constexpr float kMissileBeep = 0.067f;  // -23.5 dB, beeps on and on while a strike comes
+inline constexpr float kBlast = 0.11f;         // -19 dB, a vehicle's kill
+inline constexpr float kHit = 0.11f;           // -19 dB
+inline constexpr float kPickup = 0.093f;       // -20.6 dB, coins and pickups
+inline constexpr float kCountdown = 0.093f;    // -20.6 dB
+inline constexpr float kMenu = 0.15f;     // -16.5 dB, clicks and purchases, over the menu's music
+inline constexpr float kTopGun = 0.075f;  // -22.5 dB, every two seconds
+inline constexpr float kDrone = 0.053f;   // -25.5 dB, twice a second
+inline constexpr float kGun = 0.05f;      // -26 dB, every volley
 inline constexpr float kShotSpread = 0.12f;  // each shot's volume within 12 % ...
 inline constexpr float kPitchSpread =
     0.04f;  // ... and its pitch within 4 %, so a burst is not a drill
+// Sounds are placed by the x they come from, the outer lanes three quarters of the way to either
+// side: enough to tell left from right, not so much that one ear carries the fight.
+inline constexpr float kPanPerUnit = 0.75f / Lanes::kCentres[Lanes::kCount - 1];
 
 }  // namespace game::level

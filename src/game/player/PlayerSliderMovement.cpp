@@ -141,7 +141,9 @@ void PlayerSliderMovement::Volley(std::initializer_list<glm::vec3> shots) {
     glm::vec2 car = CarPosition();
     ins({car.x + shot.x, car.y + shot.y}, shot.z);
   }
-  Bang(BulletClip, 1.0f);
+  const std::shared_ptr<const engine::AudioClip>& clip =
+      BulletVariants.empty() ? BulletClip : BulletVariants[nextVariant_++ % BulletVariants.size()];
+  Bang(clip, 1.0f, CarPosition().x);
   if (!IsSideWeaponUnlocked) return;
   for (glm::vec3 side : {glm::vec3(0.75f, 1.5f, -4.0f), glm::vec3(-0.75f, 1.5f, 4.0f)}) {
     glm::vec2 car = CarPosition();
@@ -179,7 +181,7 @@ void PlayerSliderMovement::MachineGunFiring() {
   if (!bullet) return;
   glm::vec2 car = CarPosition();
   Launch(*bullet, {car.x, car.y + 2.2f});
-  Bang(TopGunClip, level::kTopGun / level::kGun);
+  Bang(TopGunClip, level::kTopGun / level::kGun, car.x);
 }
 
 void PlayerSliderMovement::DroneFiring() {
@@ -189,16 +191,16 @@ void PlayerSliderMovement::DroneFiring() {
   if (!bullet) return;
   glm::vec3 from = drone->transform().position();
   Launch(*bullet, {from.x, from.y + 1.0f});
-  Bang(DroneClip, level::kDrone / level::kGun);
+  Bang(DroneClip, level::kDrone / level::kGun, from.x);
 }
 
 void PlayerSliderMovement::Bang(const std::shared_ptr<const engine::AudioClip>& clip,
-                                float loudness) const {
+                                float loudness, float x) const {
   engine::AudioSource* sound = FireAudio.get();
   if (!sound || !clip) return;
   engine::AudioMixer& mixer = engine::Engine::Get().audio();
   sound->PlayOneShot(clip, loudness * mixer.Vary(level::kShotSpread),
-                     mixer.Vary(level::kPitchSpread));
+                     mixer.Vary(level::kPitchSpread), level::kPanPerUnit * x);
 }
 
 engine::Routine PlayerSliderMovement::BulletShootsCo(float timeLeft) {

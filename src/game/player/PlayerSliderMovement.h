@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -28,6 +29,8 @@ class PlayerSliderMovement : public engine::Behaviour {
   float doublebulletstime = 4.0f;
   engine::Ref<engine::AudioSource> FireAudio;
   std::shared_ptr<const engine::AudioClip> BulletClip;
+  // The volleys' sounds, taken in turn; without them every volley sounds BulletClip.
+  std::vector<std::shared_ptr<const engine::AudioClip>> BulletVariants;
   // Each gun is heard at every shot, over the others: the top gun and the drone have their own.
   std::shared_ptr<const engine::AudioClip> TopGunClip, DroneClip;
   int BulletShoots = 1;
@@ -60,10 +63,12 @@ class PlayerSliderMovement : public engine::Behaviour {
   glm::vec2 CarPosition() const;
   // One main-weapon volley: the pattern's shots, then the side pair.
   void Volley(std::initializer_list<glm::vec3> shots);
-  // One shot's sound on FireAudio, at `loudness` times the main gun's, never twice the same.
-  void Bang(const std::shared_ptr<const engine::AudioClip>& clip, float loudness) const;
+  // One shot's sound on FireAudio, at `loudness` times the main gun's, never twice the same,
+  // placed by the x it is fired from.
+  void Bang(const std::shared_ptr<const engine::AudioClip>& clip, float loudness, float x) const;
 
   double doubleBulletsUntil_ = 0.0;  // game time
+  size_t nextVariant_ = 1;           // the press itself sounds BulletClip, the first of them
 };
 
 }  // namespace game

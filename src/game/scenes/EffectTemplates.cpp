@@ -76,6 +76,7 @@ engine::GameObject* MakeSound(engine::World& world, const char* name,
   source->group = mixer::Sfx;
   source->volume = volume;
   source->pitch = pitch;
+  source->panPerUnit = level::kPanPerUnit;
   source->playOnAwake = true;
   object->AddComponent<DestroyWhenSilent>();
   return object;

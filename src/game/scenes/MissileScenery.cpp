@@ -32,8 +32,9 @@ GameObject* Warning(engine::World& world) {
   GameObject* marker = world.CreateObject(tpl::MissileWarning);
   auto* beep = marker->AddComponent<engine::AudioSource>();
   beep->clip = SoundLibrary::MissileWarning();
-  beep->volume = level::kWarning;
+  beep->volume = level::kMissileBeep;
   beep->loop = true;
+  beep->panPerUnit = level::kPanPerUnit;
   beep->playOnAwake = true;
   GameObject* sign = world.CreateObject("MissileWarningSign", marker);
   sign->transform().localPosition = {0.0f, -kSignBelowMarker, 0.0f};

@@ -128,6 +128,9 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   fireSound->volume = level::kGun;
   auto* movement = steering->AddComponent<PlayerSliderMovement>();
   movement->BulletClip = SoundLibrary::Shot();
+  for (int i = 0; i < SoundLibrary::kShotVariants; ++i) {
+    movement->BulletVariants.push_back(SoundLibrary::Shot(i));
+  }
   movement->TopGunClip = SoundLibrary::TopGun();
   movement->DroneClip = SoundLibrary::DroneShot();
   slider->onPointerDown.emplace_back(movement, &PlayerSliderMovement::OnDown);

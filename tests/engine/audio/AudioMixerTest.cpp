@@ -119,8 +119,8 @@ TEST(SdlAudioBackendTest, PlaysAndStopsVoicesOrFallsBackToSilence) {
   auto backend = SdlAudioBackend::CreateOrNull();
   ASSERT_NE(backend, nullptr);
   const AudioClip clip = Silence(2.0);
-  const int first = backend->Play(clip, false, 1.0f, 1.0f);
-  const int second = backend->Play(clip, true, 0.5f, 1.0f);
+  const int first = backend->Play(clip, false, 1.0f, 1.0f, 0.0f);
+  const int second = backend->Play(clip, true, 0.5f, 1.0f, 0.0f);
   ASSERT_GT(first, 0);
   ASSERT_NE(first, second);
   EXPECT_TRUE(backend->IsVoicePlaying(second));

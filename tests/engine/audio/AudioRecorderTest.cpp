@@ -28,7 +28,7 @@ TEST(AudioRecorderTest, RecordsInTheTimeItIsGivenAndIsCompleteAfterEveryFrame) {
   const AudioClip clip = Loud(0.5);
   {
     AudioRecorder recorder(path.string());
-    recorder.Play(clip, false, 1.0f, 1.0f);
+    recorder.Play(clip, false, 1.0f, 1.0f, 0.0f);
     for (int frame = 0; frame < 30; ++frame) recorder.Advance(1.0 / 60);
     const std::optional<Recording> half = Recording::Read(path);
     ASSERT_TRUE(half);

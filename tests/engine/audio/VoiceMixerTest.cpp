@@ -74,7 +74,7 @@ TEST(VoiceMixerTest, TheLimiterKeepsPeaksUnderFullScaleAndLeavesQuietSoundsAlone
   } cases[] = {{1, 0.5f}, {1, 1.0f}, {4, 1.0f}, {12, 3.0f}};
   for (const auto& c : cases) {
     VoiceMixer mixer;
-    for (int i = 0; i < c.voices; ++i) mixer.Play(tone, false, c.gain, 1.0f);
+    for (int i = 0; i < c.voices; ++i) mixer.Play(tone, false, c.gain, 1.0f, 0.0f);
     const std::vector<int16_t> out = Render(mixer, 0.5);
     EXPECT_LT(PeakDb(out), -0.3) << c.voices << " x " << c.gain;
     if (c.voices * c.gain * 0.9f < 0.7f) {
@@ -88,7 +88,7 @@ TEST(VoiceMixerTest, TheLimiterKeepsPeaksUnderFullScaleAndLeavesQuietSoundsAlone
 TEST(VoiceMixerTest, AStoppedVoiceFadesOutWithoutItsClip) {
   VoiceMixer mixer;
   auto tone = std::make_unique<AudioClip>(Tone(1.0, 0.5f));
-  const int voice = mixer.Play(*tone, true, 1.0f, 1.0f);
+  const int voice = mixer.Play(*tone, true, 1.0f, 1.0f, 0.0f);
   Render(mixer, 0.1);
   mixer.Stop(voice);
   tone.reset();
@@ -107,11 +107,40 @@ TEST(VoiceMixerTest, PitchPlaysFasterAndHigher) {
   const AudioClip tone = Tone(0.5);
   for (float pitch : {0.5f, 1.0f, 2.0f}) {
     VoiceMixer mixer;
-    const int voice = mixer.Play(tone, false, 1.0f, pitch);
+    const int voice = mixer.Play(tone, false, 1.0f, pitch, 0.0f);
     Render(mixer, 0.49 / pitch);
     EXPECT_TRUE(mixer.IsVoicePlaying(voice)) << pitch;
     Render(mixer, 0.02 / pitch);
     EXPECT_FALSE(mixer.IsVoicePlaying(voice)) << pitch;
+  }
+}
+
+// A pan turns the far side down and leaves the near side as loud as the clip, so no pan raises
+// a peak; out-of-range and broken pans stay within the field.
+TEST(VoiceMixerTest, APanTurnsTheFarSideDown) {
+  const AudioClip tone = Tone(0.2, 0.5f);
+  const struct {
+    float pan;
+    double leftDb, rightDb;
+  } cases[] = {{0.0f, 0.0, 0.0},     {-1.0f, 0.0, -200.0},
+               {1.0f, -200.0, 0.0},  {0.6f, 20 * std::log10(0.4), 0.0},
+               {-3.0f, 0.0, -200.0}, {NAN, 0.0, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pan);
+    VoiceMixer mixer;
+    mixer.Play(tone, false, 1.0f, 1.0f, c.pan);
+    const std::vector<int16_t> out = Render(mixer, 0.1);
+    std::vector<int16_t> side[2];
+    for (size_t i = 0; i < out.size(); ++i) side[i % 2].push_back(out[i]);
+    const double centre = 20 * std::log10(0.5 / std::sqrt(2.0));
+    const double expected[2] = {c.leftDb, c.rightDb};
+    for (int k = 0; k < 2; ++k) {
+      if (expected[k] < -100) {
+        EXPECT_EQ(PeakDb(side[k]), -200) << "side " << k;
+      } else {
+        EXPECT_NEAR(LoudnessDb(side[k]), centre + expected[k], 0.1) << "side " << k;
+      }
+    }
   }
 }
 

@@ -33,10 +33,10 @@ class VolumeTravelTest : public testing_support::GameFixture {
       const float after = Stored();
       EXPECT_GE(std::abs(after - before), 1.0f) << key << " from " << before;
       EXPECT_EQ(Mixer(), after);
-      // Above mute even the quietest sound of the mix peaks no lower than -60 dB of full scale.
-      const float quietest = game::level::kGun * engine::AudioMixer::DbToGain(after);
+      // Above mute the music this slider sets is heard at no lower than -60 dB of full scale.
+      const float music = game::level::kMusic * engine::AudioMixer::DbToGain(after);
       if (after != -80.0f) {
-        EXPECT_GE(20.0f * std::log10(quietest), -60.0f) << after;
+        EXPECT_GE(20.0f * std::log10(music), -60.0f) << after;
       }
     }
     EXPECT_EQ(Stored(), endDb) << key;

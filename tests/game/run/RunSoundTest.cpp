@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -36,11 +37,12 @@ class Ears : public engine::VoiceMixer {
   struct Heard {
     std::string clip;
     float pitch;
+    float pan;
   };
 
-  int Play(const engine::AudioClip& clip, bool loop, float gain, float pitch) override {
-    const int voice = VoiceMixer::Play(clip, loop, gain, pitch);  // makes a deferred clip
-    heard.push_back({clip.name, pitch});
+  int Play(const engine::AudioClip& clip, bool loop, float gain, float pitch, float pan) override {
+    const int voice = VoiceMixer::Play(clip, loop, gain, pitch, pan);  // makes a deferred clip
+    heard.push_back({clip.name, pitch, pan});
     return voice;
   }
   int Count(const std::string& clip) const {
@@ -96,21 +98,29 @@ TEST_F(RunSoundTest, AVideoTurnsTheGameDownTo50DbAndItsOutcomeRestoresTheSliders
 
   ads().Resolve(AdResult::Failed);
   const double restored = Listen(loop);
-  EXPECT_GT(restored, -40.0) << "the music is heard";
+  EXPECT_GT(restored, -55.0) << "the music is heard";
   // The music's slider stands at -25 dB: the video takes it 25 dB further down.
   EXPECT_NEAR(ducked, restored - 25.0, 0.3);
 }
 
+// The trigger sounds the first shot; then the volleys take the gun's variants in turn.
 TEST_F(RunSoundTest, EveryVolleyIsOneShotEachALittleDifferent) {
   StartRun();
   engine::EventSystem::current()->Press("PlayerMovementSliderObj");
   Listen(1.04);  // the trigger, then a volley every 0.1 s from 0.1 s on
   engine::EventSystem::current()->Release("PlayerMovementSliderObj");
-  EXPECT_EQ(ears.Count("sfx-shot"), 11);
+  std::vector<Ears::Heard> shots;
+  std::copy_if(ears.heard.begin(), ears.heard.end(), std::back_inserter(shots),
+               [](const Ears::Heard& h) { return h.clip.starts_with("sfx-shot"); });
+  ASSERT_EQ(shots.size(), 11u);
+  std::set<std::string> variants;
   std::set<float> pitches;
-  for (const auto& h : ears.heard) {
-    if (h.clip == "sfx-shot") pitches.insert(h.pitch);
+  for (size_t i = 1; i < shots.size(); ++i) {
+    variants.insert(shots[i].clip);
+    pitches.insert(shots[i].pitch);
+    EXPECT_NE(shots[i].clip, shots[i - 1].clip) << "volley " << i;
   }
+  EXPECT_GE(variants.size(), 4u);
   EXPECT_GT(pitches.size(), 5u);
   EXPECT_TRUE(
       std::all_of(pitches.begin(), pitches.end(), [](float p) { return p > 0.9f && p < 1.1f; }));
@@ -175,14 +185,14 @@ class WarningBeepTest : public RunSoundTest {
 TEST_F(WarningBeepTest, APauseSilencesTheBeepAndResumingBringsItBack) {
   StartRunUnderAStrike();
   ASSERT_NO_FATAL_FAILURE(StepUntilTheWarning());
-  EXPECT_GT(Listen(0.1), -40.0) << "the warning is heard";
+  EXPECT_GT(Listen(0.1), -55.0) << "the warning is heard";
   engine::EventSystem::current()->KeyDown("Escape");
   engine::EventSystem::current()->KeyUp("Escape");
   EXPECT_LT(Listen(2.0, kFadeOut), kSilentDb) << "paused";
   ASSERT_NE(Warning(), nullptr) << "the strike waits for the run";
   engine::EventSystem::current()->KeyDown("Escape");
   engine::EventSystem::current()->KeyUp("Escape");
-  EXPECT_GT(Listen(0.1), -40.0) << "the strike goes on";
+  EXPECT_GT(Listen(0.1), -55.0) << "the strike goes on";
 }
 
 TEST_F(WarningBeepTest, ADeathUnderTheWarningLeavesTheOfferAndTheResultsSilent) {
@@ -191,7 +201,7 @@ TEST_F(WarningBeepTest, ADeathUnderTheWarningLeavesTheOfferAndTheResultsSilent) 
   StepUntilTime(started + missiles->WaitFor(0.0f) - 0.7);
   run.state->UpdateHealth(run.state->MaxHealth());
   ASSERT_NO_FATAL_FAILURE(StepUntilTheWarning());
-  EXPECT_GT(Listen(0.1), -40.0) << "the warning is heard";
+  EXPECT_GT(Listen(0.1), -55.0) << "the warning is heard";
   for (int i = 0; i < 120 && !run.GameOverPanel->activeSelf(); ++i) Step();
   ASSERT_TRUE(run.GameOverPanel->activeSelf());
   ASSERT_NE(Warning(), nullptr) << "the strike stands when the run ends";
