@@ -245,10 +245,12 @@ TEST_F(CrashTrial, AKillAtAnySyncOfAGameOverWithALevelUpLeavesAllOfItOrNone) {
 
   const fs::path syncLog = root_ / "syncs.txt";
   ASSERT_EQ(Traced(game("reference", untilResults), 0, syncLog).status, 0);
-  std::stringstream log;
-  log << std::ifstream(syncLog).rdbuf();
-  const std::string logText = log.str();
-  const int syncs = int(std::count(logText.begin(), logText.end(), '\n'));
+  // One line a sync; strace also logs signals (a desktop's bus helper that SDL starts and that
+  // exits), which are no syncs.
+  int syncs = 0;
+  std::ifstream log(syncLog);
+  for (std::string line; std::getline(log, line);)
+    syncs += line.find("fdatasync(") != std::string::npos;
   frames.clear();
   const std::vector<Write> full = CommittedWrites(root_ / "reference.jsonl", &frames);
   // The results are the writes of their frame: [first, end) of full.
