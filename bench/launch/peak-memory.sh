@@ -4,12 +4,8 @@
 # Needs a display (Xvfb will do); SDL_RENDER_DRIVER and the like pass through.
 #   bench/launch/peak-memory.sh BINARY [SECONDS] [WxH]
 set -eu
-BIN=$1
-SECONDS_RUN=${2:-60}
-SIZE=${3:-540x960}
-. "$(dirname "$0")/fresh-save.sh"
-"$BIN" --data-dir "$WORK/data" --mute --autoplay --window "$SIZE" --seconds "$SECONDS_RUN" \
-  >/dev/null 2>&1 &
+. "$(dirname "$0")/autoplay.sh"
+autoplay &
 PID=$!
 kib() { awk -v k="$1" '$1 == k ":" { print $2 }' "/proc/$PID/status" 2>/dev/null || true; }
 AT="" PEAK=0 T=0

@@ -12,9 +12,17 @@ namespace engine {
 
 namespace {
 
-// ARGB8888 is what every SDL renderer takes first, and what the headless canvas uses; a texture
-// in the target's own layout blits without reordering bytes on the software renderer.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// The layout textures are made in: the target's own, which the software renderer blits without
+// reordering bytes. A window's canvas is RGBA32, like drawn art, which then goes up as it is; with
+// no target (a headless surface) ARGB8888, what every SDL renderer takes first.
+Uint32 TargetLayout(SDL_Renderer* renderer) {
+  Uint32 target = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Texture* canvas = SDL_GetRenderTarget(renderer)) {
+    SDL_QueryTexture(canvas, &target, nullptr, nullptr, nullptr);
+  }
+  const bool bgr = target == SDL_PIXELFORMAT_ABGR8888 || target == SDL_PIXELFORMAT_XBGR8888;
+  return bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+}
 
 bool IsOpaque(const SDL_Surface& argb) {
   for (int y = 0; y < argb.h; ++y) {
@@ -29,17 +37,28 @@ bool IsOpaque(const SDL_Surface& argb) {
 
 TextureView UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
   TextureView view;
-  SDL_Surface* native = surface ? SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0) : nullptr;
-  if (native) view.texture = SDL_CreateTextureFromSurface(renderer, native);
+  const Uint32 layout = TargetLayout(renderer);
+  SDL_Surface* native = !surface ? nullptr
+                        : surface->format->format == layout
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, layout, 0);
+  if (native) {
+    view.texture =
+        SDL_CreateTexture(renderer, layout, SDL_TEXTUREACCESS_STATIC, native->w, native->h);
+    if (view.texture && SDL_UpdateTexture(view.texture, nullptr, native->pixels, native->pitch)) {
+      SDL_DestroyTexture(view.texture);
+      view.texture = nullptr;
+    }
+  }
   if (!view.texture) {
     Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
   } else {
     SDL_SetTextureScaleMode(view.texture, SDL_ScaleModeLinear);
     view.width = native->w;
     view.height = native->h;
-    view.opaque = IsOpaque(*native);
+    view.opaque = IsOpaque(*native);  // alpha is the top byte in either layout
   }
-  if (native) SDL_FreeSurface(native);
+  if (native && native != surface) SDL_FreeSurface(native);
   return view;
 }
 
@@ -100,11 +119,7 @@ const TextureView* TextureCache::Solid(Rgba color, int width, int height) {
 // Without an alpha channel and in the target's own layout, a copy at an alpha is the software
 // renderer's fastest blend, faster than a see-through texture and far faster than a tinted one.
 TextureView TextureCache::OpaqueFill(Rgba color, int width, int height) const {
-  Uint32 target = SDL_PIXELFORMAT_ARGB8888;
-  if (SDL_Texture* canvas = SDL_GetRenderTarget(renderer_)) {
-    SDL_QueryTexture(canvas, &target, nullptr, nullptr, nullptr);
-  }
-  const bool bgr = target == SDL_PIXELFORMAT_ABGR8888 || target == SDL_PIXELFORMAT_XBGR8888;
+  const bool bgr = TargetLayout(renderer_) == SDL_PIXELFORMAT_ABGR8888;
   TextureView view;
   view.texture =
       SDL_CreateTexture(renderer_, bgr ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_XRGB8888,
