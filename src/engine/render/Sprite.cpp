@@ -34,8 +34,10 @@ const Bitmap& Sprite::bitmap() const {
   if (!drawn_) {
     // Marked first: a generator that throws is not run again.
     drawn_ = true;
-    if (generator_) bitmap_ = generator_();
-    if (bitmap_.empty()) Log::Warn("Sprite " + name_ + ": the generator gave no pixels");
+    if (generator_) {
+      bitmap_ = generator_();
+      if (bitmap_.empty()) Log::Warn("Sprite " + name_ + ": the generator gave no pixels");
+    }
     pixels_ = {bitmap_.width(), bitmap_.height()};
   }
   return bitmap_;
