@@ -54,6 +54,9 @@ void BM_StillMenuFrame(benchmark::State& state) {
   }
   auto& clock = dynamic_cast<engine::ManualClock&>(engine->clock());
   engine::FrameSurvey survey(1080, 1920);
+  // The first frame makes the textures (and draws art whose pixels only a texture kept): it is
+  // the launch's, not a frame at rest.
+  survey.Redraw([&](const SDL_Rect* only) { screen.Render(engine->world(), only); });
   for (auto _ : state) {
     engine->Frame(1.0 / 60.0);
     clock.Advance(1.0 / 60.0);

@@ -5,12 +5,8 @@
 # and the like pass through.
 #   bench/launch/frame-stats.sh BINARY [SECONDS] [WxH]
 set -eu
-BIN=$1
-SECONDS_RUN=${2:-60}
-SIZE=${3:-540x960}
-. "$(dirname "$0")/fresh-save.sh"
-"$BIN" --data-dir "$WORK/data" --mute --autoplay --window "$SIZE" --seconds "$SECONDS_RUN" \
-  --frame-stats "$WORK/frames.txt" >/dev/null 2>&1
+. "$(dirname "$0")/autoplay.sh"
+(autoplay --frame-stats "$WORK/frames.txt")
 # Frame 0 is the launch's, drawing the art not kept yet: first-frame.sh times it.
 awk '!/^#/ && $1 > 0 { print $2 }' "$WORK/frames.txt" | sort -n | awk -v size="$SIZE" '
   { work[NR] = $1; if ($1 > 1000 / 60) over++ }

@@ -24,9 +24,10 @@ size_t FontCache::KeyHash::operator()(const KeyView& key) const {
 }
 
 FontCache::FontCache(SDL_Renderer* renderer, size_t capacity, std::string regularPath,
-                     std::string boldPath)
+                     std::string boldPath, size_t budget)
     : renderer_(renderer),
       capacity_(std::max<size_t>(capacity, 1)),
+      budget_(budget),
       regularPath_(std::move(regularPath)),
       boldPath_(std::move(boldPath)) {
   ttfReady_ = TTF_Init() == 0;
@@ -91,6 +92,7 @@ const TextureView* FontCache::Get(std::string_view text, int size, bool bold, in
   TextureView view = Render(key);
   if (!view.texture) return nullptr;  // not cached: no font means nothing to keep
   lru_.push_front(Entry{std::string(text), key.size, key.bold, key.outline, key.color, view});
+  pixels_ += size_t(view.width) * size_t(view.height);
   index_.emplace(lru_.front().Key(), lru_.begin());
   Evict();
   return &lru_.front().view;
@@ -134,8 +136,10 @@ TextureView FontCache::Render(const KeyView& key) {
 }
 
 void FontCache::Evict() {
-  while (lru_.size() > capacity_) {
+  // The newest stays, however large: it is about to be drawn.
+  while (lru_.size() > capacity_ || (pixels_ > budget_ && lru_.size() > 1)) {
     index_.erase(lru_.back().Key());
+    pixels_ -= size_t(lru_.back().view.width) * size_t(lru_.back().view.height);
     SDL_DestroyTexture(lru_.back().view.texture);
     lru_.pop_back();
   }

@@ -16,16 +16,19 @@ namespace engine {
 
 // DejaVu fonts by pixel size, and text textures by (text, size, bold, outline, colour): white ones
 // are tinted when drawn, coloured ones come out in their colour. The least recently used textures
-// go once there are more than the bound, so a counter that changes every frame cannot fill memory.
-// Without the font files nothing is drawn.
+// go once there are more than the bound or they hold more pixels than the budget, so a counter
+// that changes every frame cannot fill memory. Without the font files nothing is drawn.
 class FontCache {
  public:
   static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr size_t kDefaultCapacity = 512;
+  // Pixels, a canvas's worth: a screen's labels with their outlines and shadows fit twice over.
+  static constexpr size_t kDefaultBudget = 2048 * 1024;
 
   explicit FontCache(SDL_Renderer* renderer, size_t capacity = kDefaultCapacity,
-                     std::string regularPath = kRegularPath, std::string boldPath = kBoldPath);
+                     std::string regularPath = kRegularPath, std::string boldPath = kBoldPath,
+                     size_t budget = kDefaultBudget);
   ~FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
@@ -39,6 +42,7 @@ class FontCache {
   int LineHeight(int size, bool bold);  // height of a rendered line
   int LineSkip(int size, bool bold);    // distance between baselines
   size_t size() const { return lru_.size(); }
+  size_t pixels() const { return pixels_; }  // in the textures kept
 
  private:
   struct KeyView {
@@ -70,6 +74,8 @@ class FontCache {
 
   SDL_Renderer* renderer_;
   size_t capacity_;
+  size_t budget_;
+  size_t pixels_ = 0;
   bool ttfReady_ = false;
   std::string regularPath_;
   std::string boldPath_;

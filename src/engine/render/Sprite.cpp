@@ -24,24 +24,35 @@ Sprite::Sprite(std::string name, Generator generator, float pixelsPerUnit, glm::
 
 Sprite::Sprite(std::string name, Bitmap bitmap, float pixelsPerUnit, glm::vec2 pivot)
     : name_(std::move(name)),
+      drawn_(true),
       bitmap_(std::move(bitmap)),
+      pixels_(bitmap_.width(), bitmap_.height()),
       pixelsPerUnit_(SanePixelsPerUnit(pixelsPerUnit, name_)),
       pivot_(pivot) {}
 
 const Bitmap& Sprite::bitmap() const {
-  if (generator_) {
-    // Moved out first: a generator runs once even if it throws.
-    Generator generate = std::move(generator_);
-    generator_ = nullptr;
-    bitmap_ = generate();
-    if (bitmap_.empty()) Log::Warn("Sprite " + name_ + ": the generator gave no pixels");
+  if (!drawn_) {
+    // Marked first: a generator that throws is not run again.
+    drawn_ = true;
+    if (generator_) {
+      bitmap_ = generator_();
+      if (bitmap_.empty()) Log::Warn("Sprite " + name_ + ": the generator gave no pixels");
+    }
+    pixels_ = {bitmap_.width(), bitmap_.height()};
   }
   return bitmap_;
 }
 
 glm::vec2 Sprite::size() const {
-  const Bitmap& pixels = bitmap();
-  return glm::vec2(pixels.width(), pixels.height()) / pixelsPerUnit_;
+  if (!drawn_ && pixels_ == glm::ivec2(0, 0)) bitmap();  // never drawn yet
+  return glm::vec2(pixels_) / pixelsPerUnit_;
+}
+
+bool Sprite::Release() {
+  if (!generator_ || bitmap_.empty()) return false;
+  bitmap_ = Bitmap();
+  drawn_ = false;
+  return true;
 }
 
 }  // namespace engine

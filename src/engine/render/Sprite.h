@@ -33,15 +33,21 @@ class Sprite {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   glm::vec2 pivot() const { return pivot_; }
 
-  // Generates the pixels on first use; empty when the generator gave nothing.
+  // Generates the pixels on first use (and again after Release); empty when the generator gave
+  // nothing.
   const Bitmap& bitmap() const;
-  // Size in world units (generates the pixels).
+  // Size in world units (generates the pixels the first time).
   glm::vec2 size() const;
+  // Lets the pixels go once they live on elsewhere (a texture); a sprite with a generator draws
+  // them again when asked. False, keeping them, for one made from a bitmap.
+  bool Release();
 
  private:
   std::string name_;
-  mutable Generator generator_;
+  Generator generator_;
+  mutable bool drawn_ = false;
   mutable Bitmap bitmap_;
+  mutable glm::ivec2 pixels_{0, 0};  // kept when the pixels go
   float pixelsPerUnit_;
   glm::vec2 pivot_;
 };

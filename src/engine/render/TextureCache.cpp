@@ -2,6 +2,7 @@
 
 #include <SDL2_rotozoom.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -11,9 +12,17 @@ namespace engine {
 
 namespace {
 
-// ARGB8888 is what every SDL renderer takes first, and what the headless canvas uses; a texture
-// in the target's own layout blits without reordering bytes on the software renderer.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// The layout textures are made in: the target's own, which the software renderer blits without
+// reordering bytes. A window's canvas is RGBA32, like drawn art, which then goes up as it is; with
+// no target (a headless surface) ARGB8888, what every SDL renderer takes first.
+Uint32 TargetLayout(SDL_Renderer* renderer) {
+  Uint32 target = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Texture* canvas = SDL_GetRenderTarget(renderer)) {
+    SDL_QueryTexture(canvas, &target, nullptr, nullptr, nullptr);
+  }
+  const bool bgr = target == SDL_PIXELFORMAT_ABGR8888 || target == SDL_PIXELFORMAT_XBGR8888;
+  return bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+}
 
 bool IsOpaque(const SDL_Surface& argb) {
   for (int y = 0; y < argb.h; ++y) {
@@ -28,26 +37,40 @@ bool IsOpaque(const SDL_Surface& argb) {
 
 TextureView UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
   TextureView view;
-  SDL_Surface* native = surface ? SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0) : nullptr;
-  if (native) view.texture = SDL_CreateTextureFromSurface(renderer, native);
+  const Uint32 layout = TargetLayout(renderer);
+  SDL_Surface* native = !surface ? nullptr
+                        : surface->format->format == layout
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, layout, 0);
+  if (native) {
+    view.texture =
+        SDL_CreateTexture(renderer, layout, SDL_TEXTUREACCESS_STATIC, native->w, native->h);
+    if (view.texture && SDL_UpdateTexture(view.texture, nullptr, native->pixels, native->pitch)) {
+      SDL_DestroyTexture(view.texture);
+      view.texture = nullptr;
+    }
+  }
   if (!view.texture) {
     Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
   } else {
     SDL_SetTextureScaleMode(view.texture, SDL_ScaleModeLinear);
     view.width = native->w;
     view.height = native->h;
-    view.opaque = IsOpaque(*native);
+    view.opaque = IsOpaque(*native);  // alpha is the top byte in either layout
   }
-  if (native) SDL_FreeSurface(native);
+  if (native && native != surface) SDL_FreeSurface(native);
   return view;
 }
+
+size_t Pixels(const TextureView& view) { return size_t(view.width) * size_t(view.height); }
 
 }  // namespace
 
 void TextureView::Prepare(Rgba tint, bool additive) const {
+  const uint8_t shown = uint8_t((tint.a * alpha + 127) / 255);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  bool blend = !opaque || tint.a < 255;
+  SDL_SetTextureAlphaMod(texture, shown);
+  bool blend = !opaque || shown < 255;
   SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : mode);
 }
@@ -74,24 +97,53 @@ TextureCache::~TextureCache() {
 }
 
 const TextureView* TextureCache::Solid(Rgba color, int width, int height) {
-  const uint32_t packed =
-      uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | color.a;
-  for (auto it = solids_.begin(); it != solids_.end(); ++it) {
-    if (it->color != packed || it->width != width || it->height != height) continue;
+  const uint32_t rgb = uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+  auto it = std::find_if(solids_.begin(), solids_.end(), [&](const SolidEntry& entry) {
+    return entry.rgb == rgb && entry.width == width && entry.height == height;
+  });
+  if (it != solids_.end()) {
     solids_.splice(solids_.begin(), solids_, it);
-    return solids_.front().view.texture ? &solids_.front().view : nullptr;
+  } else {
+    solids_.push_front({rgb, width, height, OpaqueFill(color, width, height)});
+    while (solids_.size() > kSolidCapacity) {
+      if (solids_.back().view.texture) SDL_DestroyTexture(solids_.back().view.texture);
+      solids_.pop_back();
+    }
   }
-  Bitmap bitmap(width, height);
-  // A screen-sized one is drawn on the way to the first frame: filled at once, not pixel by pixel.
-  if (SDL_Surface* pixels = bitmap.surface()) {
-    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, color.r, color.g, color.b, color.a));
+  if (!solids_.front().view.texture) return nullptr;
+  solid_ = solids_.front().view;
+  solid_.alpha = color.a;
+  return &solid_;
+}
+
+// Without an alpha channel and in the target's own layout, a copy at an alpha is the software
+// renderer's fastest blend, faster than a see-through texture and far faster than a tinted one.
+TextureView TextureCache::OpaqueFill(Rgba color, int width, int height) const {
+  const bool bgr = TargetLayout(renderer_) == SDL_PIXELFORMAT_ABGR8888;
+  TextureView view;
+  view.texture =
+      SDL_CreateTexture(renderer_, bgr ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_XRGB8888,
+                        SDL_TEXTUREACCESS_STREAMING, width, height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!view.texture || SDL_LockTexture(view.texture, nullptr, &pixels, &pitch) != 0) {
+    Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    if (view.texture) SDL_DestroyTexture(view.texture);
+    return {};
   }
-  solids_.push_front({packed, width, height, Upload(renderer_, bitmap)});
-  while (solids_.size() > kSolidCapacity) {
-    if (solids_.back().view.texture) SDL_DestroyTexture(solids_.back().view.texture);
-    solids_.pop_back();
+  // Filled in place: a screen-sized one is made on the way to a frame.
+  const Uint32 value = bgr ? Uint32(color.b) << 16 | Uint32(color.g) << 8 | color.r
+                           : Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b;
+  for (int y = 0; y < height; ++y) {
+    std::fill_n(reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + ptrdiff_t(y) * pitch),
+                width, value);
   }
-  return solids_.front().view.texture ? &solids_.front().view : nullptr;
+  SDL_UnlockTexture(view.texture);
+  SDL_SetTextureScaleMode(view.texture, SDL_ScaleModeLinear);
+  view.width = width;
+  view.height = height;
+  view.opaque = true;
+  return view;
 }
 
 const TextureView* TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
@@ -105,6 +157,8 @@ const TextureView* TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
   if (it == entries_.end()) {
     DropExpired();
     it = entries_.emplace(sprite.get(), Entry{sprite, Upload(renderer_, sprite->bitmap())}).first;
+    const TextureView& view = it->second.view;
+    if (view.texture && view.width * view.height >= kReleasedArea) sprite->Release();
   }
   return it->second.view.texture ? &it->second.view : nullptr;
 }
@@ -132,18 +186,22 @@ const TextureView* TextureCache::Turned(const std::shared_ptr<Sprite>& sprite, i
       turned_.splice(turned_.begin(), turned_, it->second);
       return it->second->view.texture ? &it->second->view : nullptr;
     }
-    if (it->second->view.texture) SDL_DestroyTexture(it->second->view.texture);
-    turned_.erase(it->second);
-    turnedIndex_.erase(it);
+    DropTurned(it->second);
   }
   turned_.push_front({key, sprite, Turn(*sprite, key.degrees, mirrorX, mirrorY)});
   turnedIndex_.emplace(key, turned_.begin());
-  while (turned_.size() > kTurnedCapacity) {
-    turnedIndex_.erase(turned_.back().key);
-    if (turned_.back().view.texture) SDL_DestroyTexture(turned_.back().view.texture);
-    turned_.pop_back();
-  }
+  turnedPixels_ += Pixels(turned_.front().view);
+  // The newest stays, however large: it is about to be drawn.
+  while (turned_.size() > kTurnedCapacity || (turnedPixels_ > kTurnedBudget && turned_.size() > 1))
+    DropTurned(std::prev(turned_.end()));
   return turned_.front().view.texture ? &turned_.front().view : nullptr;
+}
+
+void TextureCache::DropTurned(TurnedList::iterator entry) {
+  turnedPixels_ -= Pixels(entry->view);
+  turnedIndex_.erase(entry->key);
+  if (entry->view.texture) SDL_DestroyTexture(entry->view.texture);
+  turned_.erase(entry);
 }
 
 TextureView TextureCache::Turn(const Sprite& sprite, int degrees, bool mirrorX,

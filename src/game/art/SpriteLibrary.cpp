@@ -1,10 +1,12 @@
 #include "game/art/SpriteLibrary.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/render/ArtCache.h"
-#include "engine/render/Painter.h"
 #include "game/art/CarArt.h"
 #include "game/art/DroneArt.h"
 #include "game/art/GearArt.h"
@@ -43,7 +45,11 @@ SpritePtr SpriteLibrary::Road(int theme) {
         engine::Bitmap full(
             static_cast<int>(RoadArt::kTileWidth * Sprite::kDefaultPixelsPerUnit),
             static_cast<int>(std::ceil(RoadArt::kTileHeight * Sprite::kDefaultPixelsPerUnit)));
-        engine::Painter(full).DrawBitmap(half, 0, 0, float(full.width()), float(full.height()));
+        // Stretched by SDL: painting it would need a coverage buffer of the tile's size too.
+        if (!half.empty() && !full.empty() &&
+            SDL_SoftStretchLinear(half.surface(), nullptr, full.surface(), nullptr) != 0) {
+          engine::Log::Error(std::string("cannot stretch the road: ") + SDL_GetError());
+        }
         return full;
       },
       Sprite::kDefaultPixelsPerUnit);
