@@ -27,7 +27,7 @@ std::array<int, 5> WaveOrder(float r) {
 }  // namespace
 
 EnemyVehiclePooling::EnemyVehiclePooling() {
-  Bind(method::startinsvehicle, &EnemyVehiclePooling::startinsvehicle);
+  Bind(method::startinsvehicle, &EnemyVehiclePooling::SpawnTrafficWave);
   Bind(method::ActiveBigEnemy, &EnemyVehiclePooling::ActiveBigEnemy);
 }
 
@@ -64,10 +64,10 @@ float EnemyVehiclePooling::Distance() const {
   return state ? state->RunTimeDistanceCover() : 0.0f;
 }
 
-engine::Routine EnemyVehiclePooling::startinsvehicle() {
+engine::Routine EnemyVehiclePooling::SpawnTrafficWave() {
   for (int lane : WaveOrder(engine::Rand().Range(0.0f, 1.0f))) {
     co_await engine::WaitForSeconds{1.0};
-    InsVehicle(lane);
+    SpawnVehicle(lane);
   }
 }
 
@@ -80,7 +80,7 @@ int EnemyVehiclePooling::EligibleCount() const {
   return 4;
 }
 
-void EnemyVehiclePooling::InsVehicle(int lanenumber) {
+void EnemyVehiclePooling::SpawnVehicle(int lanenumber) {
   if (!Lanes::IsLane(lanenumber)) return;
   int k = engine::Rand().Range(1, EligibleCount() + 1);
   CurrentVehicle[lanenumber - 1] = k;
@@ -120,12 +120,12 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
   if (normalTraffic) {
     float r = engine::Rand().Range(0.0f, 1.0f);
     if (r <= 0.9f || GameManager::BoostIsOn) {
-      InsVehicle(lanenumber);
+      SpawnVehicle(lanenumber);
     } else {
       PlaceHurdle(lanenumber);
     }
   } else if (GameManager::BoostIsOn) {
-    InsVehicle(lanenumber);  // the boss waits until the boost is over
+    SpawnVehicle(lanenumber);  // the boss waits until the boost is over
   } else {
     // While the boss is due, every lane empties as its occupant leaves.
     if (store.GetString(key::IsEnemyActive) == "Yes" && !BossFightUnderWay()) AnnounceBoss();

@@ -31,7 +31,7 @@ void Launch(engine::GameObject& bullet, glm::vec2 at) {
 PlayerSliderMovement::PlayerSliderMovement() {
   Bind(method::Firing, &PlayerSliderMovement::Firing);
   Bind(method::DoubleFiring, &PlayerSliderMovement::DoubleFiring);
-  Bind(method::TrippleFiring, &PlayerSliderMovement::TrippleFiring);
+  Bind(method::TrippleFiring, &PlayerSliderMovement::TripleFiring);
   Bind(method::MachineGunFiring, &PlayerSliderMovement::MachineGunFiring);
   Bind(method::DroneFiring, &PlayerSliderMovement::DroneFiring);
   Bind(method::BulletShootsCo, &PlayerSliderMovement::BulletShootsCo);
@@ -87,7 +87,7 @@ void PlayerSliderMovement::OnDown() {
   }
 }
 
-void PlayerSliderMovement::OnChe() {
+void PlayerSliderMovement::OnSliderChanged() {
   if (!touched) return;
   engine::Slider* slider = PlayerMovementSlider.get();
   if (!slider) return;
@@ -125,9 +125,9 @@ glm::vec2 PlayerSliderMovement::CarPosition() const {
   return glm::vec2(car->transform().position());
 }
 
-void PlayerSliderMovement::ins(glm::vec2 pos, float rotation) {
+void PlayerSliderMovement::FireBullet(glm::vec2 pos, float rotation) {
   BulletPooling* pools = BulletPooling::instance.get();
-  engine::GameObject* bullet = pools ? pools->GetRegulerBulletToPooled() : nullptr;
+  engine::GameObject* bullet = pools ? pools->GetRegularBullet() : nullptr;
   if (!bullet) return;
   bullet->transform().SetAngleZ(rotation);
   Launch(*bullet, pos);
@@ -136,10 +136,10 @@ void PlayerSliderMovement::ins(glm::vec2 pos, float rotation) {
 void PlayerSliderMovement::Volley(std::initializer_list<glm::vec3> shots) {
   BulletPooling* pools = BulletPooling::instance.get();
   // An empty pool skips the whole volley, side pair included.
-  if (!pools || !pools->GetRegulerBulletToPooled()) return;
+  if (!pools || !pools->GetRegularBullet()) return;
   for (const glm::vec3& shot : shots) {
     glm::vec2 car = CarPosition();
-    ins({car.x + shot.x, car.y + shot.y}, shot.z);
+    FireBullet({car.x + shot.x, car.y + shot.y}, shot.z);
   }
   const std::shared_ptr<const engine::AudioClip>& clip =
       BulletVariants.empty() ? BulletClip : BulletVariants[nextVariant_++ % BulletVariants.size()];
@@ -147,7 +147,7 @@ void PlayerSliderMovement::Volley(std::initializer_list<glm::vec3> shots) {
   if (!IsSideWeaponUnlocked) return;
   for (glm::vec3 side : {glm::vec3(0.75f, 1.5f, -4.0f), glm::vec3(-0.75f, 1.5f, 4.0f)}) {
     glm::vec2 car = CarPosition();
-    ins({car.x + side.x, car.y + side.y}, side.z);
+    FireBullet({car.x + side.x, car.y + side.y}, side.z);
   }
 }
 
@@ -167,7 +167,7 @@ void PlayerSliderMovement::DoubleFiring() {
   }
 }
 
-void PlayerSliderMovement::TrippleFiring() {
+void PlayerSliderMovement::TripleFiring() {
   if (BulletShoots == 2) {
     Volley({{0.45f, 1.8f, 0.0f}, {-0.45f, 1.8f, 0.0f}, {-0.2f, 2.2f, 0.0f}, {0.2f, 2.2f, 0.0f}});
   } else {
@@ -177,7 +177,7 @@ void PlayerSliderMovement::TrippleFiring() {
 
 void PlayerSliderMovement::MachineGunFiring() {
   BulletPooling* pools = BulletPooling::instance.get();
-  engine::GameObject* bullet = pools ? pools->GetMachineGunBulletToPooled() : nullptr;
+  engine::GameObject* bullet = pools ? pools->GetMachineGunBullet() : nullptr;
   if (!bullet) return;
   glm::vec2 car = CarPosition();
   Launch(*bullet, {car.x, car.y + 2.2f});
@@ -187,7 +187,7 @@ void PlayerSliderMovement::MachineGunFiring() {
 void PlayerSliderMovement::DroneFiring() {
   BulletPooling* pools = BulletPooling::instance.get();
   engine::GameObject* drone = dronefordronebulletposition.get();
-  engine::GameObject* bullet = pools && drone ? pools->GetDroneBulletToPooled() : nullptr;
+  engine::GameObject* bullet = pools && drone ? pools->GetDroneBullet() : nullptr;
   if (!bullet) return;
   glm::vec3 from = drone->transform().position();
   Launch(*bullet, {from.x, from.y + 1.0f});

@@ -46,14 +46,14 @@ class PlayerSliderMovement : public engine::Behaviour {
 
   void OnDown();
   void OnUp();
-  void OnChe();
+  void OnSliderChanged();
 
   void Firing();
   void DoubleFiring();
-  void TrippleFiring();
+  void TripleFiring();
   void MachineGunFiring();
   void DroneFiring();
-  void ins(glm::vec2 pos, float rotation);
+  void FireBullet(glm::vec2 pos, float rotation);
   // Double bullets for doublebulletstime, or for what was left of them (timeLeft > 0).
   engine::Routine BulletShootsCo(float timeLeft);
 

@@ -135,7 +135,7 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   movement->DroneClip = SoundLibrary::DroneShot();
   slider->onPointerDown.emplace_back(movement, &PlayerSliderMovement::OnDown);
   slider->onPointerUp.emplace_back(movement, &PlayerSliderMovement::OnUp);
-  slider->onValueChanged.emplace_back(movement, &PlayerSliderMovement::OnChe);
+  slider->onValueChanged.emplace_back(movement, &PlayerSliderMovement::OnSliderChanged);
   ui.PlayerMovementSliderObj = steering;
 }
 

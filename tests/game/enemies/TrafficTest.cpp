@@ -60,7 +60,7 @@ TEST_F(TrafficTest, EligibleKindsGrowWithLevelAndDistance) {
     StartRun([&](engine::SettingsStore& s) { s.SetInt(key::Level, c.level); });
     ui->state->DistanceCover = c.distance;
     random().Script({9.0f});  // the largest draw picks the last eligible kind
-    pool->InsVehicle(2);
+    pool->SpawnVehicle(2);
     EXPECT_EQ(pool->CurrentVehicle[1], c.kinds) << "level " << c.level << " at " << c.distance;
   }
 }
