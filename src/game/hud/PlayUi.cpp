@@ -236,12 +236,7 @@ void PlayUi::Restart() {
   store.SetInt(key::TotalKeys, keys - 1);
 }
 
-void PlayUi::close() { SetShown(watchVideoPanel, false); }
-
-void PlayUi::turnOff() {
-  int car = engine::Settings().GetInt(key::CurrentCar);
-  if (car >= 1 && car <= int(Cars.size())) SetShown(Cars[car - 1], false);
-}
+void PlayUi::CloseKeyVideoPanel() { SetShown(watchVideoPanel, false); }
 
 void PlayUi::Sfx(float SfxValue) {
   PlayerSettings::SetVolume(mixer::Sfx, VolumeTravel::ToDb(SfxValue));
@@ -350,7 +345,7 @@ void PlayUi::StoreResults(int earned) {
   SetShown(GameOverHomeBtn, true);
   SetShown(GameOverRestartBtn, true);
   engine::Ads().Show(engine::AdService::kVideo, [](engine::AdResult) {});
-  st = false;
+  countSkipped = false;
 }
 
 void PlayUi::LevelUp(int level) {
@@ -369,7 +364,7 @@ void PlayUi::LevelUp(int level) {
   GameManager::ShowUpgradePanel = "True";
 }
 
-void PlayUi::directResultShow() { st = true; }
+void PlayUi::SkipCounting() { countSkipped = true; }
 
 // [SECTION] Continue offer
 
@@ -471,7 +466,7 @@ void PlayUi::OnPlayerCollision() { Protect(false); }
 
 // [SECTION] Key for a video
 
-void PlayUi::watchVideoForKeyinPlayUi() {
+void PlayUi::WatchVideoForKey() {
   RewardedVideos::Show(*this, [](PlayUi* run, engine::AdResult result) {
     const bool finished = result == engine::AdResult::Finished;
     if (finished) RewardedVideos::AddKey();
@@ -495,6 +490,6 @@ void PlayUi::KeyVideoNotAvailable() {
   SetShown(watchVideoNotAvailable, true);
 }
 
-void PlayUi::keyrewardedpanelClosed() { SetShown(keyrewardedPanel, false); }
+void PlayUi::CloseKeyRewarded() { SetShown(keyrewardedPanel, false); }
 
 }  // namespace game

@@ -81,7 +81,7 @@ void Timer::GrantKey() {
   const int keys = SaturatingAdd(store.GetInt(key::TotalKeys), 1);
   store.SetInt(key::TotalKeys, keys);
   if (mui) {
-    mui->keysUpdate();
+    mui->ShowKeys();
     mui->ShowKeyIcons(keys);
   }
   if (keys >= kMaxKeys) {

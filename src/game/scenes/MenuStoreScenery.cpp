@@ -37,8 +37,8 @@ void StoreEntry(const MainUi::TextRef& total, const char* handler, void (MainUi:
 }
 
 void BuildEntries(MainUi& ui) {
-  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::openBuyCoinsPanel, ui);
-  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::openBuyKeysPanel, ui);
+  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::OpenBuyCoinsPanel, ui);
+  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::OpenBuyKeysPanel, ui);
   GameObject* panel = ui.MainPanel.get();
   GameObject* earn = UI::OfferButton(panel, "MainEarnCoins", {30, 172, 390, 90},
                                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS",
@@ -118,23 +118,23 @@ void BuildKeyVideo(GameObject* canvas, MainUi& ui) {
   ui.watchVideoPanel = offer.panel;
   UI::OfferButton(offer.card, menu::watchVideoForKey, {160, 470, 540, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "WATCH", UI::kGo,
-                  {&ui, &MainUi::watchVideoForKey});
+                  {&ui, &MainUi::WatchVideoForKey});
   UI::TextButton(offer.card, menu::closeVideoPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
-                 {&ui, &MainUi::closeVideoPanel}, 40);
+                 {&ui, &MainUi::CloseKeyVideoPanel}, 40);
   UI::Focus(offer.panel, menu::watchVideoForKey, menu::closeVideoPanel);
 
   Notice rewarded = MakeNotice(canvas, "keyRewardedPanel", SpriteLibrary::Key(), "+1 KEY",
                                "Ready for another run.");
   ui.keyRewardedPanel = rewarded.panel;
   UI::TextButton(rewarded.card, menu::keyRewardedDone, {230, 500, 400, 110}, "GREAT", UI::kAccent,
-                 {&ui, &MainUi::keyRewardedDone});
+                 {&ui, &MainUi::CloseKeyRewarded});
   UI::Focus(rewarded.panel, menu::keyRewardedDone, menu::keyRewardedDone);
 
   Notice none = MakeNotice(canvas, "notRewardedForKeyPanel", SpriteLibrary::Key(), "NO VIDEO",
                            "No video is available\nright now. Try again later.");
   ui.notRewardedForKeyPanel = none.panel;
   UI::TextButton(none.card, menu::notRewardedDone, {230, 500, 400, 110}, "OK", UI::kWhite,
-                 {&ui, &MainUi::notRewardedDone});
+                 {&ui, &MainUi::CloseNotRewardedForKey});
   UI::Focus(none.panel, menu::notRewardedDone, menu::notRewardedDone);
 }
 
@@ -178,10 +178,10 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
 void MenuStoreScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildEntries(ui);
   ui.buyKeysPanel =
-      Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel, &MainUi::closeBuyKeyPanel,
+      Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel, &MainUi::CloseBuyKeysPanel,
             MainUi::kKeyBundles, &MainUi::BuyKeys, SpriteLibrary::Key(), ui);
   ui.buyCoinsPanel =
-      Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel, &MainUi::closeBuycoinsPanel,
+      Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel, &MainUi::CloseBuyCoinsPanel,
             MainUi::kCoinBundles, &MainUi::BuyCoins, SpriteLibrary::Coin(), ui);
   BuildKeyVideo(canvas, ui);
   BuildCoinVideo(canvas, ui);

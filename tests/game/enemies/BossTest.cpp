@@ -385,7 +385,7 @@ TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
   ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
   StepSeconds(1.05);
   ui->OnAdTimeOver();  // no continue
-  ui->directResultShow();
+  ui->SkipCounting();
   for (int frame = 0; frame < 600 && !ui->GameOverRestartBtn->activeInHierarchy(); ++frame) Step();
   ASSERT_EQ(store().GetInt(key::Level), 4);
   ASSERT_TRUE(engine::EventSystem::current()->Click("Restart"));

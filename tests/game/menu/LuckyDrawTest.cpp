@@ -166,7 +166,7 @@ TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
   StepSeconds(3.1);
   EXPECT_FALSE(Shown(ui.RewardedByAdOrNotPanel));
 
-  ui.LukyDrawByAd();
+  ui.LuckyDrawByAd();
   random().Script({0.1f});
   ads().Resolve(engine::AdResult::Finished);
   StepSeconds(4.0);

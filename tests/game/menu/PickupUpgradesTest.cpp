@@ -172,11 +172,11 @@ TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
 TEST_F(PickupUpgradesTest, EachInfoButtonOpensItsOwnDescription) {
   MainUi& ui = OpenPickups();
   const std::pair<const char*, MainUi::ObjectRef MainUi::*> panels[] = {
-      {"Boost", &MainUi::BoostDecriptionPanel},
-      {"Magnet", &MainUi::MagnetDecriptionPanel},
-      {"DoubleBullets", &MainUi::DoubleBulletsDecriptionPanel},
-      {"TwoX", &MainUi::TwoXDecriptionPanel},
-      {"DoubleCoins", &MainUi::DoubleCoinsDecriptionPanel}};
+      {"Boost", &MainUi::BoostDescriptionPanel},
+      {"Magnet", &MainUi::MagnetDescriptionPanel},
+      {"DoubleBullets", &MainUi::DoubleBulletsDescriptionPanel},
+      {"TwoX", &MainUi::TwoXDescriptionPanel},
+      {"DoubleCoins", &MainUi::DoubleCoinsDescriptionPanel}};
   auto shownCount = [&] {
     int shown = 0;
     for (const auto& [name, panel] : panels) shown += Shown(ui.*panel);
@@ -189,12 +189,12 @@ TEST_F(PickupUpgradesTest, EachInfoButtonOpensItsOwnDescription) {
     ASSERT_TRUE(Events().Click(menu::ClosePickupsDecriptionPanel)) << name;
     EXPECT_EQ(shownCount(), 0) << name;
   }
-  ui.ShowPickupsDecriptionPanel("Health");
-  ui.ShowPickupsDecriptionPanel("boost");
+  ui.ShowPickupDescription("Health");
+  ui.ShowPickupDescription("boost");
   EXPECT_EQ(shownCount(), 0);
-  ui.ShowPickupsDecriptionPanel("TwoX");
-  ui.ClosePickupsDecriptionPanel("Shield");
-  EXPECT_TRUE(Shown(ui.TwoXDecriptionPanel));
+  ui.ShowPickupDescription("TwoX");
+  ui.ClosePickupDescription("Shield");
+  EXPECT_TRUE(Shown(ui.TwoXDescriptionPanel));
 }
 
 TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChosen) {

@@ -27,8 +27,8 @@ class StoreTest : public testing_support::GameFixture {
   }
   // Presses a bundle's button in its store.
   void Buy(MainUi& ui, const char* bundle) {
-    ui.openBuyKeysPanel();
-    ui.openBuyCoinsPanel();
+    ui.OpenBuyKeysPanel();
+    ui.OpenBuyCoinsPanel();
     ASSERT_TRUE(Events().Click(bundle)) << bundle;
   }
   static bool Shown(const MainUi::ObjectRef& object) {
@@ -204,7 +204,7 @@ TEST_F(StoreTest, AFinishedVideoPaysAlsoWhenItsMenuIsGone) {
     MainUi& ui = OpenMenu(0, 0, 100);
     ui.OpenEarnCoinPanel();
     ui.OnPlayPressed();  // no keys: the no-keys panel offers the key video
-    ui.keysNotBuy();
+    ui.OfferKeyVideo();
     const int before = store().GetInt(c.total);
     ASSERT_TRUE(Events().Click(c.ask));
     LoadScene(game::scene::Main);
