@@ -41,7 +41,7 @@ void EnemyVehiclePooling::Awake() {
       engine::GameObject* vehicle = engine::Instantiate(kind, {Lanes::X(lane), kEntryY, 0.0f});
       if (!vehicle) continue;
       if (auto* traffic = vehicle->GetComponent<EnemyVehicle>()) {
-        traffic->ResetMe(Lanes::X(lane), kEntryY);
+        traffic->ResetAt(Lanes::X(lane), kEntryY);
       }
       vehicle->SetActive(false);
       LaneLists[lane - 1].push_back(vehicle);
@@ -61,7 +61,7 @@ void EnemyVehiclePooling::OnDestroy() {
 
 float EnemyVehiclePooling::Distance() const {
   RunState* state = run.get();
-  return state ? state->RunTimeDistanceCover() : 0.0f;
+  return state ? state->DistanceCovered() : 0.0f;
 }
 
 engine::Routine EnemyVehiclePooling::SpawnTrafficWave() {
@@ -89,7 +89,7 @@ void EnemyVehiclePooling::SpawnVehicle(int lanenumber) {
   if (engine::GameObject* vehicle = list[k - 1].get()) {
     vehicle->SetActive(true);
     if (auto* traffic = vehicle->GetComponent<EnemyVehicle>()) {
-      traffic->ResetMe(Lanes::X(lanenumber), kEntryY);
+      traffic->ResetAt(Lanes::X(lanenumber), kEntryY);
     }
   }
 }
@@ -165,7 +165,7 @@ void EnemyVehiclePooling::AnnounceBoss() {
   const std::string current = store.GetString(key::CurrentBigEnemy);
   for (const Row& row : rows) {
     if (current != row.boss) continue;
-    OnBigEnemyImage(row.image);
+    ShowBossWarning(row.image);
     if (IncomingDanger) {
       IncomingDanger->Announce(row.prefix + std::to_string(store.GetInt(row.levelKey)));
     }
@@ -178,7 +178,7 @@ void EnemyVehiclePooling::ActiveBigEnemy() {
   if (boss && !boss->activeSelf()) boss->SetActive(true);
 }
 
-void EnemyVehiclePooling::OnBigEnemyImage(std::string bigenemy) {
+void EnemyVehiclePooling::ShowBossWarning(std::string bigenemy) {
   BossWarning* warning = IncomingDanger.get();
   if (!warning) return;
   const std::pair<const char*, engine::Ref<engine::GameObject>*> images[] = {

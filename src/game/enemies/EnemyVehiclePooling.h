@@ -40,7 +40,7 @@ class EnemyVehiclePooling : public engine::Behaviour, public BoostFollower {
   void SpeedingUp() override;
   void SpeedingNormal() override;
   void ActiveBigEnemy();
-  void OnBigEnemyImage(std::string bigenemy);
+  void ShowBossWarning(std::string bigenemy);
 
  private:
   float Distance() const;

@@ -61,7 +61,7 @@ PlayUi::PlayUi() {
   Bind(method::OnGameOver, &PlayUi::OnGameOver);
   Bind(method::PlayTutorial, &PlayUi::PlayTutorial);
   Bind(method::ShowBanner, &PlayUi::ShowBanner);
-  Bind(method::Calculations, &PlayUi::Calculations);
+  Bind(method::Calculations, &PlayUi::TallyResults);
   Bind(method::NotRewarded, &PlayUi::NotRewarded);
   Bind(method::ResumeGame, &PlayUi::ResumeGame);
   Bind(method::OnPlayerCollision, &PlayUi::OnPlayerCollision);
@@ -277,7 +277,7 @@ void PlayUi::GrowLevelBar(int by) {
   if (bar && bar->value() < bar->maxValue()) bar->SetValue(bar->value() + float(by));
 }
 
-engine::Routine PlayUi::Calculations() {
+engine::Routine PlayUi::TallyResults() {
   SetShown(GameOverPanel, true);
   SetShown(GameOverAdpanel, false);
   SetShown(GameOverPanelInner, true);

@@ -95,7 +95,7 @@ class PlayUi : public engine::Behaviour, public RunView {
 
   // Called when the armour is gone; the game-over screen takes over from here.
   void OnGameOver();
-  engine::Routine Calculations();
+  engine::Routine TallyResults();
   void SkipCounting();
 
   // Continue offer and its outcomes.

@@ -51,7 +51,7 @@ class MainUi : public engine::Behaviour {
       NotEnoughCoinsPanel, RewardedAdVideoBtn, MainEarnCoins, EarnCoinsPanel,
       RewardedByAdOrNotPanel, NotEnoughDiamondsPanel;
   TextRef NotEnoughCoinsDesText, RewardedByAdOrNotText;
-  engine::Ref<engine::AudioSource> BuyOrNOtAudioSource;
+  engine::Ref<engine::AudioSource> PurchaseAudioSource;
   std::shared_ptr<const engine::AudioClip> BuyClip, NotBuyClip;
 
   // The lucky draw: nine prize tiles (tile k-1 shows prize k), their highlights and marks.

@@ -59,7 +59,7 @@ bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
 }
 
 void MainUi::PlayPurchaseSound(bool bought) {
-  if (engine::AudioSource* sound = BuyOrNOtAudioSource.get()) {
+  if (engine::AudioSource* sound = PurchaseAudioSource.get()) {
     sound->clip = bought ? BuyClip : NotBuyClip;
     sound->Play();
   }

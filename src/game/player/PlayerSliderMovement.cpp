@@ -63,7 +63,7 @@ void PlayerSliderMovement::Start() {
   doublebulletstime = float(TrackCounter(key::CurrentDoubleBulletsPickupUpgrade) + 2);
 }
 
-const char* PlayerSliderMovement::MainWeaponCall() const {
+const char* PlayerSliderMovement::MainWeaponRoutine() const {
   if (CurrentWeapon >= 1 && CurrentWeapon <= 4) return method::Firing;
   if (CurrentWeapon >= 5 && CurrentWeapon <= 7) return method::DoubleFiring;
   if (CurrentWeapon >= 8 && CurrentWeapon <= 10) return method::TrippleFiring;
@@ -78,7 +78,7 @@ void PlayerSliderMovement::OnDown() {
   if (engine::Slider* slider = PlayerMovementSlider.get()) old = slider->value();
   if (engine::Animator* animator = ChildCarAnimator.get()) animator->SetBool(anim::IsTapped, true);
 
-  if (const char* main = MainWeaponCall()) InvokeRepeating(main, 0.1f, 0.1f);
+  if (const char* main = MainWeaponRoutine()) InvokeRepeating(main, 0.1f, 0.1f);
   if (IsTopGunUnLocked) InvokeRepeating(method::MachineGunFiring, 1.0f, 2.0f);
   if (IsDrone) InvokeRepeating(method::DroneFiring, 0.1f, 0.5f);
   if (engine::AudioSource* sound = FireAudio.get()) {
@@ -112,7 +112,7 @@ void PlayerSliderMovement::OnUp() {
   if (animator && animator->gameObject().activeInHierarchy()) {
     animator->SetBool(anim::IsTapped, false);
   }
-  if (const char* main = MainWeaponCall()) CancelInvoke(main);
+  if (const char* main = MainWeaponRoutine()) CancelInvoke(main);
   if (IsTopGunUnLocked) CancelInvoke(method::MachineGunFiring);
   if (IsDrone) CancelInvoke(method::DroneFiring);
   if (engine::AudioSource* sound = FireAudio.get()) sound->Stop();

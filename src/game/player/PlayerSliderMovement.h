@@ -59,7 +59,7 @@ class PlayerSliderMovement : public engine::Behaviour {
 
  private:
   // The main weapon's repeating call for this run's level, or none.
-  const char* MainWeaponCall() const;
+  const char* MainWeaponRoutine() const;
   glm::vec2 CarPosition() const;
   // One main-weapon volley: the pattern's shots, then the side pair.
   void Volley(std::initializer_list<glm::vec3> shots);

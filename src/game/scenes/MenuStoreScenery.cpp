@@ -188,7 +188,7 @@ void MenuStoreScenery::Build(GameObject* canvas, MainUi& ui) {
   auto* sound = canvas->AddComponent<engine::AudioSource>();
   sound->group = mixer::Sfx;
   sound->volume = level::kMenu;
-  ui.BuyOrNOtAudioSource = sound;
+  ui.PurchaseAudioSource = sound;
   ui.BuyClip = SoundLibrary::Buy();
   ui.NotBuyClip = SoundLibrary::Refuse();
 }

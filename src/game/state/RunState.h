@@ -29,7 +29,7 @@ class RunState : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  float RunTimeDistanceCover() const { return DistanceCover; }
+  float DistanceCovered() const { return DistanceCover; }
   void UpdatePlayCoins();
   void UpdateKillScore(int score);
   engine::Routine TwoXCo();

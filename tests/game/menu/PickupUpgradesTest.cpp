@@ -59,7 +59,7 @@ TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
       EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 0.1f * (counter - 1), 1e-5f);
       ASSERT_TRUE(Events().Click(pickup.buy));
       EXPECT_EQ(store().GetInt(pickup.Counter()), counter + 1);
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
     }
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
     EXPECT_EQ(ui.UpgradeTotalCoins->text(), "0");
@@ -83,7 +83,7 @@ TEST_F(PickupUpgradesTest, OneCoinShortOfAStepIsRefused) {
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(pickup.buy)) << pickup.name;
     EXPECT_TRUE(store().All() == before) << pickup.name << ": nothing is stored";
-    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
     EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
     EXPECT_TRUE(Shown(ui.*pickup.button));
     EXPECT_EQ((ui.*pickup.level)->text(), "Level 9");

@@ -50,7 +50,7 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
       Buy(ui, bundle.handler);
       EXPECT_EQ(store().GetInt(family.total), before) << bundle.handler << " with too few";
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), bundle.diamonds - 1);
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip) << bundle.handler;
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip) << bundle.handler;
 
       // Exactly the price is enough.
       store().SetInt(game::key::TotalDiamonds, bundle.diamonds);
@@ -58,7 +58,7 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
       EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.handler;
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0) << bundle.handler;
       EXPECT_EQ(ui.diamondtext->text(), "0");
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip) << bundle.handler;
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip) << bundle.handler;
     }
   }
 }
@@ -90,7 +90,7 @@ TEST_F(StoreTest, TooFewDiamondsOpenTheirOwnNotice) {
     ASSERT_TRUE(title) << "no notice";
     EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "NOT ENOUGH DIAMONDS");
     EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
-    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
     EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 4);
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
