@@ -375,12 +375,12 @@ void PlayUi::OnCoinsClick() {
   const int coins = store.GetInt(key::TotalCoins);
   if (coins < kContinuePrice) {
     GameManager::NotRewardedFor = "Coins";
-    AdRewardedOrNotCo("NotRewarded");
+    EndContinueOffer("NotRewarded");
     return;
   }
   store.SetInt(key::TotalCoins, coins - kContinuePrice);
   GameManager::RewardedForCoin = "Yes";
-  AdRewardedOrNotCo("Rewarded");
+  EndContinueOffer("Rewarded");
 }
 
 void PlayUi::OnTimerAdClick() {
@@ -389,18 +389,18 @@ void PlayUi::OnTimerAdClick() {
     if (!run) return;  // no run left to go on with
     if (result == engine::AdResult::Finished) {
       GameManager::RewardedForAd = "Yes";
-      run->AdRewardedOrNotCo("Rewarded");
+      run->EndContinueOffer("Rewarded");
     } else {
       GameManager::NotRewardedFor = "Ad";
-      run->AdRewardedOrNotCo("NotRewarded");
+      run->EndContinueOffer("NotRewarded");
     }
   });
-  // Quiet while the video plays; AdRewardedOrNotCo brings the sound back.
+  // Quiet while the video plays; EndContinueOffer brings the sound back.
   engine::Engine::Get().audio().SetFloat(mixer::Sfx, -50.0f);
   engine::Engine::Get().audio().SetFloat(mixer::Music, -50.0f);
 }
 
-void PlayUi::AdRewardedOrNotCo(std::string result) {
+void PlayUi::EndContinueOffer(std::string result) {
   SetShown(GameOverTimer, false);
   const bool rewarded = result == "Rewarded";
   if (rewarded || result == "NotRewarded") {

@@ -102,7 +102,7 @@ class PlayUi : public engine::Behaviour, public RunView {
   void OnAdTimeOver();
   void OnCoinsClick();
   void OnTimerAdClick();
-  void AdRewardedOrNotCo(std::string result);
+  void EndContinueOffer(std::string result);
   engine::Routine NotRewarded();
   engine::Routine ResumeGame();
   void OnPlayerCollision();

@@ -34,7 +34,7 @@ PlayerSliderMovement::PlayerSliderMovement() {
   Bind(method::TrippleFiring, &PlayerSliderMovement::TripleFiring);
   Bind(method::MachineGunFiring, &PlayerSliderMovement::MachineGunFiring);
   Bind(method::DroneFiring, &PlayerSliderMovement::DroneFiring);
-  Bind(method::BulletShootsCo, &PlayerSliderMovement::BulletShootsCo);
+  Bind(method::BulletShootsCo, &PlayerSliderMovement::RunDoubleBullets);
 }
 
 void PlayerSliderMovement::Start() {
@@ -203,7 +203,7 @@ void PlayerSliderMovement::Bang(const std::shared_ptr<const engine::AudioClip>& 
                      mixer.Vary(level::kPitchSpread), level::kPanPerUnit * x);
 }
 
-engine::Routine PlayerSliderMovement::BulletShootsCo(float timeLeft) {
+engine::Routine PlayerSliderMovement::RunDoubleBullets(float timeLeft) {
   const double wait = timeLeft > 0.0f ? timeLeft : doublebulletstime;
   BulletShoots = 2;
   doubleBulletsUntil_ = Time::time + wait;

@@ -55,7 +55,7 @@ class PlayerSliderMovement : public engine::Behaviour {
   void DroneFiring();
   void FireBullet(glm::vec2 pos, float rotation);
   // Double bullets for doublebulletstime, or for what was left of them (timeLeft > 0).
-  engine::Routine BulletShootsCo(float timeLeft);
+  engine::Routine RunDoubleBullets(float timeLeft);
 
  private:
   // The main weapon's repeating call for this run's level, or none.

@@ -20,7 +20,7 @@
 #include "game/enemies/BossWarning.h"
 #include "game/hud/AdTimer.h"
 #include "game/hud/PlayUi.h"
-#include "game/pickups/DeActivate.h"
+#include "game/pickups/Deactivate.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/UiFactory.h"
@@ -146,8 +146,8 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
   clip.duration = 0.35f;
   clip.pose = [flash](GameObject&, float t) { flash->color.a = uint8_t(120 * (1.0f - t)); };
   // The flash hides itself at the end of its clip.
-  auto* off = flash->gameObject().AddComponent<DeActivate>();
-  clip.onEnd.emplace_back(off, &DeActivate::OffAnim);
+  auto* off = flash->gameObject().AddComponent<Deactivate>();
+  clip.onEnd.emplace_back(off, &Deactivate::OnAnimationEnd);
   animator->AddClip("Flash", clip);
   animator->playOnEnable = "Flash";
   flash->gameObject().SetActive(false);
