@@ -89,9 +89,10 @@ class MainUi : public engine::Behaviour {
       "hey! welcome to\nvarrowdeck.\n\nlet's get you in\na car and see\nwhat you can do!";
   static constexpr const char* kWelcomeBackMessage = "welcome back\n\nget ready for\nvarrowdeck";
 
-  // A store bundle: the diamonds it costs and the keys or coins it adds.
+  // A store bundle: the diamonds it costs and the keys or coins it adds. Its button's name is
+  // kept as replays and traces know it, even where the name misstates the bundle.
   struct Bundle {
-    const char* handler;
+    const char* button;
     int diamonds;
     int amount;
   };

@@ -71,15 +71,15 @@ GameObject* Store(GameObject* canvas, const char* name, const char* title, const
   for (int i = 0; i < 9; ++i) {
     const MainUi::Bundle& bundle = bundles[i];
     const float x = 40.0f + 300 * (i % 3), y = 170.0f + 370 * (i / 3);
-    const std::string tile = std::string(bundle.handler) + "Tile";
+    const std::string tile = std::string(bundle.button) + "Tile";
     GameObject* t = &UI::Panel(card, tile, {x, y, 280, 350}, kTile, 32)->gameObject();
     UI::Picture(t, tile + "Icon", {80, 24, 120, 120}, icon);
     UI::Label(t, tile + "Amount", {0, 150, 280, 80}, PlusText(bundle.amount), 56, UI::kWhite);
-    UI::OfferButton(t, bundle.handler, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
+    UI::OfferButton(t, bundle.button, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
                     std::to_string(bundle.diamonds), UI::kAccent, {&ui, buy, bundle}, 44);
   }
   UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite, {&ui, onClose});
-  UI::Focus(panel, bundles[0].handler, close);
+  UI::Focus(panel, bundles[0].button, close);
   UI::PopOnShow(card, 0.85f);
   return panel;
 }
