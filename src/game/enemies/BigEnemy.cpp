@@ -25,7 +25,7 @@ const BossEnemy::Kind* BigEnemy::kind() const {
 }
 
 void BigEnemy::PrepareFight() {
-  if (Boost* boost = engine::FindObjectOfType<Boost>()) boost->Des();
+  if (Boost* boost = engine::FindObjectOfType<Boost>()) boost->Expire();
   if (!lookatplayer) lookatplayer = gameObject().GetComponentInChildren<LookAtPlayer>();
 }
 

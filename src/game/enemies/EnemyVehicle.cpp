@@ -71,10 +71,10 @@ void EnemyVehicle::FixedUpdate() {
   if (engine::Rigidbody2D* body = rb.get()) body->velocity = {0.0f, speed};
 }
 
-void EnemyVehicle::ResetMe(float x, float y) {
+void EnemyVehicle::ResetAt(float x, float y) {
   FindParts();
   RunState* state = run.get();
-  speed = SpeedForDistance(Speed, state ? state->RunTimeDistanceCover() : 0.0f);
+  speed = SpeedForDistance(Speed, state ? state->DistanceCovered() : 0.0f);
   if (GameManager::BoostIsOn) Boosting();
   if (VehicleLifeBar) VehicleLifeBar->SetActive(false);
   SetFill(1.0f);

@@ -39,9 +39,9 @@ class EnemyVehicle : public engine::Behaviour {
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-  void ResetMe(float x, float y);
+  void ResetAt(float x, float y);
   void Boosting();
-  void NotBoosting(float x, float y) { ResetMe(x, y); }
+  void NotBoosting(float x, float y) { ResetAt(x, y); }
   void DestroyMe();
   void AdjustSpeed();
   engine::Routine GenerateCoins();

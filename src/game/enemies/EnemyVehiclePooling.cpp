@@ -27,7 +27,7 @@ std::array<int, 5> WaveOrder(float r) {
 }  // namespace
 
 EnemyVehiclePooling::EnemyVehiclePooling() {
-  Bind(method::startinsvehicle, &EnemyVehiclePooling::startinsvehicle);
+  Bind(method::startinsvehicle, &EnemyVehiclePooling::SpawnTrafficWave);
   Bind(method::ActiveBigEnemy, &EnemyVehiclePooling::ActiveBigEnemy);
 }
 
@@ -41,7 +41,7 @@ void EnemyVehiclePooling::Awake() {
       engine::GameObject* vehicle = engine::Instantiate(kind, {Lanes::X(lane), kEntryY, 0.0f});
       if (!vehicle) continue;
       if (auto* traffic = vehicle->GetComponent<EnemyVehicle>()) {
-        traffic->ResetMe(Lanes::X(lane), kEntryY);
+        traffic->ResetAt(Lanes::X(lane), kEntryY);
       }
       vehicle->SetActive(false);
       LaneLists[lane - 1].push_back(vehicle);
@@ -61,13 +61,13 @@ void EnemyVehiclePooling::OnDestroy() {
 
 float EnemyVehiclePooling::Distance() const {
   RunState* state = run.get();
-  return state ? state->RunTimeDistanceCover() : 0.0f;
+  return state ? state->DistanceCovered() : 0.0f;
 }
 
-engine::Routine EnemyVehiclePooling::startinsvehicle() {
+engine::Routine EnemyVehiclePooling::SpawnTrafficWave() {
   for (int lane : WaveOrder(engine::Rand().Range(0.0f, 1.0f))) {
     co_await engine::WaitForSeconds{1.0};
-    InsVehicle(lane);
+    SpawnVehicle(lane);
   }
 }
 
@@ -80,7 +80,7 @@ int EnemyVehiclePooling::EligibleCount() const {
   return 4;
 }
 
-void EnemyVehiclePooling::InsVehicle(int lanenumber) {
+void EnemyVehiclePooling::SpawnVehicle(int lanenumber) {
   if (!Lanes::IsLane(lanenumber)) return;
   int k = engine::Rand().Range(1, EligibleCount() + 1);
   CurrentVehicle[lanenumber - 1] = k;
@@ -89,7 +89,7 @@ void EnemyVehiclePooling::InsVehicle(int lanenumber) {
   if (engine::GameObject* vehicle = list[k - 1].get()) {
     vehicle->SetActive(true);
     if (auto* traffic = vehicle->GetComponent<EnemyVehicle>()) {
-      traffic->ResetMe(Lanes::X(lanenumber), kEntryY);
+      traffic->ResetAt(Lanes::X(lanenumber), kEntryY);
     }
   }
 }
@@ -120,12 +120,12 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
   if (normalTraffic) {
     float r = engine::Rand().Range(0.0f, 1.0f);
     if (r <= 0.9f || GameManager::BoostIsOn) {
-      InsVehicle(lanenumber);
+      SpawnVehicle(lanenumber);
     } else {
       PlaceHurdle(lanenumber);
     }
   } else if (GameManager::BoostIsOn) {
-    InsVehicle(lanenumber);  // the boss waits until the boost is over
+    SpawnVehicle(lanenumber);  // the boss waits until the boost is over
   } else {
     // While the boss is due, every lane empties as its occupant leaves.
     if (store.GetString(key::IsEnemyActive) == "Yes" && !BossFightUnderWay()) AnnounceBoss();
@@ -165,7 +165,7 @@ void EnemyVehiclePooling::AnnounceBoss() {
   const std::string current = store.GetString(key::CurrentBigEnemy);
   for (const Row& row : rows) {
     if (current != row.boss) continue;
-    OnBigEnemyImage(row.image);
+    ShowBossWarning(row.image);
     if (IncomingDanger) {
       IncomingDanger->Announce(row.prefix + std::to_string(store.GetInt(row.levelKey)));
     }
@@ -178,7 +178,7 @@ void EnemyVehiclePooling::ActiveBigEnemy() {
   if (boss && !boss->activeSelf()) boss->SetActive(true);
 }
 
-void EnemyVehiclePooling::OnBigEnemyImage(std::string bigenemy) {
+void EnemyVehiclePooling::ShowBossWarning(std::string bigenemy) {
   BossWarning* warning = IncomingDanger.get();
   if (!warning) return;
   const std::pair<const char*, engine::Ref<engine::GameObject>*> images[] = {

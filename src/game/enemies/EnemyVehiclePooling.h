@@ -34,13 +34,13 @@ class EnemyVehiclePooling : public engine::Behaviour, public BoostFollower {
   void Awake() override;
   void OnDestroy() override;
 
-  engine::Routine startinsvehicle();
-  void InsVehicle(int lanenumber);
+  engine::Routine SpawnTrafficWave();
+  void SpawnVehicle(int lanenumber);
   void DestroyVehicle(int lanenumber);
   void SpeedingUp() override;
   void SpeedingNormal() override;
   void ActiveBigEnemy();
-  void OnBigEnemyImage(std::string bigenemy);
+  void ShowBossWarning(std::string bigenemy);
 
  private:
   float Distance() const;

@@ -39,7 +39,7 @@ float MissileShooting::PlayerX() const {
 engine::Routine MissileShooting::FireMissile() {
   for (;;) {
     RunState* state = run.get();
-    co_await engine::WaitForSeconds{double(WaitFor(state ? state->RunTimeDistanceCover() : 0.0f))};
+    co_await engine::WaitForSeconds{double(WaitFor(state ? state->DistanceCovered() : 0.0f))};
     if (!Player) Player = engine::FindWithTag(tag::Player);
     if (GameManager::BoostIsOn) continue;
     warning_ = engine::Instantiate(tpl::MissileWarning, {PlayerX(), 7.0f, 0.0f});

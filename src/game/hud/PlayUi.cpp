@@ -61,7 +61,7 @@ PlayUi::PlayUi() {
   Bind(method::OnGameOver, &PlayUi::OnGameOver);
   Bind(method::PlayTutorial, &PlayUi::PlayTutorial);
   Bind(method::ShowBanner, &PlayUi::ShowBanner);
-  Bind(method::Calculations, &PlayUi::Calculations);
+  Bind(method::Calculations, &PlayUi::TallyResults);
   Bind(method::NotRewarded, &PlayUi::NotRewarded);
   Bind(method::ResumeGame, &PlayUi::ResumeGame);
   Bind(method::OnPlayerCollision, &PlayUi::OnPlayerCollision);
@@ -236,12 +236,7 @@ void PlayUi::Restart() {
   store.SetInt(key::TotalKeys, keys - 1);
 }
 
-void PlayUi::close() { SetShown(watchVideoPanel, false); }
-
-void PlayUi::turnOff() {
-  int car = engine::Settings().GetInt(key::CurrentCar);
-  if (car >= 1 && car <= int(Cars.size())) SetShown(Cars[car - 1], false);
-}
+void PlayUi::CloseKeyVideoPanel() { SetShown(watchVideoPanel, false); }
 
 void PlayUi::Sfx(float SfxValue) {
   PlayerSettings::SetVolume(mixer::Sfx, VolumeTravel::ToDb(SfxValue));
@@ -282,7 +277,7 @@ void PlayUi::GrowLevelBar(int by) {
   if (bar && bar->value() < bar->maxValue()) bar->SetValue(bar->value() + float(by));
 }
 
-engine::Routine PlayUi::Calculations() {
+engine::Routine PlayUi::TallyResults() {
   SetShown(GameOverPanel, true);
   SetShown(GameOverAdpanel, false);
   SetShown(GameOverPanelInner, true);
@@ -350,7 +345,7 @@ void PlayUi::StoreResults(int earned) {
   SetShown(GameOverHomeBtn, true);
   SetShown(GameOverRestartBtn, true);
   engine::Ads().Show(engine::AdService::kVideo, [](engine::AdResult) {});
-  st = false;
+  countSkipped = false;
 }
 
 void PlayUi::LevelUp(int level) {
@@ -369,7 +364,7 @@ void PlayUi::LevelUp(int level) {
   GameManager::ShowUpgradePanel = "True";
 }
 
-void PlayUi::directResultShow() { st = true; }
+void PlayUi::SkipCounting() { countSkipped = true; }
 
 // [SECTION] Continue offer
 
@@ -380,12 +375,12 @@ void PlayUi::OnCoinsClick() {
   const int coins = store.GetInt(key::TotalCoins);
   if (coins < kContinuePrice) {
     GameManager::NotRewardedFor = "Coins";
-    AdRewardedOrNotCo("NotRewarded");
+    EndContinueOffer("NotRewarded");
     return;
   }
   store.SetInt(key::TotalCoins, coins - kContinuePrice);
   GameManager::RewardedForCoin = "Yes";
-  AdRewardedOrNotCo("Rewarded");
+  EndContinueOffer("Rewarded");
 }
 
 void PlayUi::OnTimerAdClick() {
@@ -394,18 +389,18 @@ void PlayUi::OnTimerAdClick() {
     if (!run) return;  // no run left to go on with
     if (result == engine::AdResult::Finished) {
       GameManager::RewardedForAd = "Yes";
-      run->AdRewardedOrNotCo("Rewarded");
+      run->EndContinueOffer("Rewarded");
     } else {
       GameManager::NotRewardedFor = "Ad";
-      run->AdRewardedOrNotCo("NotRewarded");
+      run->EndContinueOffer("NotRewarded");
     }
   });
-  // Quiet while the video plays; AdRewardedOrNotCo brings the sound back.
+  // Quiet while the video plays; EndContinueOffer brings the sound back.
   engine::Engine::Get().audio().SetFloat(mixer::Sfx, -50.0f);
   engine::Engine::Get().audio().SetFloat(mixer::Music, -50.0f);
 }
 
-void PlayUi::AdRewardedOrNotCo(std::string result) {
+void PlayUi::EndContinueOffer(std::string result) {
   SetShown(GameOverTimer, false);
   const bool rewarded = result == "Rewarded";
   if (rewarded || result == "NotRewarded") {
@@ -471,7 +466,7 @@ void PlayUi::OnPlayerCollision() { Protect(false); }
 
 // [SECTION] Key for a video
 
-void PlayUi::watchVideoForKeyinPlayUi() {
+void PlayUi::WatchVideoForKey() {
   RewardedVideos::Show(*this, [](PlayUi* run, engine::AdResult result) {
     const bool finished = result == engine::AdResult::Finished;
     if (finished) RewardedVideos::AddKey();
@@ -495,6 +490,6 @@ void PlayUi::KeyVideoNotAvailable() {
   SetShown(watchVideoNotAvailable, true);
 }
 
-void PlayUi::keyrewardedpanelClosed() { SetShown(keyrewardedPanel, false); }
+void PlayUi::CloseKeyRewarded() { SetShown(keyrewardedPanel, false); }
 
 }  // namespace game

@@ -25,7 +25,7 @@ class PlayUi : public engine::Behaviour, public RunView {
 
   // The run's state, on this object.
   engine::Ref<RunState> state;
-  bool st = false;
+  bool countSkipped = false;
   std::string placementId = "banner";
 
   // Panels.
@@ -84,8 +84,7 @@ class PlayUi : public engine::Behaviour, public RunView {
   void OnResume();
   void Home();
   void Restart();
-  void close();
-  void turnOff();
+  void CloseKeyVideoPanel();
   void Sfx(float SfxValue);
   void Music(float MusicValue);
   void PlayerControlSensitivity(float sensitivity);
@@ -96,21 +95,21 @@ class PlayUi : public engine::Behaviour, public RunView {
 
   // Called when the armour is gone; the game-over screen takes over from here.
   void OnGameOver();
-  engine::Routine Calculations();
-  void directResultShow();
+  engine::Routine TallyResults();
+  void SkipCounting();
 
   // Continue offer and its outcomes.
   void OnAdTimeOver();
   void OnCoinsClick();
   void OnTimerAdClick();
-  void AdRewardedOrNotCo(std::string result);
+  void EndContinueOffer(std::string result);
   engine::Routine NotRewarded();
   engine::Routine ResumeGame();
   void OnPlayerCollision();
 
   // A key for a video, from the no-keys panel.
-  void watchVideoForKeyinPlayUi();
-  void keyrewardedpanelClosed();
+  void WatchVideoForKey();
+  void CloseKeyRewarded();
   // A finished key video: the key is stored already; the panels say so.
   void KeyRewarded();
   void KeyVideoNotAvailable();
@@ -123,8 +122,8 @@ class PlayUi : public engine::Behaviour, public RunView {
   void ShowArmour();
   void Protect(bool on);
   // One frame of a count, or the pause that closes a phase; both vanish once skipped.
-  engine::WaitForSecondsRealtime CountStep() const { return {st ? 0.0 : 1e-8}; }
-  engine::WaitForSecondsRealtime PhasePause() const { return {st ? 0.0 : 0.1}; }
+  engine::WaitForSecondsRealtime CountStep() const { return {countSkipped ? 0.0 : 1e-8}; }
+  engine::WaitForSecondsRealtime PhasePause() const { return {countSkipped ? 0.0 : 0.1}; }
   void GrowLevelBar(int by);
   void StoreResults(int distance);
   void LevelUp(int level);

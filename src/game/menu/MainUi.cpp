@@ -38,8 +38,8 @@ void MainUi::Start() {
   if (auto* slider = PlayerControlSensitivitySlider.get()) {
     slider->SetValueWithoutNotify(store.GetFloat(key::Sensitivity));
   }
-  keysUpdate();
-  diamondsUpdate();
+  ShowKeys();
+  ShowDiamonds();
   ShowKeyIcons(store.GetInt(key::TotalKeys));
   PreparePaints();
   GameManager::CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
@@ -102,7 +102,7 @@ void MainUi::OnPlayPressed() {
   });
   engine::LoadScene(scene::Play);
   runRequested_ = true;
-  keysUpdate();
+  ShowKeys();
 }
 
 int MainUi::CarForTheRun() const {
@@ -168,11 +168,9 @@ void MainUi::SetAllTotalCoinTextsOfPanels() {
   Show(LuckyDrawTotalCoins, MainTotalCoins->text());
 }
 
-void MainUi::diamondsUpdate() { ShowStored(diamondtext, key::TotalDiamonds); }
+void MainUi::ShowDiamonds() { ShowStored(diamondtext, key::TotalDiamonds); }
 
-void MainUi::keysUpdate() { ShowStored(mainTotalKeys, key::TotalKeys); }
-
-void MainUi::restartUpdatetext() { keysUpdate(); }
+void MainUi::ShowKeys() { ShowStored(mainTotalKeys, key::TotalKeys); }
 
 void MainUi::ShowKeyIcons(int keys) {
   if (keys < 0) return;

@@ -51,7 +51,7 @@ class MainUi : public engine::Behaviour {
       NotEnoughCoinsPanel, RewardedAdVideoBtn, MainEarnCoins, EarnCoinsPanel,
       RewardedByAdOrNotPanel, NotEnoughDiamondsPanel;
   TextRef NotEnoughCoinsDesText, RewardedByAdOrNotText;
-  engine::Ref<engine::AudioSource> BuyOrNOtAudioSource;
+  engine::Ref<engine::AudioSource> PurchaseAudioSource;
   std::shared_ptr<const engine::AudioClip> BuyClip, NotBuyClip;
 
   // The lucky draw: nine prize tiles (tile k-1 shows prize k), their highlights and marks.
@@ -89,9 +89,10 @@ class MainUi : public engine::Behaviour {
       "hey! welcome to\nvarrowdeck.\n\nlet's get you in\na car and see\nwhat you can do!";
   static constexpr const char* kWelcomeBackMessage = "welcome back\n\nget ready for\nvarrowdeck";
 
-  // A store bundle: the diamonds it costs and the keys or coins it adds.
+  // A store bundle: the diamonds it costs and the keys or coins it adds. Its button's name is
+  // kept as replays and traces know it, even where the name misstates the bundle.
   struct Bundle {
-    const char* handler;
+    const char* button;
     int diamonds;
     int amount;
   };
@@ -122,30 +123,29 @@ class MainUi : public engine::Behaviour {
   void Music(float MusicValue);
   void PlayerControlSensitivity(float sensitivity);
   void SetAllTotalCoinTextsOfPanels();
-  void diamondsUpdate();
-  void keysUpdate();
-  void restartUpdatetext();
+  void ShowDiamonds();
+  void ShowKeys();
   void RateUs() {}
   // More than four keys show all five icons, fewer show one icon per key; a negative count
   // leaves the icons as they are.
   void ShowKeyIcons(int keys);
 
   // The store: diamonds for keys or coins.
-  void openBuyKeysPanel();
-  void closeBuyKeyPanel();
-  void openBuyCoinsPanel();
-  void closeBuycoinsPanel();
+  void OpenBuyKeysPanel();
+  void CloseBuyKeysPanel();
+  void OpenBuyCoinsPanel();
+  void CloseBuyCoinsPanel();
   void BuyKeys(const Bundle& bundle);
   void BuyCoins(const Bundle& bundle);
   // A key by video, offered when play finds no keys.
-  void keysNotBuy();
-  void videoPanelOnInPlay();
-  void closeVideoPanel();
-  void watchVideoForKey();
-  void keyRewarded();
-  void keyRewardedDone();
+  void OfferKeyVideo();
+  void OpenKeyVideoPanel();
+  void CloseKeyVideoPanel();
+  void WatchVideoForKey();
+  void ShowKeyRewarded();
+  void CloseKeyRewarded();
   void NotRewardedForKey();
-  void notRewardedDone();
+  void CloseNotRewardedForKey();
   // Coins by video, offered when a purchase lacks coins and from the menu.
   void NotEnoughCash();
   void CloseNotEnoughCoinsPanel();
@@ -162,23 +162,23 @@ class MainUi : public engine::Behaviour {
   void DoneUpgrade();
   void OnUpgradeCarClick();
   void OnUpgradeCodexClick();
-  void SetUpgradeCointainers(bool UpgradeCarBtnIsInterable, bool UpgradePickupsBtnIsInterable,
-                             bool CodexBtnIsInterable, bool UpgradeCarContainerOnOff,
-                             bool UpgradePickupContainerOnOff, bool CodexContainerOnOff);
+  void SetUpgradeContainers(bool UpgradeCarBtnIsInteractable, bool UpgradePickupsBtnIsInteractable,
+                            bool CodexBtnIsInteractable, bool UpgradeCarContainerOnOff,
+                            bool UpgradePickupContainerOnOff, bool CodexContainerOnOff);
   // Moves the car (or drone) on show by step; 0 refreshes it.
   void CarUpDown(int step);
   void PurchaseOrSelectCar();
   void DroneUpDown(int step);
   void PurchaseOrSelectDrone();
   void OnPaintClick();
-  void handlepaintupgrade();
+  void UnmarkCurrentPaint();
   void UpgradeOrSelectPaint(std::string name);
 
   // The lucky draw.
   void LuckyDrawDiceClick();
   void LuckyDrawClose();
   void LuckyDrawByCoins();
-  void LukyDrawByAd();
+  void LuckyDrawByAd();
   engine::Routine ProcessLuckyDraw();
   engine::Routine LuckyDrawAdNotAvailable();
   void LuckyDrawTapToContinue();
@@ -220,8 +220,8 @@ class MainUi : public engine::Behaviour {
   ImageRef BoostPickupLevelFillImage, MagnetPickupLevelFillImage, DoubleBulletsPickupLevelFillImage,
       TwoXPickupLevelFillImage;
   ObjectRef DoubleCoinsFillSecondImage;  // the second half of the double coins bar
-  ObjectRef BoostDecriptionPanel, MagnetDecriptionPanel, DoubleBulletsDecriptionPanel,
-      TwoXDecriptionPanel, DoubleCoinsDecriptionPanel;
+  ObjectRef BoostDescriptionPanel, MagnetDescriptionPanel, DoubleBulletsDescriptionPanel,
+      TwoXDescriptionPanel, DoubleCoinsDescriptionPanel;
 
   void OnUpgradePickupClick();
   void UpgradeBoostPickup();
@@ -230,8 +230,8 @@ class MainUi : public engine::Behaviour {
   void UpgradeTwoXPickup();
   void UpgradeDoubleCoinsPickup();
   // panelname is "Boost", "Magnet", "DoubleBullets", "TwoX" or "DoubleCoins"; others do nothing.
-  void ShowPickupsDecriptionPanel(std::string panelname);
-  void ClosePickupsDecriptionPanel(std::string panelname);
+  void ShowPickupDescription(std::string panelname);
+  void ClosePickupDescription(std::string panelname);
 
  private:
   // Each area of the menu binds its own routines.
@@ -302,7 +302,7 @@ class MainUi : public engine::Behaviour {
   void AdjustPickupUpgrade(const PickupTrack& track, int counter, int price);
   void ShowPickupLevel(const PickupTrack& track, int counter);
   void AdjustDoubleCoinsPickupUpgrade(int counter, int price);
-  ObjectRef* DecriptionPanel(const std::string& panelname);
+  ObjectRef* FindDescriptionPanel(const std::string& panelname);
   // A level prize of the lucky draw: one step of the track for nothing, shown on its row.
   void RaisePickupLevel(PickupIndex pickup);
   // The side weapon won in the lucky draw: owned and shown as if bought.

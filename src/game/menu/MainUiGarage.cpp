@@ -92,12 +92,13 @@ void MainUi::DoneUpgrade() {
 
 // [SECTION] Tabs
 
-void MainUi::SetUpgradeCointainers(bool UpgradeCarBtnIsInterable, bool UpgradePickupsBtnIsInterable,
-                                   bool CodexBtnIsInterable, bool UpgradeCarContainerOnOff,
-                                   bool UpgradePickupContainerOnOff, bool CodexContainerOnOff) {
-  SetInteractable(UpgradeCarBtn, UpgradeCarBtnIsInterable);
-  SetInteractable(UpgradePickupsBtn, UpgradePickupsBtnIsInterable);
-  SetInteractable(CodexBtn, CodexBtnIsInterable);
+void MainUi::SetUpgradeContainers(bool UpgradeCarBtnIsInteractable,
+                                  bool UpgradePickupsBtnIsInteractable, bool CodexBtnIsInteractable,
+                                  bool UpgradeCarContainerOnOff, bool UpgradePickupContainerOnOff,
+                                  bool CodexContainerOnOff) {
+  SetInteractable(UpgradeCarBtn, UpgradeCarBtnIsInteractable);
+  SetInteractable(UpgradePickupsBtn, UpgradePickupsBtnIsInteractable);
+  SetInteractable(CodexBtn, CodexBtnIsInteractable);
   SetShown(UpgradeCarContainer, UpgradeCarContainerOnOff);
   SetShown(UpgradePickupsContainer, UpgradePickupContainerOnOff);
   SetShown(CodexContainer, CodexContainerOnOff);
@@ -110,7 +111,7 @@ void MainUi::OnUpgradeCarClick() {
   for (const ObjectRef* off : {&upgradeCarOffImage, &droneOnImage, &pickupOnImage}) {
     SetShown(*off, false);
   }
-  SetUpgradeCointainers(false, true, true, true, false, false);
+  SetUpgradeContainers(false, true, true, true, false, false);
 }
 
 void MainUi::OnUpgradeCodexClick() {
@@ -120,7 +121,7 @@ void MainUi::OnUpgradeCodexClick() {
   for (const ObjectRef* off : {&upgradeCarOnImage, &droneOffImage, &pickupOnImage}) {
     SetShown(*off, false);
   }
-  SetUpgradeCointainers(true, true, false, false, false, true);
+  SetUpgradeContainers(true, true, false, false, false, true);
 }
 
 // [SECTION] Cars and drones
@@ -213,7 +214,7 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
 }
 
 void MainUi::PurchaseOrSelectCar() {
-  PurchaseOrSelect(CarShowcase(), key::TotalDiamonds, &MainUi::diamondsUpdate,
+  PurchaseOrSelect(CarShowcase(), key::TotalDiamonds, &MainUi::ShowDiamonds,
                    &MainUi::NotEnoughDiamonds);
 }
 
@@ -267,7 +268,7 @@ void MainUi::ShowPaints() {
   if (CarImage) CarImage->sprite = PaintSprites[paint - 1];
 }
 
-void MainUi::handlepaintupgrade() {
+void MainUi::UnmarkCurrentPaint() {
   const int paint = PaintNumber(engine::Settings().GetString(key::CurrentPaint));
   if (paint != 0) SetPaintMark(paint, false);
 }
@@ -279,14 +280,14 @@ void MainUi::UpgradeOrSelectPaint(std::string name) {
   const std::string ownedKey = Key("IsPaint", paint, "Buy");
   const bool owned = store.GetString(ownedKey) == "Yes";
   if (paint == 1) {
-    handlepaintupgrade();
+    UnmarkCurrentPaint();
     if (!owned) return;
   } else if (!owned && store.GetInt(key::TotalCoins) < kPaintPrices[paint - 1]) {
     engine::Log::Debug("Not Enough Cash");
     NotEnoughCash();
     return;
   } else {
-    handlepaintupgrade();
+    UnmarkCurrentPaint();
   }
   store.Batch([&] {
     store.SetString(key::CurrentPaint, name);

@@ -93,7 +93,7 @@ void MainUi::LuckyDrawByCoins() {
 }
 
 // A finished video pays for one draw this launch; the draw plays in the menu.
-void MainUi::LukyDrawByAd() {
+void MainUi::LuckyDrawByAd() {
   RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
     if (!menu) return;
     if (result == engine::AdResult::Finished) {

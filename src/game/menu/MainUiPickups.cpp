@@ -52,7 +52,7 @@ void MainUi::OnUpgradePickupClick() {
   for (const ObjectRef* off : {&upgradeCarOnImage, &pickupOffImage, &droneOnImage}) {
     SetShown(*off, false);
   }
-  SetUpgradeCointainers(true, false, true, false, true, false);
+  SetUpgradeContainers(true, false, true, false, true, false);
 }
 
 // [SECTION] Stepped pickups
@@ -133,25 +133,25 @@ void MainUi::AdjustDoubleCoinsPickupUpgrade(int, int price) {
 
 // [SECTION] Description panels
 
-MainUi::ObjectRef* MainUi::DecriptionPanel(const std::string& panelname) {
+MainUi::ObjectRef* MainUi::FindDescriptionPanel(const std::string& panelname) {
   const std::pair<const char*, ObjectRef*> panels[] = {
-      {"Boost", &BoostDecriptionPanel},
-      {"Magnet", &MagnetDecriptionPanel},
-      {"DoubleBullets", &DoubleBulletsDecriptionPanel},
-      {"TwoX", &TwoXDecriptionPanel},
-      {"DoubleCoins", &DoubleCoinsDecriptionPanel}};
+      {"Boost", &BoostDescriptionPanel},
+      {"Magnet", &MagnetDescriptionPanel},
+      {"DoubleBullets", &DoubleBulletsDescriptionPanel},
+      {"TwoX", &TwoXDescriptionPanel},
+      {"DoubleCoins", &DoubleCoinsDescriptionPanel}};
   for (const auto& [name, panel] : panels) {
     if (panelname == name) return panel;
   }
   return nullptr;
 }
 
-void MainUi::ShowPickupsDecriptionPanel(std::string panelname) {
-  if (ObjectRef* panel = DecriptionPanel(panelname)) SetShown(*panel, true);
+void MainUi::ShowPickupDescription(std::string panelname) {
+  if (ObjectRef* panel = FindDescriptionPanel(panelname)) SetShown(*panel, true);
 }
 
-void MainUi::ClosePickupsDecriptionPanel(std::string panelname) {
-  if (ObjectRef* panel = DecriptionPanel(panelname)) SetShown(*panel, false);
+void MainUi::ClosePickupDescription(std::string panelname) {
+  if (ObjectRef* panel = FindDescriptionPanel(panelname)) SetShown(*panel, false);
 }
 
 void MainUi::RaisePickupLevel(PickupIndex pickup) {

@@ -33,13 +33,13 @@ const MainUi::Bundle MainUi::kCoinBundles[9] = {
 
 // [SECTION] Store
 
-void MainUi::openBuyKeysPanel() { SetShown(buyKeysPanel, true); }
+void MainUi::OpenBuyKeysPanel() { SetShown(buyKeysPanel, true); }
 
-void MainUi::closeBuyKeyPanel() { SetShown(buyKeysPanel, false); }
+void MainUi::CloseBuyKeysPanel() { SetShown(buyKeysPanel, false); }
 
-void MainUi::openBuyCoinsPanel() { SetShown(buyCoinsPanel, true); }
+void MainUi::OpenBuyCoinsPanel() { SetShown(buyCoinsPanel, true); }
 
-void MainUi::closeBuycoinsPanel() { SetShown(buyCoinsPanel, false); }
+void MainUi::CloseBuyCoinsPanel() { SetShown(buyCoinsPanel, false); }
 
 bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
   engine::SettingsStore& store = engine::Settings();
@@ -51,7 +51,7 @@ bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
       store.SetInt(totalKey, SaturatingAdd(store.GetInt(totalKey), bundle.amount));
       store.SetInt(key::TotalDiamonds, diamonds - bundle.diamonds);
     });
-    diamondsUpdate();
+    ShowDiamonds();
   }
   PlayPurchaseSound(affordable);
   if (!affordable) NotEnoughDiamonds();
@@ -59,14 +59,14 @@ bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
 }
 
 void MainUi::PlayPurchaseSound(bool bought) {
-  if (engine::AudioSource* sound = BuyOrNOtAudioSource.get()) {
+  if (engine::AudioSource* sound = PurchaseAudioSource.get()) {
     sound->clip = bought ? BuyClip : NotBuyClip;
     sound->Play();
   }
 }
 
 void MainUi::BuyKeys(const Bundle& bundle) {
-  if (Buy(bundle, key::TotalKeys)) keysUpdate();
+  if (Buy(bundle, key::TotalKeys)) ShowKeys();
 }
 
 void MainUi::BuyCoins(const Bundle& bundle) {
@@ -75,16 +75,16 @@ void MainUi::BuyCoins(const Bundle& bundle) {
 
 // [SECTION] Rewarded videos
 
-void MainUi::keysNotBuy() {
+void MainUi::OfferKeyVideo() {
   SetShown(keyBuysWhenPlayUnable, false);
   SetShown(watchVideoPanel, true);
 }
 
-void MainUi::videoPanelOnInPlay() { SetShown(watchVideoPanel, true); }
+void MainUi::OpenKeyVideoPanel() { SetShown(watchVideoPanel, true); }
 
-void MainUi::closeVideoPanel() { SetShown(watchVideoPanel, false); }
+void MainUi::CloseKeyVideoPanel() { SetShown(watchVideoPanel, false); }
 
-void MainUi::watchVideoForKey() {
+void MainUi::WatchVideoForKey() {
   RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
     if (result != engine::AdResult::Finished) {
       if (menu) menu->NotRewardedForKey();
@@ -92,20 +92,20 @@ void MainUi::watchVideoForKey() {
     }
     RewardedVideos::AddKey();
     if (!menu) return;
-    menu->keysUpdate();
+    menu->ShowKeys();
     menu->ShowKeyIcons(engine::Settings().GetInt(key::TotalKeys));
-    menu->closeVideoPanel();
-    menu->keyRewarded();
+    menu->CloseKeyVideoPanel();
+    menu->ShowKeyRewarded();
   });
 }
 
-void MainUi::keyRewarded() { SetShown(keyRewardedPanel, true); }
+void MainUi::ShowKeyRewarded() { SetShown(keyRewardedPanel, true); }
 
-void MainUi::keyRewardedDone() { SetShown(keyRewardedPanel, false); }
+void MainUi::CloseKeyRewarded() { SetShown(keyRewardedPanel, false); }
 
 void MainUi::NotRewardedForKey() { SetShown(notRewardedForKeyPanel, true); }
 
-void MainUi::notRewardedDone() { SetShown(notRewardedForKeyPanel, false); }
+void MainUi::CloseNotRewardedForKey() { SetShown(notRewardedForKeyPanel, false); }
 
 void MainUi::NotEnoughCash() {
   const bool offerVideo = GameManager::RewardedForAdMain == "No";

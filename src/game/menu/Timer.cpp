@@ -28,8 +28,8 @@ std::string TimeLeftText(seconds passed) {
 }  // namespace
 
 Timer::Timer() {
-  Bind(method::startTimer, &Timer::startTimer);
-  Bind(method::startcort, &Timer::startcort);
+  Bind(method::startTimer, &Timer::CountDown);
+  Bind(method::startcort, &Timer::RestartCountdown);
 }
 
 void Timer::Start() {
@@ -60,7 +60,7 @@ void Timer::ReadStart() {
   preDate = engine::Clock::Parse(stDate).value_or(LocalNow());
 }
 
-engine::Routine Timer::startTimer() {
+engine::Routine Timer::CountDown() {
   co_await engine::WaitForSecondsRealtime{1.0};
   while (!count) {
     // A clock set back would hold the countdown for as long as it went back.
@@ -81,7 +81,7 @@ void Timer::GrantKey() {
   const int keys = SaturatingAdd(store.GetInt(key::TotalKeys), 1);
   store.SetInt(key::TotalKeys, keys);
   if (mui) {
-    mui->keysUpdate();
+    mui->ShowKeys();
     mui->ShowKeyIcons(keys);
   }
   if (keys >= kMaxKeys) {
@@ -93,7 +93,7 @@ void Timer::GrantKey() {
   count = true;
 }
 
-engine::Routine Timer::startcort() {
+engine::Routine Timer::RestartCountdown() {
   co_await engine::WaitForSecondsRealtime{0.1};
   StampStart();
   StartCoroutine(method::startTimer);

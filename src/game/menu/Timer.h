@@ -29,8 +29,8 @@ class Timer : public engine::Behaviour {
   void Start() override;
 
  private:
-  engine::Routine startTimer();
-  engine::Routine startcort();
+  engine::Routine CountDown();
+  engine::Routine RestartCountdown();
   // Stores now as the start of the countdown and reads it back.
   void StampStart();
   void ReadStart();

@@ -10,7 +10,7 @@
 
 namespace game {
 
-Boost::Boost() { Bind(method::Des, &Boost::Des); }
+Boost::Boost() { Bind(method::Des, &Boost::Expire); }
 
 void Boost::Awake() {
   run = engine::FindObjectOfType<RunState>();
@@ -48,7 +48,7 @@ void Boost::OnDestroy() {
   if (RunState* state = run.get()) state->SpeedingNormal();
 }
 
-void Boost::Des() {
+void Boost::Expire() {
   if (RunState* state = run.get()) state->SpeedingNormal();
   islerp = true;
   engine::Destroy(&gameObject(), 2.0f);

@@ -22,7 +22,7 @@ class Boost : public engine::Behaviour {
   void Update() override;
   // Taken away before its end (the car blew up): the traffic still slows down again.
   void OnDestroy() override;
-  void Des();
+  void Expire();
 
  private:
   void FlyOff();

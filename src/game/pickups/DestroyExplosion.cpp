@@ -5,10 +5,10 @@
 
 namespace game {
 
-DestroyExplosion::DestroyExplosion() { Bind(method::Des, &DestroyExplosion::Des); }
+DestroyExplosion::DestroyExplosion() { Bind(method::Des, &DestroyExplosion::Expire); }
 
 void DestroyExplosion::Start() { Invoke(method::Des, 1.0f); }
 
-void DestroyExplosion::Des() { engine::Destroy(&gameObject()); }
+void DestroyExplosion::Expire() { engine::Destroy(&gameObject()); }
 
 }  // namespace game

@@ -9,7 +9,7 @@ class DestroyExplosion : public engine::Behaviour {
  public:
   DestroyExplosion();
   void Start() override;
-  void Des();
+  void Expire();
 };
 
 }  // namespace game

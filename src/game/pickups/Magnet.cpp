@@ -8,7 +8,7 @@
 
 namespace game {
 
-Magnet::Magnet() { Bind(method::Des, &Magnet::Des); }
+Magnet::Magnet() { Bind(method::Des, &Magnet::Expire); }
 
 void Magnet::Awake() {
   target = engine::FindWithTag(tag::Player);
@@ -19,7 +19,7 @@ void Magnet::Update() {
   if (target) transform().SetPosition(target->transform().position());
 }
 
-void Magnet::Des() { engine::Destroy(&gameObject()); }
+void Magnet::Expire() { engine::Destroy(&gameObject()); }
 
 void Magnet::OnParticleCollision(engine::GameObject& other) {
   struct Catch {

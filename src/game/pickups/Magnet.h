@@ -14,7 +14,7 @@ class Magnet : public engine::Behaviour {
   Magnet();
   void Awake() override;
   void Update() override;
-  void Des();
+  void Expire();
   void OnParticleCollision(engine::GameObject& other) override;
 };
 

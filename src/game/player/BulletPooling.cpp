@@ -48,14 +48,13 @@ void BulletPooling::Start() {
   CurrentBullet = SaturatingAdd(level, -1);
   if (level >= 2 && level <= 11) {
     BulletsAmount *= 2;
-    Fill(RegulerBulletToPooledsList, tpl::RegularBullet, BulletsAmount,
-         SpriteForLevel(CurrentBullet));
+    Fill(RegularBullets, tpl::RegularBullet, BulletsAmount, SpriteForLevel(CurrentBullet));
   }
   if (store.GetString(key::IsTopGunUpgraded) == "Yes") {
-    Fill(MachineGunBulletToPooledsList, tpl::MachineGunBullet, MachineGunBulletsAmount, nullptr);
+    Fill(MachineGunBullets, tpl::MachineGunBullet, MachineGunBulletsAmount, nullptr);
   }
   if (store.GetInt(key::CurrentDrone) != 0) {
-    Fill(DroneBulletToPooledsList, tpl::DroneBullet, DroneBulletsAmount, GreenBulletSprite);
+    Fill(DroneBullets, tpl::DroneBullet, DroneBulletsAmount, GreenBulletSprite);
   }
 }
 
@@ -71,17 +70,17 @@ engine::GameObject* BulletPooling::Get(List& list, const std::string& templateNa
   return made;
 }
 
-engine::GameObject* BulletPooling::GetRegulerBulletToPooled() {
-  return Get(RegulerBulletToPooledsList, tpl::RegularBullet, isPoolGrow, maxGrowAmount);
+engine::GameObject* BulletPooling::GetRegularBullet() {
+  return Get(RegularBullets, tpl::RegularBullet, isPoolGrow, maxGrowAmount);
 }
 
-engine::GameObject* BulletPooling::GetMachineGunBulletToPooled() {
-  return Get(MachineGunBulletToPooledsList, tpl::MachineGunBullet, isPoolGrowMachineGun,
+engine::GameObject* BulletPooling::GetMachineGunBullet() {
+  return Get(MachineGunBullets, tpl::MachineGunBullet, isPoolGrowMachineGun,
              MachineGunmaxGrowAmount);
 }
 
-engine::GameObject* BulletPooling::GetDroneBulletToPooled() {
-  return Get(DroneBulletToPooledsList, tpl::DroneBullet, isPoolGrowDrone, DronemaxGrowAmount);
+engine::GameObject* BulletPooling::GetDroneBullet() {
+  return Get(DroneBullets, tpl::DroneBullet, isPoolGrowDrone, DronemaxGrowAmount);
 }
 
 void BulletPooling::Return(engine::GameObject* go) {

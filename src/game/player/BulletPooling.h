@@ -23,15 +23,15 @@ class BulletPooling : public engine::Behaviour {
   int BulletsAmount = 0;  // half the regular pool: the first frame doubles it
   bool isPoolGrow = false;
   int maxGrowAmount = 0;
-  List RegulerBulletToPooledsList;
+  List RegularBullets;
   int MachineGunBulletsAmount = 0;
   bool isPoolGrowMachineGun = false;
   int MachineGunmaxGrowAmount = 0;
-  List MachineGunBulletToPooledsList;
+  List MachineGunBullets;
   int DroneBulletsAmount = 0;
   bool isPoolGrowDrone = false;
   int DronemaxGrowAmount = 0;
-  List DroneBulletToPooledsList;
+  List DroneBullets;
   SpritePtr YellowBulletSprite, BlueBulletSprite, GreenBulletSprite, RedBulletSprite;
   int CurrentBullet = 1;
 
@@ -42,12 +42,12 @@ class BulletPooling : public engine::Behaviour {
   // The image of regular bullets at a main weapon level (1..10).
   SpritePtr SpriteForLevel(int level) const;
 
-  engine::GameObject* GetRegulerBulletToPooled();
-  engine::GameObject* GetMachineGunBulletToPooled();
-  engine::GameObject* GetDroneBulletToPooled();
-  static void DestroyRegulerBulletToPooled(engine::GameObject* go) { Return(go); }
-  static void DestroyMachineGunBulletToPooled(engine::GameObject* go) { Return(go); }
-  static void DestroyDroneBulletToPooled(engine::GameObject* go) { Return(go); }
+  engine::GameObject* GetRegularBullet();
+  engine::GameObject* GetMachineGunBullet();
+  engine::GameObject* GetDroneBullet();
+  static void ReturnRegularBullet(engine::GameObject* go) { Return(go); }
+  static void ReturnMachineGunBullet(engine::GameObject* go) { Return(go); }
+  static void ReturnDroneBullet(engine::GameObject* go) { Return(go); }
 
  private:
   static void Return(engine::GameObject* go);

@@ -31,10 +31,10 @@ void Launch(engine::GameObject& bullet, glm::vec2 at) {
 PlayerSliderMovement::PlayerSliderMovement() {
   Bind(method::Firing, &PlayerSliderMovement::Firing);
   Bind(method::DoubleFiring, &PlayerSliderMovement::DoubleFiring);
-  Bind(method::TrippleFiring, &PlayerSliderMovement::TrippleFiring);
+  Bind(method::TrippleFiring, &PlayerSliderMovement::TripleFiring);
   Bind(method::MachineGunFiring, &PlayerSliderMovement::MachineGunFiring);
   Bind(method::DroneFiring, &PlayerSliderMovement::DroneFiring);
-  Bind(method::BulletShootsCo, &PlayerSliderMovement::BulletShootsCo);
+  Bind(method::BulletShootsCo, &PlayerSliderMovement::RunDoubleBullets);
 }
 
 void PlayerSliderMovement::Start() {
@@ -63,7 +63,7 @@ void PlayerSliderMovement::Start() {
   doublebulletstime = float(TrackCounter(key::CurrentDoubleBulletsPickupUpgrade) + 2);
 }
 
-const char* PlayerSliderMovement::MainWeaponCall() const {
+const char* PlayerSliderMovement::MainWeaponRoutine() const {
   if (CurrentWeapon >= 1 && CurrentWeapon <= 4) return method::Firing;
   if (CurrentWeapon >= 5 && CurrentWeapon <= 7) return method::DoubleFiring;
   if (CurrentWeapon >= 8 && CurrentWeapon <= 10) return method::TrippleFiring;
@@ -78,7 +78,7 @@ void PlayerSliderMovement::OnDown() {
   if (engine::Slider* slider = PlayerMovementSlider.get()) old = slider->value();
   if (engine::Animator* animator = ChildCarAnimator.get()) animator->SetBool(anim::IsTapped, true);
 
-  if (const char* main = MainWeaponCall()) InvokeRepeating(main, 0.1f, 0.1f);
+  if (const char* main = MainWeaponRoutine()) InvokeRepeating(main, 0.1f, 0.1f);
   if (IsTopGunUnLocked) InvokeRepeating(method::MachineGunFiring, 1.0f, 2.0f);
   if (IsDrone) InvokeRepeating(method::DroneFiring, 0.1f, 0.5f);
   if (engine::AudioSource* sound = FireAudio.get()) {
@@ -87,7 +87,7 @@ void PlayerSliderMovement::OnDown() {
   }
 }
 
-void PlayerSliderMovement::OnChe() {
+void PlayerSliderMovement::OnSliderChanged() {
   if (!touched) return;
   engine::Slider* slider = PlayerMovementSlider.get();
   if (!slider) return;
@@ -112,7 +112,7 @@ void PlayerSliderMovement::OnUp() {
   if (animator && animator->gameObject().activeInHierarchy()) {
     animator->SetBool(anim::IsTapped, false);
   }
-  if (const char* main = MainWeaponCall()) CancelInvoke(main);
+  if (const char* main = MainWeaponRoutine()) CancelInvoke(main);
   if (IsTopGunUnLocked) CancelInvoke(method::MachineGunFiring);
   if (IsDrone) CancelInvoke(method::DroneFiring);
   if (engine::AudioSource* sound = FireAudio.get()) sound->Stop();
@@ -125,9 +125,9 @@ glm::vec2 PlayerSliderMovement::CarPosition() const {
   return glm::vec2(car->transform().position());
 }
 
-void PlayerSliderMovement::ins(glm::vec2 pos, float rotation) {
+void PlayerSliderMovement::FireBullet(glm::vec2 pos, float rotation) {
   BulletPooling* pools = BulletPooling::instance.get();
-  engine::GameObject* bullet = pools ? pools->GetRegulerBulletToPooled() : nullptr;
+  engine::GameObject* bullet = pools ? pools->GetRegularBullet() : nullptr;
   if (!bullet) return;
   bullet->transform().SetAngleZ(rotation);
   Launch(*bullet, pos);
@@ -136,10 +136,10 @@ void PlayerSliderMovement::ins(glm::vec2 pos, float rotation) {
 void PlayerSliderMovement::Volley(std::initializer_list<glm::vec3> shots) {
   BulletPooling* pools = BulletPooling::instance.get();
   // An empty pool skips the whole volley, side pair included.
-  if (!pools || !pools->GetRegulerBulletToPooled()) return;
+  if (!pools || !pools->GetRegularBullet()) return;
   for (const glm::vec3& shot : shots) {
     glm::vec2 car = CarPosition();
-    ins({car.x + shot.x, car.y + shot.y}, shot.z);
+    FireBullet({car.x + shot.x, car.y + shot.y}, shot.z);
   }
   const std::shared_ptr<const engine::AudioClip>& clip =
       BulletVariants.empty() ? BulletClip : BulletVariants[nextVariant_++ % BulletVariants.size()];
@@ -147,7 +147,7 @@ void PlayerSliderMovement::Volley(std::initializer_list<glm::vec3> shots) {
   if (!IsSideWeaponUnlocked) return;
   for (glm::vec3 side : {glm::vec3(0.75f, 1.5f, -4.0f), glm::vec3(-0.75f, 1.5f, 4.0f)}) {
     glm::vec2 car = CarPosition();
-    ins({car.x + side.x, car.y + side.y}, side.z);
+    FireBullet({car.x + side.x, car.y + side.y}, side.z);
   }
 }
 
@@ -167,7 +167,7 @@ void PlayerSliderMovement::DoubleFiring() {
   }
 }
 
-void PlayerSliderMovement::TrippleFiring() {
+void PlayerSliderMovement::TripleFiring() {
   if (BulletShoots == 2) {
     Volley({{0.45f, 1.8f, 0.0f}, {-0.45f, 1.8f, 0.0f}, {-0.2f, 2.2f, 0.0f}, {0.2f, 2.2f, 0.0f}});
   } else {
@@ -177,7 +177,7 @@ void PlayerSliderMovement::TrippleFiring() {
 
 void PlayerSliderMovement::MachineGunFiring() {
   BulletPooling* pools = BulletPooling::instance.get();
-  engine::GameObject* bullet = pools ? pools->GetMachineGunBulletToPooled() : nullptr;
+  engine::GameObject* bullet = pools ? pools->GetMachineGunBullet() : nullptr;
   if (!bullet) return;
   glm::vec2 car = CarPosition();
   Launch(*bullet, {car.x, car.y + 2.2f});
@@ -187,7 +187,7 @@ void PlayerSliderMovement::MachineGunFiring() {
 void PlayerSliderMovement::DroneFiring() {
   BulletPooling* pools = BulletPooling::instance.get();
   engine::GameObject* drone = dronefordronebulletposition.get();
-  engine::GameObject* bullet = pools && drone ? pools->GetDroneBulletToPooled() : nullptr;
+  engine::GameObject* bullet = pools && drone ? pools->GetDroneBullet() : nullptr;
   if (!bullet) return;
   glm::vec3 from = drone->transform().position();
   Launch(*bullet, {from.x, from.y + 1.0f});
@@ -203,7 +203,7 @@ void PlayerSliderMovement::Bang(const std::shared_ptr<const engine::AudioClip>& 
                      mixer.Vary(level::kPitchSpread), level::kPanPerUnit * x);
 }
 
-engine::Routine PlayerSliderMovement::BulletShootsCo(float timeLeft) {
+engine::Routine PlayerSliderMovement::RunDoubleBullets(float timeLeft) {
   const double wait = timeLeft > 0.0f ? timeLeft : doublebulletstime;
   BulletShoots = 2;
   doubleBulletsUntil_ = Time::time + wait;

@@ -46,20 +46,20 @@ class PlayerSliderMovement : public engine::Behaviour {
 
   void OnDown();
   void OnUp();
-  void OnChe();
+  void OnSliderChanged();
 
   void Firing();
   void DoubleFiring();
-  void TrippleFiring();
+  void TripleFiring();
   void MachineGunFiring();
   void DroneFiring();
-  void ins(glm::vec2 pos, float rotation);
+  void FireBullet(glm::vec2 pos, float rotation);
   // Double bullets for doublebulletstime, or for what was left of them (timeLeft > 0).
-  engine::Routine BulletShootsCo(float timeLeft);
+  engine::Routine RunDoubleBullets(float timeLeft);
 
  private:
   // The main weapon's repeating call for this run's level, or none.
-  const char* MainWeaponCall() const;
+  const char* MainWeaponRoutine() const;
   glm::vec2 CarPosition() const;
   // One main-weapon volley: the pattern's shots, then the side pair.
   void Volley(std::initializer_list<glm::vec3> shots);

@@ -11,9 +11,9 @@ void RemoveBullet::Start() { bulletpooling = engine::FindObjectOfType<BulletPool
 
 void RemoveBullet::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& bullet = other.gameObject();
-  if (bullet.CompareTag(tag::RBullet)) BulletPooling::DestroyRegulerBulletToPooled(&bullet);
-  if (bullet.CompareTag(tag::MBullet)) BulletPooling::DestroyMachineGunBulletToPooled(&bullet);
-  if (bullet.CompareTag(tag::DBullet)) BulletPooling::DestroyDroneBulletToPooled(&bullet);
+  if (bullet.CompareTag(tag::RBullet)) BulletPooling::ReturnRegularBullet(&bullet);
+  if (bullet.CompareTag(tag::MBullet)) BulletPooling::ReturnMachineGunBullet(&bullet);
+  if (bullet.CompareTag(tag::DBullet)) BulletPooling::ReturnDroneBullet(&bullet);
 }
 
 }  // namespace game

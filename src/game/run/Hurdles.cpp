@@ -8,7 +8,7 @@
 
 namespace game {
 
-Hurdles::Hurdles() { Bind(method::DestroyM, &Hurdles::DestroyM); }
+Hurdles::Hurdles() { Bind(method::DestroyM, &Hurdles::ClearLane); }
 
 void Hurdles::Start() { rb = gameObject().GetComponent<engine::Rigidbody2D>(); }
 
@@ -26,11 +26,11 @@ void Hurdles::OnTriggerEnter2D(engine::Collider2D& other) {
     Invoke(method::DestroyM, kDestroyDelay);
   } else {
     CancelInvoke(method::DestroyM);
-    DestroyM();
+    ClearLane();
   }
 }
 
-void Hurdles::DestroyM() {
+void Hurdles::ClearLane() {
   const int lane = Lanes::At(transform().position().x);
   EnemyVehiclePooling* pooling = EnemyVehiclePooling::instance.get();
   if (lane != 0 && pooling) pooling->DestroyVehicle(lane);

@@ -20,7 +20,7 @@ class Hurdles : public engine::Behaviour {
   void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
-  void DestroyM();
+  void ClearLane();
 };
 
 }  // namespace game

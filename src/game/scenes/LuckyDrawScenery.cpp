@@ -112,7 +112,7 @@ void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
       std::to_string(MainUi::kLuckyDrawPrice), UI::kAccent, {&ui, &MainUi::LuckyDrawByCoins});
   ui.LuckyDrawByAdBtn = UI::OfferButton(card, menu::LukyDrawByAd, {490, 1170, 410, 130},
                                         SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo,
-                                        {&ui, &MainUi::LukyDrawByAd});
+                                        {&ui, &MainUi::LuckyDrawByAd});
   ui.LuckyDrawTapToContinueBtn =
       UI::TextButton(card, menu::LuckyDrawTapToContinue, {180, 1170, 600, 130}, "TAP TO CONTINUE",
                      UI::kAccent, {&ui, &MainUi::LuckyDrawTapToContinue}, 48);

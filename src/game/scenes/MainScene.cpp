@@ -265,9 +265,9 @@ void BuildNoKeys(GameObject* canvas, MainUi& ui) {
   UI::Label(card, "NoKeysHint", {40, 310, 780, 90}, "Every run takes a key.", 40);
   UI::OfferButton(card, menu::keysNotBuy, {60, 430, 360, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo,
-                  {&ui, &MainUi::keysNotBuy}, 52);
+                  {&ui, &MainUi::OfferKeyVideo}, 52);
   UI::OfferButton(card, "NoKeysBuyKeys", {440, 430, 360, 120}, SpriteLibrary::Diamond(), "BUY",
-                  UI::kAccent, {&ui, &MainUi::openBuyKeysPanel}, 52);
+                  UI::kAccent, {&ui, &MainUi::OpenBuyKeysPanel}, 52);
   UI::TextButton(card, menu::CloseNoKeys, {230, 600, 400, 110}, "LATER", UI::kWhite,
                  {&ui, &MainUi::CloseNoKeys});
   UI::Focus(panel, menu::keysNotBuy, menu::CloseNoKeys);

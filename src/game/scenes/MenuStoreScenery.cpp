@@ -37,8 +37,8 @@ void StoreEntry(const MainUi::TextRef& total, const char* handler, void (MainUi:
 }
 
 void BuildEntries(MainUi& ui) {
-  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::openBuyCoinsPanel, ui);
-  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::openBuyKeysPanel, ui);
+  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::OpenBuyCoinsPanel, ui);
+  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::OpenBuyKeysPanel, ui);
   GameObject* panel = ui.MainPanel.get();
   GameObject* earn = UI::OfferButton(panel, "MainEarnCoins", {30, 172, 390, 90},
                                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS",
@@ -71,15 +71,15 @@ GameObject* Store(GameObject* canvas, const char* name, const char* title, const
   for (int i = 0; i < 9; ++i) {
     const MainUi::Bundle& bundle = bundles[i];
     const float x = 40.0f + 300 * (i % 3), y = 170.0f + 370 * (i / 3);
-    const std::string tile = std::string(bundle.handler) + "Tile";
+    const std::string tile = std::string(bundle.button) + "Tile";
     GameObject* t = &UI::Panel(card, tile, {x, y, 280, 350}, kTile, 32)->gameObject();
     UI::Picture(t, tile + "Icon", {80, 24, 120, 120}, icon);
     UI::Label(t, tile + "Amount", {0, 150, 280, 80}, PlusText(bundle.amount), 56, UI::kWhite);
-    UI::OfferButton(t, bundle.handler, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
+    UI::OfferButton(t, bundle.button, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
                     std::to_string(bundle.diamonds), UI::kAccent, {&ui, buy, bundle}, 44);
   }
   UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite, {&ui, onClose});
-  UI::Focus(panel, bundles[0].handler, close);
+  UI::Focus(panel, bundles[0].button, close);
   UI::PopOnShow(card, 0.85f);
   return panel;
 }
@@ -118,23 +118,23 @@ void BuildKeyVideo(GameObject* canvas, MainUi& ui) {
   ui.watchVideoPanel = offer.panel;
   UI::OfferButton(offer.card, menu::watchVideoForKey, {160, 470, 540, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "WATCH", UI::kGo,
-                  {&ui, &MainUi::watchVideoForKey});
+                  {&ui, &MainUi::WatchVideoForKey});
   UI::TextButton(offer.card, menu::closeVideoPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
-                 {&ui, &MainUi::closeVideoPanel}, 40);
+                 {&ui, &MainUi::CloseKeyVideoPanel}, 40);
   UI::Focus(offer.panel, menu::watchVideoForKey, menu::closeVideoPanel);
 
   Notice rewarded = MakeNotice(canvas, "keyRewardedPanel", SpriteLibrary::Key(), "+1 KEY",
                                "Ready for another run.");
   ui.keyRewardedPanel = rewarded.panel;
   UI::TextButton(rewarded.card, menu::keyRewardedDone, {230, 500, 400, 110}, "GREAT", UI::kAccent,
-                 {&ui, &MainUi::keyRewardedDone});
+                 {&ui, &MainUi::CloseKeyRewarded});
   UI::Focus(rewarded.panel, menu::keyRewardedDone, menu::keyRewardedDone);
 
   Notice none = MakeNotice(canvas, "notRewardedForKeyPanel", SpriteLibrary::Key(), "NO VIDEO",
                            "No video is available\nright now. Try again later.");
   ui.notRewardedForKeyPanel = none.panel;
   UI::TextButton(none.card, menu::notRewardedDone, {230, 500, 400, 110}, "OK", UI::kWhite,
-                 {&ui, &MainUi::notRewardedDone});
+                 {&ui, &MainUi::CloseNotRewardedForKey});
   UI::Focus(none.panel, menu::notRewardedDone, menu::notRewardedDone);
 }
 
@@ -178,17 +178,17 @@ void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
 void MenuStoreScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildEntries(ui);
   ui.buyKeysPanel =
-      Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel, &MainUi::closeBuyKeyPanel,
+      Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel, &MainUi::CloseBuyKeysPanel,
             MainUi::kKeyBundles, &MainUi::BuyKeys, SpriteLibrary::Key(), ui);
   ui.buyCoinsPanel =
-      Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel, &MainUi::closeBuycoinsPanel,
+      Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel, &MainUi::CloseBuyCoinsPanel,
             MainUi::kCoinBundles, &MainUi::BuyCoins, SpriteLibrary::Coin(), ui);
   BuildKeyVideo(canvas, ui);
   BuildCoinVideo(canvas, ui);
   auto* sound = canvas->AddComponent<engine::AudioSource>();
   sound->group = mixer::Sfx;
   sound->volume = level::kMenu;
-  ui.BuyOrNOtAudioSource = sound;
+  ui.PurchaseAudioSource = sound;
   ui.BuyClip = SoundLibrary::Buy();
   ui.NotBuyClip = SoundLibrary::Refuse();
 }

@@ -47,34 +47,34 @@ const PickupLook kPickups[] = {
      "one more.",
      &MainUi::BoostPickupUpgradeBtn, &MainUi::BoostPickupUpgradeBtnText,
      &MainUi::BoostPickupUpgradeLevelText, &MainUi::BoostPickupLevelFillImage,
-     &MainUi::BoostDecriptionPanel},
+     &MainUi::BoostDescriptionPanel},
     {"Magnet", "MAGNET", &MainUi::UpgradeMagnetPickup, Rgba::Hex(0xe8303a),
      [] { return SpriteLibrary::Pickup(Pickup::kMagnet); },
      "Pulls coins and pickups to your car. At level 1 it lasts 4 seconds, and every level adds "
      "one more.",
      &MainUi::MagnetPickupUpgradeBtn, &MainUi::MagnetPickupUpgradeBtnText,
      &MainUi::MagnetPickupUpgradeLevelText, &MainUi::MagnetPickupLevelFillImage,
-     &MainUi::MagnetDecriptionPanel},
+     &MainUi::MagnetDescriptionPanel},
     {"DoubleBullets", "DOUBLE BULLETS", &MainUi::UpgradeDoubleBulletsPickup, Rgba::Hex(0x9a3ee0),
      [] { return SpriteLibrary::Pickup(Pickup::kDoubleBullet); },
      "Every volley fires twice the bullets. At level 1 it lasts 4 seconds, and every level adds "
      "one more.",
      &MainUi::DoubleBulletsPickupUpgradeBtn, &MainUi::DoubleBulletsPickupUpgradeBtnText,
      &MainUi::DoubleBulletsPickupUpgradeLevelText, &MainUi::DoubleBulletsPickupLevelFillImage,
-     &MainUi::DoubleBulletsDecriptionPanel},
+     &MainUi::DoubleBulletsDescriptionPanel},
     {"TwoX", "2X SCORE", &MainUi::UpgradeTwoXPickup, Rgba::Hex(0x2fbf4a),
      // The run's 2X pickup wears this badge.
      [] { return SpriteLibrary::Pickup(Pickup::kDoubleCoins); },
      "Every kill scores double. At level 1 it lasts 4 seconds, and every level adds one more.",
      &MainUi::TwoXPickupUpgradeBtn, &MainUi::TwoXPickupUpgradeBtnText,
      &MainUi::TwoXPickupUpgradeLevelText, &MainUi::TwoXPickupLevelFillImage,
-     &MainUi::TwoXDecriptionPanel},
+     &MainUi::TwoXDescriptionPanel},
     {"DoubleCoins", "DOUBLE COINS", &MainUi::UpgradeDoubleCoinsPickup, UI::kAccent,
      &SpriteLibrary::Coin,
      "Every coin you collect counts twice, in every run from now on. Bought once, yours for "
      "good.",
      &MainUi::DoubleCoinsPickupUpgradeBtn, &MainUi::DoubleCoinsPickupUpgradeBtnText,
-     &MainUi::DoubleCoinsPickupUpgradeLevelText, nullptr, &MainUi::DoubleCoinsDecriptionPanel},
+     &MainUi::DoubleCoinsPickupUpgradeLevelText, nullptr, &MainUi::DoubleCoinsDescriptionPanel},
 };
 
 // The pickup's badge; a click on it tells what the pickup does.
@@ -92,8 +92,7 @@ void InfoBadge(GameObject* row, const PickupLook& look, MainUi& ui) {
   GameObject* chip =
       &UI::Panel(badge, name + "InfoChip", {130, 0, 52, 52}, UI::kWhite, 26)->gameObject();
   UI::Label(chip, name + "InfoMark", {0, 0, 52, 52}, "?", 40, UI::kInk)->shadowColor = Rgba{};
-  badge->AddComponent<engine::Button>()->AddListener(&ui, &MainUi::ShowPickupsDecriptionPanel,
-                                                     name);
+  badge->AddComponent<engine::Button>()->AddListener(&ui, &MainUi::ShowPickupDescription, name);
 }
 
 // The buy button, over the word that shows once nothing is left to buy.
@@ -149,7 +148,7 @@ void DescriptionPanel(GameObject* container, const PickupLook& look, MainUi& ui)
   UI::Label(card, name + "DecriptionTitle", {0, 250, 860, 100}, look.title, 68, UI::kAccent);
   UI::Label(card, name + "DecriptionText", {70, 360, 720, 280}, look.description, 42, UI::kWhite);
   UI::TextButton(card, menu::ClosePickupsDecriptionPanel, {230, 680, 400, 120}, "OK", UI::kAccent,
-                 {&ui, &MainUi::ClosePickupsDecriptionPanel, name});
+                 {&ui, &MainUi::ClosePickupDescription, name});
   UI::Focus(panel, menu::ClosePickupsDecriptionPanel, menu::ClosePickupsDecriptionPanel);
   UI::PopOnShow(card, 0.85f);
   ui.*look.panel = panel;

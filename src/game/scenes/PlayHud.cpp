@@ -20,7 +20,7 @@
 #include "game/enemies/BossWarning.h"
 #include "game/hud/AdTimer.h"
 #include "game/hud/PlayUi.h"
-#include "game/pickups/DeActivate.h"
+#include "game/pickups/Deactivate.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/UiFactory.h"
@@ -135,7 +135,7 @@ void BuildSteering(GameObject* hud, PlayUi& ui) {
   movement->DroneClip = SoundLibrary::DroneShot();
   slider->onPointerDown.emplace_back(movement, &PlayerSliderMovement::OnDown);
   slider->onPointerUp.emplace_back(movement, &PlayerSliderMovement::OnUp);
-  slider->onValueChanged.emplace_back(movement, &PlayerSliderMovement::OnChe);
+  slider->onValueChanged.emplace_back(movement, &PlayerSliderMovement::OnSliderChanged);
   ui.PlayerMovementSliderObj = steering;
 }
 
@@ -146,8 +146,8 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
   clip.duration = 0.35f;
   clip.pose = [flash](GameObject&, float t) { flash->color.a = uint8_t(120 * (1.0f - t)); };
   // The flash hides itself at the end of its clip.
-  auto* off = flash->gameObject().AddComponent<DeActivate>();
-  clip.onEnd.emplace_back(off, &DeActivate::OffAnim);
+  auto* off = flash->gameObject().AddComponent<Deactivate>();
+  clip.onEnd.emplace_back(off, &Deactivate::OnAnimationEnd);
   animator->AddClip("Flash", clip);
   animator->playOnEnable = "Flash";
   flash->gameObject().SetActive(false);
@@ -280,7 +280,7 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
 
   // A tap anywhere on the card skips the count; the buttons lie above it.
   engine::Image* skip = UI::Panel(card, play::directResultShow, {0, 0, 900, 1230}, Rgba{});
-  skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, &PlayUi::directResultShow);
+  skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, &PlayUi::SkipCounting);
   ui.GameOverHomeBtn = UI::TextButton(card, play::Home, {110, 1020, 320, 110}, "HOME", UI::kWhite,
                                       {&ui, &PlayUi::Home});
   ui.GameOverRestartBtn = UI::TextButton(card, play::Restart, {470, 1020, 320, 110}, "AGAIN",
@@ -385,7 +385,7 @@ void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
       Rgba::Hex(0x000000, 200);
   UI::Label(c, "KeyRewardedHint", {40, 390, 720, 70}, "Ready for another run", 40, UI::kWhite);
   UI::TextButton(c, play::keyrewardedpanelClosed, {200, 490, 400, 110}, "GREAT", UI::kAccent,
-                 {&ui, &PlayUi::keyrewardedpanelClosed});
+                 {&ui, &PlayUi::CloseKeyRewarded});
   UI::Focus(panel, play::keyrewardedpanelClosed, play::keyrewardedpanelClosed);
   UI::PopOnShow(c, 0.8f);
   ui.keyrewardedPanel = panel;
@@ -422,8 +422,9 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
       BriefNote(c, "watchVideoNotAvailable", {0, 430, 860, 60}, "video not available");
   UI::OfferButton(c, play::watchVideoForKeyinPlayUi, {130, 500, 600, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", UI::kGo,
-                  {&ui, &PlayUi::watchVideoForKeyinPlayUi});
-  UI::TextButton(c, play::close, {230, 640, 400, 110}, "OK", UI::kWhite, {&ui, &PlayUi::close});
+                  {&ui, &PlayUi::WatchVideoForKey});
+  UI::TextButton(c, play::close, {230, 640, 400, 110}, "OK", UI::kWhite,
+                 {&ui, &PlayUi::CloseKeyVideoPanel});
   UI::Focus(panel, play::watchVideoForKeyinPlayUi, play::close);
   ui.watchVideoPanel = panel;
 }

@@ -13,7 +13,7 @@
 
 namespace game {
 
-RunState::RunState() { Bind(method::TwoXCo, &RunState::TwoXCo); }
+RunState::RunState() { Bind(method::TwoXCo, &RunState::RunTwoX); }
 
 int RunState::FullArmour() { return StoredInt(key::PlayerMaxArmor, 1); }
 
@@ -34,7 +34,7 @@ void RunState::UpdatePlayCoins() {
 
 void RunState::UpdateKillScore(int score) { KillScore += TwoXIsOn ? 2 * score : score; }
 
-engine::Routine RunState::TwoXCo() {
+engine::Routine RunState::RunTwoX() {
   TwoXIsOn = true;
   int c = engine::Settings().GetInt(key::CurrentTwoXPickupUpgrade);
   co_await engine::WaitForSeconds{c >= 2 && c <= 10 ? c + 2.0 : 13.0};

@@ -29,10 +29,10 @@ class RunState : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  float RunTimeDistanceCover() const { return DistanceCover; }
+  float DistanceCovered() const { return DistanceCover; }
   void UpdatePlayCoins();
   void UpdateKillScore(int score);
-  engine::Routine TwoXCo();
+  engine::Routine RunTwoX();
 
   // Damage (positive) or healing (negative), never beyond full; at 0 the run is over.
   void UpdateHealth(int decreaseorIncreasehealth);

@@ -98,10 +98,10 @@ class StoredIntLimits : public testing_support::GameFixture,
       press(button);
     }
     press(menu::openBuyKeysPanel);
-    for (const MainUi::Bundle& bundle : MainUi::kKeyBundles) press(bundle.handler);
+    for (const MainUi::Bundle& bundle : MainUi::kKeyBundles) press(bundle.button);
     press(menu::closeBuyKeyPanel);
     press(menu::openBuyCoinsPanel);
-    for (const MainUi::Bundle& bundle : MainUi::kCoinBundles) press(bundle.handler);
+    for (const MainUi::Bundle& bundle : MainUi::kCoinBundles) press(bundle.button);
     press(menu::closeBuycoinsPanel);
     press(menu::CloseNotEnoughCoinsPanel);
     press(menu::LuckyDrawDiceClick);

@@ -36,7 +36,7 @@ class ScreenShakeTest : public testing_support::GameFixture {
     engine::GameObject* vehicle = pool->LaneLists[2][0].get();
     vehicle->SetActive(true);
     auto* traffic = vehicle->GetComponent<game::EnemyVehicle>();
-    traffic->ResetMe(game::Lanes::X(3), 4.0f);
+    traffic->ResetAt(game::Lanes::X(3), 4.0f);
     while (vehicle->activeSelf()) {
       traffic->OnTriggerEnter2D(*Tagged(game::tag::MBullet)->GetComponent<engine::BoxCollider2D>());
     }

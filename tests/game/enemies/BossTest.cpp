@@ -62,7 +62,7 @@ class BossTest : public testing_support::GameFixture {
     vehicle->SetActive(true);
     pool->CurrentVehicle[lane - 1] = 1;
     auto* traffic = vehicle->GetComponent<EnemyVehicle>();
-    traffic->ResetMe(Lanes::X(lane), 5.0f);
+    traffic->ResetAt(Lanes::X(lane), 5.0f);
     const int hits = int(std::ceil(traffic->bulletshits / 10.0f));
     for (int i = 0; i < hits; ++i) {
       traffic->OnTriggerEnter2D(*Tagged(tag::MBullet)->GetComponent<engine::BoxCollider2D>());
@@ -252,14 +252,14 @@ TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
     EXPECT_TRUE(ui->DistanceCoverText->enabled());
     EXPECT_TRUE(ui->PlayCoinImageObj->activeSelf());
 
-    const float distance = ui->state->RunTimeDistanceCover();
+    const float distance = ui->state->DistanceCovered();
     StepSeconds(5.5);
     int lanesFilled = 0;
     for (const auto& lane : pool->LaneLists) {
       for (const auto& vehicle : lane) lanesFilled += vehicle->activeSelf();
     }
     EXPECT_EQ(lanesFilled, 5) << "one vehicle a lane a second";
-    EXPECT_GT(ui->state->RunTimeDistanceCover(), distance + 200.0f);
+    EXPECT_GT(ui->state->DistanceCovered(), distance + 200.0f);
   }
 }
 
@@ -385,7 +385,7 @@ TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
   ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
   StepSeconds(1.05);
   ui->OnAdTimeOver();  // no continue
-  ui->directResultShow();
+  ui->SkipCounting();
   for (int frame = 0; frame < 600 && !ui->GameOverRestartBtn->activeInHierarchy(); ++frame) Step();
   ASSERT_EQ(store().GetInt(key::Level), 4);
   ASSERT_TRUE(engine::EventSystem::current()->Click("Restart"));

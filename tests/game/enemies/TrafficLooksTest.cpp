@@ -101,7 +101,7 @@ TEST_F(TrafficLooksTest, AHitThatDoesNotKillLightsTheVehicleUpForAMoment) {
   vehicle.SetActive(true);
   auto& traffic = *vehicle.GetComponent<EnemyVehicle>();
   Step();
-  traffic.ResetMe(Lanes::X(3), 5.0f);
+  traffic.ResetAt(Lanes::X(3), 5.0f);
   engine::SpriteRenderer* glow = Glow(vehicle);
   ASSERT_NE(glow, nullptr);
   EXPECT_FALSE(glow->enabled());

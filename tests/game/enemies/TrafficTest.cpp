@@ -31,7 +31,7 @@ class TrafficTest : public testing_support::GameFixture {
     pool->CurrentVehicle[lane - 1] = kind + 1;
     auto* traffic = vehicle->GetComponent<EnemyVehicle>();
     Step();  // its first frame: the weapon level applies
-    traffic->ResetMe(Lanes::X(lane), 15.0f);
+    traffic->ResetAt(Lanes::X(lane), 15.0f);
     return *traffic;
   }
   GameObject* Bullet(const char* bulletTag) { return Tagged(bulletTag); }
@@ -60,7 +60,7 @@ TEST_F(TrafficTest, EligibleKindsGrowWithLevelAndDistance) {
     StartRun([&](engine::SettingsStore& s) { s.SetInt(key::Level, c.level); });
     ui->state->DistanceCover = c.distance;
     random().Script({9.0f});  // the largest draw picks the last eligible kind
-    pool->InsVehicle(2);
+    pool->SpawnVehicle(2);
     EXPECT_EQ(pool->CurrentVehicle[1], c.kinds) << "level " << c.level << " at " << c.distance;
   }
 }
@@ -168,7 +168,7 @@ TEST_F(TrafficTest, AKillUnderTheHudShowsItsScoreOnTheOpenRoad) {
     hudBottom = std::max(hudBottom, rect.y + rect.h);
   }
   EnemyVehicle& v = Vehicle(3);
-  v.ResetMe(Lanes::X(3), 9.0f);  // just into the view, under the top bar
+  v.ResetAt(Lanes::X(3), 9.0f);  // just into the view, under the top bar
   v.bulletshits = 0.5f;
   HitWith(v, tag::RBullet, 1);
   engine::Ref<GameObject> popup = engine::Find(tpl::ScoreCanvas);

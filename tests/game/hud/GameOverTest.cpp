@@ -66,7 +66,7 @@ class GameOverTest : public testing_support::GameFixture {
   // Counts the results up from the offer's end; returns the frames until the buttons show.
   int CountResults(bool skip = false) {
     ui->OnAdTimeOver();
-    if (skip) ui->directResultShow();
+    if (skip) ui->SkipCounting();
     int frames = 0;
     while (!Shown(ui->GameOverHomeBtn) && frames < 2000) {
       Step();
@@ -118,7 +118,7 @@ TEST_P(ResultsBySkip, ScoreIsWholeMetresPlusKillsPlusCoinsAndIsStoredOnce) {
   EXPECT_TRUE(Shown("GameOverTitle"));
   EXPECT_FALSE(Shown("LevelUpTitle"));
   EXPECT_TRUE(Shown(run.GameOverRestartBtn));
-  EXPECT_FALSE(run.st);
+  EXPECT_FALSE(run.countSkipped);
   ASSERT_FALSE(ads().videos.empty());
   EXPECT_EQ(ads().videos.back(), engine::AdService::kVideo) << "the ad after the results";
 }
@@ -450,7 +450,7 @@ TEST_F(GameOverTest, KeyVideoGrantsAKeyOrSaysItIsNotAvailable) {
   StepSeconds(2.1);
   EXPECT_FALSE(Shown(run.watchVideoNotAvailable));
 
-  run.watchVideoForKeyinPlayUi();
+  run.WatchVideoForKey();
   ads().Resolve(AdResult::Finished);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 1);
   EXPECT_TRUE(Shown(run.keyrewardedPanel));
@@ -483,7 +483,7 @@ TEST_F(GameOverTest, BalancesNearTheLimitStayAtTheLimit) {
   EXPECT_EQ(store().GetInt(game::key::Level), 2) << "a saturated score still fills the bar";
 
   store().SetInt(game::key::TotalKeys, INT_MAX);
-  ui->watchVideoForKeyinPlayUi();
+  ui->WatchVideoForKey();
   ads().Resolve(AdResult::Skipped);  // the ad after the results
   ads().Resolve(AdResult::Finished);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), INT_MAX);

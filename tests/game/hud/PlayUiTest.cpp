@@ -131,7 +131,7 @@ TEST_F(PlayUiTest, RestartSpendsAKeyOrShowsTheNoKeysPanel) {
   EXPECT_TRUE(same.IsAlive()) << "the run goes on";
   EXPECT_TRUE(Shown(run.watchVideoPanel));
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 0);
-  run.close();
+  run.CloseKeyVideoPanel();
   EXPECT_FALSE(Shown(run.watchVideoPanel));
 
   store().SetInt(game::key::TotalKeys, 3);

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [](VideoOnTopTest& test) {
                             PlayUi& run = test.DieInARun(3);
                             run.OnAdTimeOver();
-                            run.directResultShow();
+                            run.SkipCounting();
                             for (int i = 0; i < 600 && !engine::Find(game::play::Home); ++i)
                               test.Step();
                           }},
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                           }},
                     Video{"MenuKey",
                           [](VideoOnTopTest& test) {
-                            test.OpenMenu().videoPanelOnInPlay();
+                            test.OpenMenu().OpenKeyVideoPanel();
                             ASSERT_TRUE(test.Events().Click(game::menu::watchVideoForKey));
                           }},
                     Video{"LuckyDraw",
@@ -249,7 +249,7 @@ namespace {
 TEST_F(VideoOnTopTest, TheAutoplayDriverWaitsOutTheVideoAfterTheResults) {
   PlayUi& run = DieInARun(3);
   run.OnAdTimeOver();
-  run.directResultShow();
+  run.SkipCounting();
   for (int i = 0; i < 600 && !engine::Find(game::play::Home); ++i) Step();
   ASSERT_TRUE(VideoShown());
   game::AutoPilot::enabled = true;

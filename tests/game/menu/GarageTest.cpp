@@ -79,7 +79,7 @@ TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
   ui.PurchaseOrSelectCar();
   EXPECT_EQ(store().GetString("CarNumber3Selected"), "No");
   EXPECT_EQ(store().GetInt(game::key::CurrentCar), 0);
-  EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+  EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
 
   store().SetInt(game::key::TotalDiamonds, 300);
   ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
@@ -89,7 +89,7 @@ TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
   EXPECT_EQ(store().GetInt(game::key::CurrentCar), 3);
   EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Selected");
   EXPECT_FALSE(ui.CarSelectButton->interactable);
-  EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+  EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
 
   // Back to the first car, owned but not current.
   ui.CarUpDown(-2);

@@ -98,7 +98,7 @@ TEST_F(LuckyDrawTest, TooFewCoinsOnlyRefuse) {
   EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
   EXPECT_EQ(ui.NotEnoughCoinsDesText->text(), "play more or watch video\nto get coins")
       << "the panel says why, even before any other refused purchase";
-  EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+  EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 199);
   EXPECT_FALSE(GameManager::IsLuckyDrawCoins);
   EXPECT_TRUE(Shown(ui.LuckyDrawByCoinsBtn));
@@ -166,7 +166,7 @@ TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
   StepSeconds(3.1);
   EXPECT_FALSE(Shown(ui.RewardedByAdOrNotPanel));
 
-  ui.LukyDrawByAd();
+  ui.LuckyDrawByAd();
   random().Script({0.1f});
   ads().Resolve(engine::AdResult::Finished);
   StepSeconds(4.0);

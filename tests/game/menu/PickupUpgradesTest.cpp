@@ -59,7 +59,7 @@ TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
       EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 0.1f * (counter - 1), 1e-5f);
       ASSERT_TRUE(Events().Click(pickup.buy));
       EXPECT_EQ(store().GetInt(pickup.Counter()), counter + 1);
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
     }
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
     EXPECT_EQ(ui.UpgradeTotalCoins->text(), "0");
@@ -83,7 +83,7 @@ TEST_F(PickupUpgradesTest, OneCoinShortOfAStepIsRefused) {
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(pickup.buy)) << pickup.name;
     EXPECT_TRUE(store().All() == before) << pickup.name << ": nothing is stored";
-    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
     EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
     EXPECT_TRUE(Shown(ui.*pickup.button));
     EXPECT_EQ((ui.*pickup.level)->text(), "Level 9");
@@ -172,11 +172,11 @@ TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
 TEST_F(PickupUpgradesTest, EachInfoButtonOpensItsOwnDescription) {
   MainUi& ui = OpenPickups();
   const std::pair<const char*, MainUi::ObjectRef MainUi::*> panels[] = {
-      {"Boost", &MainUi::BoostDecriptionPanel},
-      {"Magnet", &MainUi::MagnetDecriptionPanel},
-      {"DoubleBullets", &MainUi::DoubleBulletsDecriptionPanel},
-      {"TwoX", &MainUi::TwoXDecriptionPanel},
-      {"DoubleCoins", &MainUi::DoubleCoinsDecriptionPanel}};
+      {"Boost", &MainUi::BoostDescriptionPanel},
+      {"Magnet", &MainUi::MagnetDescriptionPanel},
+      {"DoubleBullets", &MainUi::DoubleBulletsDescriptionPanel},
+      {"TwoX", &MainUi::TwoXDescriptionPanel},
+      {"DoubleCoins", &MainUi::DoubleCoinsDescriptionPanel}};
   auto shownCount = [&] {
     int shown = 0;
     for (const auto& [name, panel] : panels) shown += Shown(ui.*panel);
@@ -189,12 +189,12 @@ TEST_F(PickupUpgradesTest, EachInfoButtonOpensItsOwnDescription) {
     ASSERT_TRUE(Events().Click(menu::ClosePickupsDecriptionPanel)) << name;
     EXPECT_EQ(shownCount(), 0) << name;
   }
-  ui.ShowPickupsDecriptionPanel("Health");
-  ui.ShowPickupsDecriptionPanel("boost");
+  ui.ShowPickupDescription("Health");
+  ui.ShowPickupDescription("boost");
   EXPECT_EQ(shownCount(), 0);
-  ui.ShowPickupsDecriptionPanel("TwoX");
-  ui.ClosePickupsDecriptionPanel("Shield");
-  EXPECT_TRUE(Shown(ui.TwoXDecriptionPanel));
+  ui.ShowPickupDescription("TwoX");
+  ui.ClosePickupDescription("Shield");
+  EXPECT_TRUE(Shown(ui.TwoXDescriptionPanel));
 }
 
 TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChosen) {

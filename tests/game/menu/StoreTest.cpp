@@ -27,8 +27,8 @@ class StoreTest : public testing_support::GameFixture {
   }
   // Presses a bundle's button in its store.
   void Buy(MainUi& ui, const char* bundle) {
-    ui.openBuyKeysPanel();
-    ui.openBuyCoinsPanel();
+    ui.OpenBuyKeysPanel();
+    ui.OpenBuyCoinsPanel();
     ASSERT_TRUE(Events().Click(bundle)) << bundle;
   }
   static bool Shown(const MainUi::ObjectRef& object) {
@@ -47,18 +47,18 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
     for (const MainUi::Bundle& bundle : family.bundles) {
       MainUi& ui = OpenMenu(bundle.diamonds - 1);
       const int before = store().GetInt(family.total);
-      Buy(ui, bundle.handler);
-      EXPECT_EQ(store().GetInt(family.total), before) << bundle.handler << " with too few";
+      Buy(ui, bundle.button);
+      EXPECT_EQ(store().GetInt(family.total), before) << bundle.button << " with too few";
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), bundle.diamonds - 1);
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip) << bundle.handler;
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip) << bundle.button;
 
       // Exactly the price is enough.
       store().SetInt(game::key::TotalDiamonds, bundle.diamonds);
-      Buy(ui, bundle.handler);
-      EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.handler;
-      EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0) << bundle.handler;
+      Buy(ui, bundle.button);
+      EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.button;
+      EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0) << bundle.button;
       EXPECT_EQ(ui.diamondtext->text(), "0");
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip) << bundle.handler;
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip) << bundle.button;
     }
   }
 }
@@ -76,8 +76,8 @@ TEST_F(StoreTest, TooFewDiamondsOpenTheirOwnNotice) {
          ASSERT_TRUE(Events().Click("DownCarButton"));
          ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
        }},
-      {"keys", [this](MainUi& ui) { Buy(ui, MainUi::kKeyBundles[0].handler); }},
-      {"coins", [this](MainUi& ui) { Buy(ui, MainUi::kCoinBundles[8].handler); }},
+      {"keys", [this](MainUi& ui) { Buy(ui, MainUi::kKeyBundles[0].button); }},
+      {"coins", [this](MainUi& ui) { Buy(ui, MainUi::kCoinBundles[8].button); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,7 +90,7 @@ TEST_F(StoreTest, TooFewDiamondsOpenTheirOwnNotice) {
     ASSERT_TRUE(title) << "no notice";
     EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "NOT ENOUGH DIAMONDS");
     EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
-    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
     EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 4);
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
@@ -204,7 +204,7 @@ TEST_F(StoreTest, AFinishedVideoPaysAlsoWhenItsMenuIsGone) {
     MainUi& ui = OpenMenu(0, 0, 100);
     ui.OpenEarnCoinPanel();
     ui.OnPlayPressed();  // no keys: the no-keys panel offers the key video
-    ui.keysNotBuy();
+    ui.OfferKeyVideo();
     const int before = store().GetInt(c.total);
     ASSERT_TRUE(Events().Click(c.ask));
     LoadScene(game::scene::Main);

@@ -57,7 +57,7 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins);
       EXPECT_EQ(ui.UpgradeTotalCoins->text(), std::to_string(coins));
       EXPECT_EQ(store().GetInt(track.counterKey), counter + 1);
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
       EXPECT_NEAR(store().GetFloat(track.levelKey), 0.1f * (counter - 1) + 0.1f, 1e-4f);
       EXPECT_EQ((ui.*track.fill)->fillAmount, store().GetFloat(track.levelKey));
       EXPECT_EQ((ui.*track.subFill)->fillAmount, store().GetFloat(track.levelKey));
@@ -68,10 +68,10 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
     EXPECT_TRUE(Shown(ui.Upgrades));
 
     // A full track's entry only plays the buy sound.
-    ui.BuyOrNOtAudioSource->clip = nullptr;
+    ui.PurchaseAudioSource->clip = nullptr;
     ASSERT_TRUE(Events().Click(track.open));
     EXPECT_FALSE(Shown(ui.*track.subMenu));
-    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
   }
   EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 11);
 }
@@ -111,7 +111,7 @@ TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(c.open));
     ASSERT_TRUE(Events().Click(c.buy));
-    EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.NotBuyClip);
+    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
     EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
     EXPECT_TRUE(store().All() == before) << "nothing is stored";
 
@@ -184,10 +184,10 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
         EXPECT_EQ((ui.*c.models)[car - 1]->activeSelf(), car == currentCar) << "car " << car;
       }
       // Owned: its entry only sounds, and a second purchase is not offered.
-      ui.BuyOrNOtAudioSource->clip = nullptr;
+      ui.PurchaseAudioSource->clip = nullptr;
       ASSERT_TRUE(Events().Click(c.open));
       EXPECT_TRUE(Shown(ui.Upgrades));
-      EXPECT_EQ(ui.BuyOrNOtAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
     }
   }
 }

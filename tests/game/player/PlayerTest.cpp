@@ -52,7 +52,7 @@ class PlayerTest : public testing_support::GameFixture {
   std::vector<glm::vec3> Shots() {
     std::vector<glm::vec3> shots;
     glm::vec2 at = car->rb2d->position();
-    for (GameObject* b : Flying(pools->RegulerBulletToPooledsList)) {
+    for (GameObject* b : Flying(pools->RegularBullets)) {
       glm::vec3 p = b->transform().position();
       shots.push_back({std::round((p.x - at.x) * 100) / 100, std::round((p.y - at.y) * 100) / 100,
                        std::round(b->transform().angleZ())});
@@ -65,7 +65,7 @@ class PlayerTest : public testing_support::GameFixture {
   std::vector<glm::vec3> FirstVolley() {
     events->Press(kSteer);
     // The first call comes 0.1 s after the press; the bullets then wait for the next step to move.
-    for (int i = 0; i < 12 && Flying(pools->RegulerBulletToPooledsList).empty(); ++i) Step();
+    for (int i = 0; i < 12 && Flying(pools->RegularBullets).empty(); ++i) Step();
     return Shots();
   }
 
@@ -229,7 +229,7 @@ TEST_F(PlayerTest, BulletColourShowsTheWeaponLevel) {
       s.SetInt(key::CurrentDrone, 1);
     });
     EXPECT_EQ(pools->CurrentBullet, upgrade - 1);
-    auto* look = pools->RegulerBulletToPooledsList.front()->GetComponent<engine::SpriteRenderer>();
+    auto* look = pools->RegularBullets.front()->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(look->sprite, pools->SpriteForLevel(upgrade - 1));
     EXPECT_EQ(pools->SpriteForLevel(upgrade - 1),
               std::vector<std::shared_ptr<engine::Sprite>>(
@@ -237,40 +237,40 @@ TEST_F(PlayerTest, BulletColourShowsTheWeaponLevel) {
                    pools->RedBulletSprite})[colour]);
     EXPECT_LT(HueGap(Hue(look->sprite->bitmap()), hues[colour]), 20.0)
         << "should look " << names[colour] << ", hue " << Hue(look->sprite->bitmap());
-    auto* drone = pools->DroneBulletToPooledsList.front()->GetComponent<engine::SpriteRenderer>();
+    auto* drone = pools->DroneBullets.front()->GetComponent<engine::SpriteRenderer>();
     EXPECT_LT(HueGap(Hue(drone->sprite->bitmap()), hues[kGreen]), 20.0) << "the drone's is green";
   }
 }
 
 TEST_F(PlayerTest, PoolsTakeTheFirstFreeBulletAndGrowOnlyToTheirLimit) {
   StartRun();
-  EXPECT_EQ(pools->RegulerBulletToPooledsList.size(), size_t(2 * 30)) << "the amount is doubled";
-  EXPECT_TRUE(pools->MachineGunBulletToPooledsList.empty()) << "no top gun, no pool";
-  EXPECT_TRUE(pools->DroneBulletToPooledsList.empty());
-  auto& list = pools->RegulerBulletToPooledsList;
+  EXPECT_EQ(pools->RegularBullets.size(), size_t(2 * 30)) << "the amount is doubled";
+  EXPECT_TRUE(pools->MachineGunBullets.empty()) << "no top gun, no pool";
+  EXPECT_TRUE(pools->DroneBullets.empty());
+  auto& list = pools->RegularBullets;
   for (auto& b : list) b->SetActive(true);
   list[3]->SetActive(false);
   list[7]->SetActive(false);
-  EXPECT_EQ(pools->GetRegulerBulletToPooled(), list[3].get());
+  EXPECT_EQ(pools->GetRegularBullet(), list[3].get());
   list[3]->SetActive(true);
   list[7]->SetActive(true);
 
   pools->isPoolGrow = false;
-  EXPECT_EQ(pools->GetRegulerBulletToPooled(), nullptr);
+  EXPECT_EQ(pools->GetRegularBullet(), nullptr);
   pools->isPoolGrow = true;
   pools->maxGrowAmount = 60;
-  EXPECT_EQ(pools->GetRegulerBulletToPooled(), nullptr) << "at its limit";
+  EXPECT_EQ(pools->GetRegularBullet(), nullptr) << "at its limit";
   pools->maxGrowAmount = 61;
-  GameObject* grown = pools->GetRegulerBulletToPooled();
+  GameObject* grown = pools->GetRegularBullet();
   ASSERT_NE(grown, nullptr);
   EXPECT_EQ(list.back().get(), grown);
-  BulletPooling::DestroyRegulerBulletToPooled(list[0].get());
-  EXPECT_EQ(pools->GetRegulerBulletToPooled(), list[0].get());
+  BulletPooling::ReturnRegularBullet(list[0].get());
+  EXPECT_EQ(pools->GetRegularBullet(), list[0].get());
 }
 
 TEST_F(PlayerTest, TopGunFiresOneSecondAfterThePressThenEveryTwo) {
   StartRun([](engine::SettingsStore& s) { s.SetString(key::IsTopGunUpgraded, "Yes"); });
-  ASSERT_EQ(pools->MachineGunBulletToPooledsList.size(), 4u);
+  ASSERT_EQ(pools->MachineGunBullets.size(), 4u);
   events->Press(kSteer);
   double pressed = Time::time;
   std::vector<double> launches;
@@ -278,7 +278,7 @@ TEST_F(PlayerTest, TopGunFiresOneSecondAfterThePressThenEveryTwo) {
     Step();
     // A bullet stands at its muzzle only in the frame it was fired; the next step moves it.
     float muzzle = car->rb2d->position().y + 2.2f;
-    for (auto& b : pools->MachineGunBulletToPooledsList) {
+    for (auto& b : pools->MachineGunBullets) {
       if (b->activeSelf() && b->transform().position().y == muzzle)
         launches.push_back(Time::time - pressed);
     }

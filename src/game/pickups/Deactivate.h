@@ -5,9 +5,9 @@
 namespace game {
 
 // Hides its own object when an effect's animation says it is over.
-class DeActivate : public engine::Behaviour {
+class Deactivate : public engine::Behaviour {
  public:
-  void OffAnim();
+  void OnAnimationEnd();
 };
 
 }  // namespace game
