@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -79,6 +80,7 @@ class MainUi : public engine::Behaviour {
   // Paint1Sprite..Paint4Sprite: the car on show in each paint, as the swatches show it.
   std::array<std::shared_ptr<engine::Sprite>, 4> PaintSprites;
   std::array<ImageRef, 4> PaintCars;  // the swatches' pictures
+  std::vector<ImageRef> DressedCars;  // the upgrades' pictures: the car on show wearing its gear
   engine::Ref<engine::Image> CarImage;
 
   std::string placementId = "banner";

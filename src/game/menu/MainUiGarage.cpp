@@ -266,6 +266,9 @@ void MainUi::ShowPaints() {
     if (engine::Image* swatch = PaintCars[n - 1].get()) swatch->sprite = PaintSprites[n - 1];
   }
   if (CarImage) CarImage->sprite = PaintSprites[paint - 1];
+  for (const ImageRef& dressed : DressedCars) {
+    if (engine::Image* picture = dressed.get()) picture->sprite = PaintSprites[paint - 1];
+  }
 }
 
 void MainUi::UnmarkCurrentPaint() {

@@ -54,10 +54,10 @@ GameObject* Gear(GameObject* parent, const std::string& name, SDL_FRect carRect,
   return &UI::Picture(parent, name, {x - w / 2, y - h / 2, w, h}, gear.sprite())->gameObject();
 }
 
-// Car 1 in its first paint wearing the gear.
+// A car wearing the gear: the menu puts the car on show in it, in its paint.
 void DressedCar(GameObject* parent, const std::string& name, SDL_FRect carRect,
-                std::initializer_list<const GearLook*> gear) {
-  UI::Picture(parent, name, carRect, SpriteLibrary::PlayerCar(1, 1));
+                std::initializer_list<const GearLook*> gear, MainUi& ui) {
+  ui.DressedCars.push_back(UI::Picture(parent, name, carRect, SpriteLibrary::PlayerCar(1, 1)));
   for (const GearLook* look : gear) Gear(parent, name + "Gear", carRect, *look);
 }
 
@@ -126,13 +126,13 @@ void BuildEntries(MainUi& ui) {
   Volley(weapon.tile, "OnWeaponClickBullet", kPicture.x + kPicture.w / 2, kPicture.y + 14, 90, 8);
   EntryParts armour = Entry(list, menu::OnArmorClick, &MainUi::OnArmorClick, {510, 0, kW, kH},
                             "ARMOUR", "ArmorLevelFillImage", 10, ui);
-  DressedCar(armour.tile, "OnArmorClickCar", kPicture, {&kArmour});
+  DressedCar(armour.tile, "OnArmorClickCar", kPicture, {&kArmour}, ui);
   EntryParts side = Entry(list, menu::OnSideWeaponClick, &MainUi::OnSideWeaponClick,
                           {0, 185, kW, kH}, "SIDE GUNS", "SideWeaponLevelFillImage", 1, ui);
-  DressedCar(side.tile, "OnSideWeaponClickCar", kPicture, {&kPistols});
+  DressedCar(side.tile, "OnSideWeaponClickCar", kPicture, {&kPistols}, ui);
   EntryParts top = Entry(list, menu::OnTopGunClick, &MainUi::OnTopGunClick, {510, 185, kW, kH},
                          "TOP GUN", "TopGunLevelFillImage", 1, ui);
-  DressedCar(top.tile, "OnTopGunClickCar", kPicture, {&kTopGun});
+  DressedCar(top.tile, "OnTopGunClickCar", kPicture, {&kTopGun}, ui);
   ui.MainWeaponLevelFillImage = weapon.fill;
   ui.ArmorLevelFillImage = armour.fill;
   ui.SideWeaponLevelFillImage = side.fill;
@@ -212,7 +212,7 @@ void BuildArmorMenu(GameObject* container, MainUi& ui) {
   SubMenuParts parts = SubMenu(container, "SubMenuArmorUpgrade", "SubMenuArmor", "ARMOUR",
                                "EVERY LEVEL ADDS\nONE POINT OF ARMOUR", menu::UpgradeArmor,
                                &MainUi::UpgradeArmor, "SubArmorLevelFillImage", 10, ui);
-  DressedCar(parts.frame, "SubMenuArmorCar", {40, 40, 220, 340}, {&kArmour});
+  DressedCar(parts.frame, "SubMenuArmorCar", {40, 40, 220, 340}, {&kArmour}, ui);
   ui.SubMenuArmorUpgrade = parts.menu;
   ui.SubArmorLevelFillImage = parts.fill;
   ui.ArmorUpgradeBtnText = parts.price;
@@ -222,7 +222,7 @@ void BuildGearMenus(GameObject* container, MainUi& ui) {
   SubMenuParts side = SubMenu(container, "SubSideWeaponUpgrade", "SubMenuSideWeapon", "SIDE GUNS",
                               "TWO ANGLED SHOTS\nWITH EVERY VOLLEY", menu::UpgradeSideWeapon,
                               &MainUi::UpgradeSideWeapon, "SubSideWeaponLevelFillImage", 1, ui);
-  DressedCar(side.frame, "SubSideWeaponCar", {40, 40, 220, 340}, {&kPistols});
+  DressedCar(side.frame, "SubSideWeaponCar", {40, 40, 220, 340}, {&kPistols}, ui);
   side.price->SetText(std::to_string(MainUi::kSideWeaponPrice));
   ui.SubSideWeaponUpgrade = side.menu;
   ui.SubSideWeaponLevelFillImage = side.fill;
@@ -230,7 +230,7 @@ void BuildGearMenus(GameObject* container, MainUi& ui) {
   SubMenuParts top = SubMenu(container, "SubTopGunUpgrade", "SubMenuTopGun", "TOP GUN",
                              "A MACHINE-GUN ROUND\nEVERY 2 SECONDS", menu::UpgradeTopGun,
                              &MainUi::UpgradeTopGun, "SubTopGunLevelFillImage", 1, ui);
-  DressedCar(top.frame, "SubTopGunCar", {40, 40, 220, 340}, {&kTopGun});
+  DressedCar(top.frame, "SubTopGunCar", {40, 40, 220, 340}, {&kTopGun}, ui);
   top.price->SetText(std::to_string(MainUi::kTopGunPrice));
   ui.SubTopGunUpgrade = top.menu;
   ui.SubTopGunLevelFillImage = top.fill;

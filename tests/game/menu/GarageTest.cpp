@@ -29,6 +29,13 @@ class GarageTest : public testing_support::GarageFixture {
         ->enabled();
   }
   // What a picture of the garage shows, by its name in the scene.
+  // What an upgrade's picture shows, shown or not.
+  std::shared_ptr<engine::Sprite> Dressed(const std::string& picture) {
+    for (const auto& object : world().objects()) {
+      if (object->name == picture) return object->GetComponent<engine::Image>()->sprite;
+    }
+    return nullptr;
+  }
   static std::shared_ptr<engine::Sprite> Shows(const std::string& picture) {
     engine::GameObject* object = engine::Find(picture);
     return object ? object->GetComponent<engine::Image>()->sprite : nullptr;
@@ -213,6 +220,7 @@ TEST_F(GarageTest, APaintBoughtShowsAtOnceAndKeepsTheRingOnIt) {
   StepSeconds(2.2);  // past the first load's wait and welcome
   engine::Find("InstructionsPanel")->SetActive(false);
   EXPECT_EQ(Shows("Car3Picture"), SpriteLibrary::PlayerCar(3, 1));
+  EXPECT_EQ(Dressed("OnArmorClickCar"), SpriteLibrary::PlayerCar(3, 1)) << "the upgrades' car";
   ASSERT_TRUE(Events().Click(game::menu::OnPaintClick));
   EXPECT_EQ(Shows("CarImage"), SpriteLibrary::PlayerCar(3, 1));
   TabTo("Paint3");
@@ -231,6 +239,9 @@ TEST_F(GarageTest, APaintBoughtShowsAtOnceAndKeepsTheRingOnIt) {
   EXPECT_EQ(Shows("Car4Picture"), SpriteLibrary::PlayerCar(4, 3));
   EXPECT_EQ(Shows("CarImage"), SpriteLibrary::PlayerCar(4, 3));
   EXPECT_EQ(Shows("Paint2Car"), SpriteLibrary::PlayerCar(4, 2));
+  for (const char* upgrade : {"OnArmorClickCar", "OnTopGunClickCar", "SubMenuArmorCar"}) {
+    EXPECT_EQ(Dressed(upgrade), SpriteLibrary::PlayerCar(4, 3)) << upgrade;
+  }
 }
 
 TEST_F(GarageTest, AnUnknownStoredPaintMarksNone) {
