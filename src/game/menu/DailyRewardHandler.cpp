@@ -60,7 +60,7 @@ void DailyRewardHandler::Start() {
   }
   StartCounting = false;
   StartCoroutine(method::Counting);
-  SetShown(CollectDailyRewardObj, false);
+  ShowCollectable(false);
 }
 
 void DailyRewardHandler::TakeLabelsFromMenu() {
@@ -83,9 +83,14 @@ engine::LocalTime DailyRewardHandler::ReadPlayDate() {
 }
 
 void DailyRewardHandler::ShowDue() {
-  SetShown(CollectDailyRewardObj, true);
+  ShowCollectable(true);
   Show(RewardInNext, kDueText);
   StartCounting = true;
+}
+
+void DailyRewardHandler::ShowCollectable(bool due) {
+  SetShown(CollectDailyRewardObj, due);
+  SetShown(GiftBadge, due);
 }
 
 DailyRewardHandler::ObjectRef* DailyRewardHandler::Marker(int day) {
@@ -130,7 +135,7 @@ void DailyRewardHandler::CollectDailyReward() {
     Show(LuckyDrawTotalCoins, MainTotalCoins->text());
   }
   oldDate = ReadPlayDate();
-  SetShown(CollectDailyRewardObj, false);
+  ShowCollectable(false);
   StartCounting = false;
   // Never two countdowns, should this be called while one runs.
   StopCoroutine(method::Counting);

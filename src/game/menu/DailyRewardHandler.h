@@ -27,6 +27,7 @@ class DailyRewardHandler : public engine::Behaviour {
   ObjectRef CoinsRewardedPanel;
   TextRef CoinsRewardedText;
   ObjectRef CollectDailyRewardObj;
+  ObjectRef GiftBadge;  // on the menu's gift button: a reward waits to be collected
   TextRef RewardInNext;
   // Labels the scene leaves unset are taken from the menu's on the first frame.
   TextRef MainTotalCoins, UpgradeTotalCoins, LuckyDrawTotalCoins;
@@ -48,6 +49,8 @@ class DailyRewardHandler : public engine::Behaviour {
   // The last collection; a stored text that is no date restarts the wait from now.
   engine::LocalTime ReadPlayDate();
   void ShowDue();
+  // The collect button and the gift's badge: shown while a reward is due.
+  void ShowCollectable(bool due);
   ObjectRef* Marker(int day);
 };
 

@@ -86,9 +86,13 @@ void BuildDailyReward(GameObject* canvas, MainUi& ui) {
   auto* handler =
       canvas->world().CreateObject("DailyRewardHandler")->AddComponent<DailyRewardHandler>();
   // Below the settings button, clear of the title.
-  UI::IconButton(ui.MainPanel.get(), menu::OnDailyCoinsReward, {936, 176, 104, 104},
-                 SpriteLibrary::Icon(PropArt::Icon::kGift),
-                 {handler, &DailyRewardHandler::OnDailyCoinsReward});
+  GameObject* gift = UI::IconButton(ui.MainPanel.get(), menu::OnDailyCoinsReward,
+                                    {936, 176, 104, 104}, SpriteLibrary::Icon(PropArt::Icon::kGift),
+                                    {handler, &DailyRewardHandler::OnDailyCoinsReward});
+  // A dot on the gift's corner while a reward waits, as a phone's badge tells it.
+  engine::Image* badge = UI::Panel(gift, "GiftBadge", {72, 0, 32, 32}, UI::kDanger, 16);
+  badge->gameObject().SetActive(false);
+  handler->GiftBadge = &badge->gameObject();
   BuildDailyPanel(canvas, *handler);
   handler->MainPanel = ui.MainPanel;
   handler->MainTotalCoins = ui.MainTotalCoins;

@@ -85,6 +85,21 @@ TEST_F(DailyRewardTest, DueADayAfterTheLastCollectionAlsoWithThePanelOpen) {
   EXPECT_EQ(later.RewardInNext->text(), DailyRewardHandler::kDueText);
 }
 
+// The menu's gift wears a badge while a reward waits: from the menu's load until it is
+// collected, and again once the next one is due.
+TEST_F(DailyRewardTest, TheGiftWearsABadgeWhileARewardIsDue) {
+  store().SetString(game::key::PlayDate, kDayBeforeLaunch);
+  DailyRewardHandler& handler = OpenMenu();
+  ASSERT_TRUE(handler.GiftBadge);
+  EXPECT_TRUE(Shown(handler.GiftBadge)) << "due as the menu opens";
+  ASSERT_TRUE(Events().Click(game::menu::OnDailyCoinsReward));
+  ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward));
+  EXPECT_FALSE(handler.GiftBadge->activeSelf());
+  clock().Advance(kDay);
+  StepSeconds(2.0);
+  EXPECT_TRUE(handler.GiftBadge->activeSelf());
+}
+
 TEST_F(DailyRewardTest, FiveDayCycleGrowsThenStaysAtTheFifth) {
   struct Row {
     int day, coins, next;
