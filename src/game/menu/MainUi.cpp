@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/Api.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
@@ -52,6 +53,7 @@ void MainUi::Start() {
   PreparePickups();
   PrepareGarage();
   PrepareLuckyDraw();
+  CloseUpRows();
   StartCoroutine(method::ShowBannerWhenReady);
 }
 
@@ -176,6 +178,18 @@ void MainUi::ShowKeyIcons(int keys) {
   if (keys < 0) return;
   const ObjectRef* icons[] = {&firstKey, &secondKey, &thirdKey, &fourthKey, &fifthKey};
   for (int i = 0; i < 5; ++i) SetShown(*icons[i], i < keys);
+}
+
+void MainUi::CloseUpRows() {
+  auto place = [](const ObjectRef& button, float x) {
+    if (auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr) {
+      rect->anchoredPosition.x = x;
+    }
+  };
+  // GARAGE sits left of LUCKY DRAW, or alone in the middle; WATCH BEST right of FREE COINS, or
+  // in its place.
+  place(GarageBtn, DiceBtn && DiceBtn->activeSelf() ? kGarageX : kGarageAloneX);
+  place(WatchBestBtn, MainEarnCoins && MainEarnCoins->activeSelf() ? kWatchBestX : kEarnCoinsX);
 }
 
 }  // namespace game

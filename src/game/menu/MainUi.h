@@ -34,6 +34,9 @@ class MainUi : public engine::Behaviour {
   static constexpr int kDroneCount = 10;
   static constexpr int kPaintPrices[4] = {0, 150, 200, 250};
   static constexpr int kLuckyDrawPrice = 200;
+  // Where the menu's rows put their buttons (canvas x): GARAGE beside LUCKY DRAW or alone in the
+  // middle, WATCH BEST beside FREE COINS or in its place.
+  static constexpr float kGarageX = 120, kGarageAloneX = 335, kEarnCoinsX = 30, kWatchBestX = 430;
 
   // Panels.
   ObjectRef MainPanel, SettingsPanel, UpgradePopUpPanel, InstructionsPanel, keyBuysWhenPlayUnable;
@@ -80,6 +83,8 @@ class MainUi : public engine::Behaviour {
   // Paint1Sprite..Paint4Sprite: the car on show in each paint, as the swatches show it.
   std::array<std::shared_ptr<engine::Sprite>, 4> PaintSprites;
   std::array<ImageRef, 4> PaintCars;  // the swatches' pictures
+  // The buttons that move over when a used-up one leaves its row.
+  ObjectRef GarageBtn, WatchBestBtn;
   std::vector<ImageRef> DressedCars;  // the upgrades' pictures: the car on show wearing its gear
   engine::Ref<engine::Image> CarImage;
 
@@ -240,6 +245,8 @@ class MainUi : public engine::Behaviour {
   void BindStore();
   void BindLuckyDraw();
   void PrepareLuckyDraw();
+  // A row with a used-up button (FREE COINS, LUCKY DRAW) closes up: no hole where it was.
+  void CloseUpRows();
   void AwardPrize(int prize);
   void ShowDrawButtons();
   void ApplySound(const char* key, float fallback, engine::Slider* slider);

@@ -180,6 +180,7 @@ engine::Routine MainUi::ProcessLuckyDraw() {
   SetShown(LuckyDrawIsAwarded[won], true);
   // The draw left waits behind the tap to continue, which takes its place on the card.
   if (GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins) SetShown(DiceBtn, false);
+  CloseUpRows();
 }
 
 void MainUi::ShowDrawButtons() {

@@ -144,6 +144,7 @@ engine::Routine MainUi::CoinsRewardedByAdOrNot(std::string outcome) {
     SetAllTotalCoinTextsOfPanels();
     Show(RewardedByAdOrNotText, "coins " + std::to_string(GameManager::AdCoins) + " rewarded");
     SetShown(MainEarnCoins, false);
+    CloseUpRows();
     SetShown(EarnCoinsPanel, false);
   } else {
     Show(RewardedByAdOrNotText, "video is not\navailable");

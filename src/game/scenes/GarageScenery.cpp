@@ -245,8 +245,9 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
   BuildDrones(panel, ui);
   UI::Focus(panel, menu::PurchaseOrSelectCar, menu::DoneUpgrade);
-  UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed, {120, 1305, 410, 120}, "GARAGE",
-                 UI::kWhite, {&ui, &MainUi::OnUpgradeCarPressed}, 56);
+  ui.GarageBtn = UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed,
+                                {MainUi::kGarageX, 1305, 410, 120}, "GARAGE", UI::kWhite,
+                                {&ui, &MainUi::OnUpgradeCarPressed}, 56);
   panel->SetActive(false);
   ui.UpgradeCarPanel = panel;
 }

@@ -114,8 +114,8 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui, DemoMode& demo) {
                  {&ui, &MainUi::OnPlayPressed}, 90);
   // Not while a replay plays: its keys find the buttons where they were.
   if (DemoMode::enabled && !engine::EventSystem::scriptPlaying && BestRun::Exists()) {
-    UI::TextButton(panel, menu::WatchBest, {430, 176, 440, 90}, "WATCH BEST", UI::kWhite,
-                   {&demo, &DemoMode::WatchBest}, 44);
+    ui.WatchBestBtn = UI::TextButton(panel, menu::WatchBest, {MainUi::kWatchBestX, 176, 440, 90},
+                                     "WATCH BEST", UI::kWhite, {&demo, &DemoMode::WatchBest}, 44);
   }
   BuildKeyIcons(panel, ui);
   UI::DeviceLabel(

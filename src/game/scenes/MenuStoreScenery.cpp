@@ -40,7 +40,7 @@ void BuildEntries(MainUi& ui) {
   StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::OpenBuyCoinsPanel, ui);
   StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::OpenBuyKeysPanel, ui);
   GameObject* panel = ui.MainPanel.get();
-  GameObject* earn = UI::OfferButton(panel, "MainEarnCoins", {30, 172, 390, 90},
+  GameObject* earn = UI::OfferButton(panel, "MainEarnCoins", {MainUi::kEarnCoinsX, 172, 390, 90},
                                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS",
                                      UI::kGo, {&ui, &MainUi::OpenEarnCoinPanel}, 40);
   earn->SetActive(false);

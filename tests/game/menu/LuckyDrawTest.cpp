@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
@@ -36,6 +37,10 @@ class LuckyDrawTest : public testing_support::GameFixture {
     return object && object->activeInHierarchy();
   }
   engine::GameObject* Stand(const std::string& name) { return engine::CreateObject(name); }
+  static float CentreX(const MainUi::ObjectRef& object) {
+    const SDL_FRect r = object->GetComponent<engine::RectTransform>()->Rect();
+    return r.x + r.w / 2;
+  }
 };
 
 TEST_F(LuckyDrawTest, TheOddsPickThePrizeByTheirInclusiveBounds) {
@@ -173,14 +178,17 @@ TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
   EXPECT_TRUE(GameManager::IsLuckyDrawAd);
   EXPECT_FALSE(Shown(ui.LuckyDrawByAdBtn));
   EXPECT_TRUE(ui.DiceBtn->activeSelf());
+  EXPECT_EQ(CentreX(ui.GarageBtn), 325.0f) << "beside LUCKY DRAW while a draw is left";
   ui.LuckyDrawTapToContinue();
   Draw(0.1f);
   EXPECT_FALSE(ui.DiceBtn->activeSelf()) << "both draws used";
+  EXPECT_EQ(CentreX(ui.GarageBtn), 540.0f) << "GARAGE takes the middle of its row";
 
   // The next menu load keeps both spent for this launch.
   MainUi& later = OpenDraw(1000, false);
   EXPECT_FALSE(later.DiceBtn->activeSelf());
   EXPECT_FALSE(later.LuckyDrawByCoinsBtn->activeSelf());
+  EXPECT_EQ(CentreX(later.GarageBtn), 540.0f);
 }
 
 }  // namespace
