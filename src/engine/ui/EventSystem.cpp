@@ -107,7 +107,7 @@ void EventSystem::Hover(Selectable* control) {
 }
 
 bool EventSystem::Recording() const {
-  return !recorders.empty() && deriving_ == 0 && !recordingHeld;
+  return !recorders.empty() && deriving_ == 0 && !playingByItself;
 }
 
 void EventSystem::Record(const std::string& line) const {
@@ -482,7 +482,7 @@ void EventSystem::Pick(Selectable* control) {
 }
 
 Selectable* EventSystem::VisibleFocus() {
-  if (lastDevice_ == Device::kPointer) return nullptr;
+  if (lastDevice_ == Device::kPointer || playingByItself) return nullptr;
   FocusScope* scope = focus_search::TopScope(gameObject().world());
   return scope && scope->navigable ? FocusIn(scope) : nullptr;
 }

@@ -62,9 +62,10 @@ class EventSystem : public Behaviour {
   static EventSystem* current();
   // Told of every control event as a replay line without its frame ("press Name").
   static inline Listeners<const std::string&> recorders;
-  // While set, control events are not recorded: they follow from what was (a demo that plays
-  // by itself from the moment it began).
-  static inline bool recordingHeld = false;
+  // Set while the game plays by itself (a demo, from the moment it began): control events are
+  // not recorded, as they follow from what was, and no focus ring shows, as nobody's keys move
+  // it.
+  static inline bool playingByItself = false;
   // Set while a replay still has input to give: the session is the script's, not a player's.
   static inline bool scriptPlaying = false;
   // Sees the player's own input (pointer, keys, pad) before it acts; when it returns true the

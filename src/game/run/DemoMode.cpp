@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kHolder = "DemoMode";
 constexpr double kMessageSeconds = 3.0;
-constexpr const char* kFocusRing = "FocusRing";
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void DemoMode::MenuBuilding() {
   demo->returned_ = true;
   demo->idle_ = demo->unlooked_ = 0.0;
   AutoPilot::enabled = false;
-  engine::EventSystem::recordingHeld = false;
+  engine::EventSystem::playingByItself = false;
   demo->ShowTag(false);
 }
 
@@ -63,7 +62,7 @@ void DemoMode::Awake() {
 
 void DemoMode::OnDestroy() {
   engine::EventSystem::inputGate = nullptr;
-  engine::EventSystem::recordingHeld = false;
+  engine::EventSystem::playingByItself = false;
 }
 
 bool DemoMode::Gate(bool press) {
@@ -83,7 +82,6 @@ void DemoMode::Update() {
   if (kind_ == Kind::kAttract && !ending_ && RunOver()) End();
   if (Playing()) {
     idle_ = unlooked_ = 0.0;
-    HideFocusRing();
     return;
   }
   // Whether a panel is over the menu is a search of the whole scene: a few looks a second are
@@ -116,8 +114,9 @@ void DemoMode::Begin(Kind kind) {
   engine::Engine::Get().BeginSettingsLayer(kLayer);
   before_ = GameManager::session;
   if (GameManager* manager = GameManager::instance.get()) music_ = manager->music();
-  // What the demo does follows from when it began; only the press that ends it is recorded.
-  engine::EventSystem::recordingHeld = true;
+  // What the demo does follows from when it began: only the press that ends it is recorded, and
+  // no ring shows where nobody's keys are.
+  engine::EventSystem::playingByItself = true;
   ShowTag(true);
 }
 
@@ -166,17 +165,6 @@ void DemoMode::End() {
   if (!Playing() || ending_) return;
   ending_ = true;
   engine::LoadScene(scene::Main);
-}
-
-// Nobody's keys move the focus while a demo plays: a ring would only show where the panel on top
-// puts it, round the whole results card while they count. Each scene makes its own ring, and the
-// menu's after the demo shows again.
-void DemoMode::HideFocusRing() {
-  if (ring_) return;
-  if (engine::GameObject* ring = engine::Find(kFocusRing)) {
-    ring->SetActive(false);
-    ring_ = ring;
-  }
 }
 
 void DemoMode::Say(const std::string& message) {

@@ -75,7 +75,6 @@ class DemoMode : public engine::Behaviour {
   bool Gate(bool press);
   void Say(const std::string& message);
   void ShowTag(bool shown);
-  void HideFocusRing();
   void MakeCanvas();
 
   Kind kind_ = Kind::kNone;
@@ -90,7 +89,6 @@ class DemoMode : public engine::Behaviour {
   engine::ReplayScript bestInput_;
   engine::Ref<engine::GameObject> tag_;
   engine::Ref<engine::Text> message_;
-  engine::Ref<engine::GameObject> ring_;  // the scene's focus ring, once hidden
 };
 
 }  // namespace game

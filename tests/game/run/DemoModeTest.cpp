@@ -51,7 +51,7 @@ class DemoModeTest : public testing_support::GameFixture {
   }
   ~DemoModeTest() override {
     DemoMode::enabled = false;
-    engine::EventSystem::recordingHeld = false;  // a test that stops in a demo leaves it held
+    engine::EventSystem::playingByItself = false;  // a test that stops in a demo leaves it held
     game::AutoPilot::enabled = false;
     BestRun::folder.clear();
     fs::remove_all(folder_);
