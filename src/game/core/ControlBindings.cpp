@@ -5,7 +5,8 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/ServiceCalls.h"
 
 namespace game {
 

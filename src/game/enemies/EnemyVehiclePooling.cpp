@@ -1,6 +1,10 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/Random.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Lanes.h"

@@ -2,7 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

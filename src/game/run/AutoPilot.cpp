@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Keys.h"

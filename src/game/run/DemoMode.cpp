@@ -4,7 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/FocusSearch.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/ObjectCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {

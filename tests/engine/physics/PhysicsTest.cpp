@@ -13,6 +13,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "support/EngineFixture.h"
 
 // Box2D begins a sensor contact in the step after the one that made the overlap, so tests

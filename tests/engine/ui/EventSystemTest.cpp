@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/platform/ReplayScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamCollision.h"

@@ -6,6 +6,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"

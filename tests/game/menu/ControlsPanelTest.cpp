@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/ControlBindings.h"
 #include "game/core/Keys.h"

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Keys.h"

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"

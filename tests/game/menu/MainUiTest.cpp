@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

@@ -9,6 +9,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"

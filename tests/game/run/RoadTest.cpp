@@ -7,6 +7,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/GameManager.h"

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/GearArt.h"
 #include "game/art/PropArt.h"

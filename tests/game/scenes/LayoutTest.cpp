@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/Button.h"
