@@ -1,3 +1,7 @@
+// The traffic's pools and lanes: the opening wave, what replaces a vehicle that leaves its lane,
+// when big enemies and hurdles come, all drawn from the run's seeded random numbers so that a seed
+// plays the same road.
+
 #include "game/enemies/EnemyVehiclePooling.h"
 
 #include "engine/core/Random.h"

@@ -1,3 +1,7 @@
+// The car's steering and firing from the slider: moving by the value's change, the fire rate of
+// each gun and drone, the time scale while the slider is let go, and the bullets sent off from
+// their pools.
+
 #include "game/player/PlayerSliderMovement.h"
 
 #include "engine/core/Time.h"

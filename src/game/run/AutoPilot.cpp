@@ -1,3 +1,7 @@
+// How the built-in player reads the road (lanes, traffic, hurdles, missiles, boss fire) and the
+// screens in front of it, and answers through the event system as a player would, so that autoplay
+// exercises the real input path.
+
 #include "game/run/AutoPilot.h"
 
 #include <algorithm>

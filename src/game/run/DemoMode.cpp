@@ -1,3 +1,7 @@
+// Starting and ending the attract demo and WATCH BEST: the throw-away store layer, the session and
+// music kept and put back, the DEMO tag, and the input that ends a demo without doing anything
+// else.
+
 #include "game/run/DemoMode.h"
 
 #include <utility>

@@ -1,3 +1,6 @@
+// The templates of the effects demonstration's shots and what they leave behind, built from the
+// engine's particles, lines and sprites; each section is one shot.
+
 #include "game/scenes/BeamTemplates.h"
 
 #include "engine/core/Templates.h"
