@@ -1,3 +1,6 @@
+// The object lifecycle of the engine's world: the order of waking and starting, what a frame's
+// input reaches, instantiated templates, destruction at the frame's end, and activation.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,7 @@
+// The engine's physics: trigger enters and exits once and in order, objects turned off, hidden or
+// destroyed around the step, ignored layers, motion by velocity and by position, and the ray and
+// overlap queries.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The event system's input: sliders dragged and steered by keys and stick, clicks, greyed-out and
+// topmost controls, named buttons and the pointer.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Stored numbers outside their range, as a damaged or edited save may hold them: the menu and the
+// run use the nearest value within it, for every stored key that has one.
+
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,6 @@
+// The demonstration's beams: where straight and bending beams stop, what they pass through, how
+// they grow and trail the aim, and the impacts, sparks and streaks they leave.
+
 #include <gtest/gtest.h>
 
 #include <cmath>

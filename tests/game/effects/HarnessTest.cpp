@@ -1,3 +1,6 @@
+// The effects demonstration's harness: aiming and looking with the pointer, numbered screenshots,
+// scene changers and the test bullet.
+
 #include <gtest/gtest.h>
 
 #include <climits>

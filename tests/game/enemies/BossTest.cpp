@@ -1,3 +1,6 @@
+// Bosses: health and fire rate by level, each kind's fire and aim, the damage they take, their
+// death's drops and what it gives back to the road.
+
 #include <gtest/gtest.h>
 
 #include <climits>

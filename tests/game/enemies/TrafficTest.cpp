@@ -1,3 +1,6 @@
+// Traffic by level and distance: which kinds come, their speed, the damage they take from each
+// projectile and drone, what they drop, and the score they show.
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider2D.h"

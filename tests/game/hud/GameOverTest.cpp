@@ -1,3 +1,6 @@
+// The end of a run: the score, the counting results, level-ups and their rewards, a new best, and
+// the continue offer with its countdown and device's controls.
+
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,6 @@
+// A run interrupted by a pause, a lost focus or a video: it keeps its game time, nothing moves, the
+// steering ends, and the continue offer takes the pause's place.
+
 #include <gtest/gtest.h>
 
 #include <functional>

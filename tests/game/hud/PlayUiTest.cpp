@@ -1,3 +1,6 @@
+// The run's HUD: theme and level bar, the chosen car and drone, armour and healing, the end of a
+// run, restarts with keys, the first run's lesson and the distance count.
+
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,6 @@
+// A video on top takes every key and pad button from what lies under it, skips with its own keys
+// once it may, and holds the autoplay driver back.
+
 #include <gtest/gtest.h>
 
 #include <functional>

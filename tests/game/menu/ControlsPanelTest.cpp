@@ -1,3 +1,6 @@
+// The controls panel: binding a key, Escape while waiting, the hold toggle, stored bindings that
+// are no key or share one, and swapping a taken key.
+
 #include <gtest/gtest.h>
 
 #include <string>

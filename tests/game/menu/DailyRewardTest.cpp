@@ -1,3 +1,6 @@
+// Daily rewards over days: when one is due, the five-day cycle, the badge and the confirmation, and
+// dates that cannot be read or lie in the future.
+
 #include <gtest/gtest.h>
 
 #include <chrono>

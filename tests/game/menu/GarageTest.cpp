@@ -1,3 +1,6 @@
+// The garage: its opening showcase, the arrows, buying cars with diamonds and drones with coins,
+// stored choices in and out of range, and paints bought once and shown at once.
+
 #include <gtest/gtest.h>
 
 #include <climits>

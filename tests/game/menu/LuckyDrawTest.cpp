@@ -1,3 +1,6 @@
+// The lucky draw: its odds and bounds, a draw bought with coins or a video playing to its prize,
+// the level and drone prizes, and the entry going once both draws are used.
+
 #include <gtest/gtest.h>
 
 #include <climits>

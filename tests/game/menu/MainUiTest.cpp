@@ -1,3 +1,6 @@
+// The menu as a whole: the tutorial and welcome messages, the first frame's set-up, key icons, the
+// music's road, and PLAY with and without keys and cars.
+
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,6 @@
+// The pickups' upgrades: nine steps each at their prices, refusal one coin short, stored levels and
+// out-of-range counters, double coins, and the pickup tab's descriptions.
+
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,6 @@
+// The store: every bundle's trade and refusal, the notice for too few diamonds, coin bundles, and
+// coin and key videos paying only when finished.
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,6 @@
+// The weapon and armour upgrades: steps at their prices, pictures and marks of bought steps, exact
+// prices and refusals, damaged stored prices, and guns worn by the current car.
+
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,6 @@
+// The player's car: steering by the slider, the road's edges, the time scale and firing look, the
+// bullet pattern and colour by weapon level, and the bullet pools.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

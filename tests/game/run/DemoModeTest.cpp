@@ -1,3 +1,6 @@
+// Demos: the attract demo and WATCH BEST start and end as they should, keep nothing, and the best
+// run is kept, written, retried and played back the same.
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 

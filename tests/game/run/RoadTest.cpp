@@ -1,3 +1,6 @@
+// The road: tiles of the run's theme that keep covering the view as they recycle, the boost's
+// speed, and hurdles that leave the view, free their lane and fit their pictures.
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,6 @@
+// What a run sounds like: a video turning the game down, the gun's volleys, kills, hits and
+// pickups, and the missile warning's beep through pauses, deaths and strikes called off.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

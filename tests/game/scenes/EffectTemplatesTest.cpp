@@ -1,3 +1,6 @@
+// The run's effect templates: explosions that play in order, stand still while paused and leave
+// when done, and the car's gear, overlays and muzzle flash as drawn.
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// Every screen's layout from the built scenes: labels that read and fit with their margins, the
+// controls notice, and what is shown together lying apart.
+
 #include <gtest/gtest.h>
 
 #include <cmath>
