@@ -24,6 +24,7 @@
 #include "game/hud/PlayUi.h"
 #include "game/player/MoveBullet.h"
 #include "game/player/PlayerManager.h"
+#include "game/state/RunState.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -414,7 +415,7 @@ TEST_F(BossTest, OneBossFightARunHoweverTheLanesTurnOver) {
 // has traffic only.
 TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
   StartRun([](engine::SettingsStore& s) {
-    s.SetInt(key::CurrentLevelScore, PlayUi::LevelBarMax(3) - 1);
+    s.SetInt(key::CurrentLevelScore, RunState::LevelGoal(3) - 1);
     s.SetString(key::IsMainTutorial, "No");
   });
   pool->StopCoroutine(method::startinsvehicle);
