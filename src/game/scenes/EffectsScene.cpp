@@ -17,12 +17,12 @@
 #include "game/art/EffectArt.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamParam.h"
+#include "game/effects/BeamSliders.h"
 #include "game/effects/EffectsShowcase.h"
-#include "game/effects/GetUI.h"
 #include "game/effects/JumpScene.h"
-#include "game/effects/MouseTgt.h"
+#include "game/effects/MouseTarget.h"
 #include "game/effects/MultiShooter.h"
-#include "game/effects/ScreenShotScript.h"
+#include "game/effects/ScreenshotKey.h"
 #include "game/scenes/BeamTemplates.h"
 #include "game/scenes/LampMarquee.h"
 #include "game/scenes/UiFactory.h"
@@ -70,7 +70,7 @@ GameObject* BuildTurret(engine::World& world) {
   GameObject* turret = world.CreateObject("Turret");
   turret->transform().localPosition = kTurretAt;
   turret->AddComponent<engine::SpriteRenderer>(EffectArt::Turret(), BeamTemplates::kTurretOrder);
-  turret->AddComponent<MouseTgt>();
+  turret->AddComponent<MouseTarget>();
   GameObject* shooter = world.CreateObject(obj::Shooter, turret);
   shooter->transform().localPosition = {0.0f, EffectArt::kMuzzle, 0.0f};
   shooter->AddComponent<BeamParam>();
@@ -157,7 +157,7 @@ engine::Button* BuildControls(GameObject* canvas, JumpScene& jump) {
               Text::HAlign::kLeft);
     engine::Slider* slider =
         UI::DragSlider(card, c.slider, {270, y + 16, 500, 32}, c.min, c.max, {});
-    // The beam handlers are the GetUI's to add.
+    // The beam handlers are the BeamSliders's to add.
     slider->onValueChanged.clear();
     slider->SetValueWithoutNotify(c.value);
     if (!c.format) {
@@ -177,7 +177,7 @@ engine::Button* BuildControls(GameObject* canvas, JumpScene& jump) {
 // Returns the menu button.
 engine::Button* BuildUi(engine::World& world, GameObject* turret) {
   GameObject* canvas = UI::Canvas(world, "EffectsCanvas");
-  canvas->AddComponent<GetUI>();
+  canvas->AddComponent<BeamSliders>();
   auto* jump = world.CreateObject("JumpScene")->AddComponent<JumpScene>();
   jump->scene_index = 0;  // the menu
   BuildMarquee(canvas);
@@ -196,7 +196,7 @@ engine::EventSystem* BuildInput(engine::World& world) {
   auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
   events->BindButton(input::Fire1, {engine::EventSystem::kMouseLeft, "Z", kFire1Key});
   events->BindButton(input::Fire2, {engine::EventSystem::kMouseRight, "X", kFire2Key});
-  world.CreateObject("ScreenShot")->AddComponent<ScreenShotScript>();
+  world.CreateObject("ScreenShot")->AddComponent<ScreenshotKey>();
   return events;
 }
 
