@@ -55,11 +55,6 @@ std::string TwoDigits(float value) {
   return text;
 }
 
-// Products of small factors from the store, kept inside an int whatever the store holds.
-int ClampedProduct(int a, int b) {
-  return int(std::clamp<int64_t>(int64_t(a) * int64_t(b), INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 PlayUi::PlayUi() {
@@ -71,14 +66,6 @@ PlayUi::PlayUi() {
   Bind(method::ResumeGame, &PlayUi::ResumeGame);
   Bind(method::OnPlayerCollision, &PlayUi::OnPlayerCollision);
 }
-
-int PlayUi::LevelThreshold(int level) {
-  if (level <= 1) return 1000;
-  if (level <= 4) return 2000;
-  return 2500;
-}
-
-int PlayUi::LevelBarMax(int level) { return ClampedProduct(LevelThreshold(level), level); }
 
 void PlayUi::ShowOnly(const std::vector<ObjectRef>& objects, int chosen) {
   if (chosen >= 1 && chosen <= int(objects.size())) SetShown(objects[chosen - 1], true);
@@ -96,7 +83,7 @@ void PlayUi::Awake() {
 }
 
 void PlayUi::OnDestroy() {
-  if (state) state->Watch(nullptr);
+  if (state) state->Unwatch(this);
 }
 
 engine::Routine PlayUi::ShowBanner() { return Banner::ShowWhenReady(placementId); }
@@ -120,7 +107,7 @@ void PlayUi::Start() {
   const int level = StoredLevel();
   if (auto* bar = LevelSlider.get()) {
     bar->SetMinValue(0.0f);
-    bar->SetMaxValue(float(LevelBarMax(level)));
+    bar->SetMaxValue(float(state->LevelGoal()));
     bar->SetValue(float(store.GetInt(key::CurrentLevelScore)));
   }
   Show(CurrentLevelText, std::to_string(level));
@@ -340,9 +327,7 @@ void PlayUi::StoreResults(int earned) {
     const int levelScore = SaturatingAdd(store.GetInt(key::CurrentLevelScore), earned);
     store.SetInt(key::CurrentLevelScore, levelScore);
     store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), state->PlayCoins));
-    const int level = StoredLevel();
-    const float barMax = LevelSlider ? LevelSlider->maxValue() : float(LevelBarMax(level));
-    if (barMax <= float(levelScore)) LevelUp(level);
+    if (state->LevelGoal() <= levelScore) LevelUp(StoredLevel());
     if (store.GetString(key::IsBigEnemyDestroyed) == "Yes") {
       store.SetString(key::IsEnemyActive, "No");
     }
@@ -355,7 +340,7 @@ void PlayUi::StoreResults(int earned) {
 
 void PlayUi::LevelUp(int level) {
   engine::SettingsStore& store = engine::Settings();
-  const int bonus = ClampedProduct(level, 10);
+  const int bonus = SaturatingProduct(level, 10);
   store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), bonus));
   Show(ResultLevelCompleteBonusText, PlusText(bonus));
   store.SetInt(key::Level, SaturatingAdd(level, 1));
@@ -363,7 +348,7 @@ void PlayUi::LevelUp(int level) {
   SetShown(LevelCompleted, true);
   SetShown(GameOverTitle, false);
   SetShown(LevelUpTitle, true);
-  store.SetInt(key::TotalDiamonds, ClampedProduct(SaturatingAdd(level, 1), 5));
+  store.SetInt(key::TotalDiamonds, SaturatingProduct(SaturatingAdd(level, 1), 5));
   // The menu's key icons follow the stored count when the menu opens again.
   store.SetInt(key::TotalKeys, 5);
   GameManager::ShowUpgradePanel = "True";

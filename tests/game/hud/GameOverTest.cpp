@@ -205,6 +205,28 @@ TEST_F(GameOverTest, ALevelBarFilledExactlyToItsEndLevelsUp) {
   }
 }
 
+// The run's state knows the score that completes its level; the bar only shows it, so a bar
+// drawn to another length changes nothing.
+TEST_F(GameOverTest, TheLevelScoreNotTheBarsLengthDecidesALevelUp) {
+  struct Case {
+    int before;
+    float barMax;
+    bool levelsUp;
+  };
+  for (const Case& c : {Case{100, 5000.0f, true}, Case{0, 50.0f, false}}) {
+    PlayUi& run = StartRun([&](engine::SettingsStore& s) {
+      s.SetInt(game::key::Level, 1);
+      s.SetInt(game::key::CurrentLevelScore, c.before);
+    });
+    ASSERT_EQ(run.state->LevelGoal(), 1000);
+    run.LevelSlider->SetMaxValue(c.barMax);
+    Die({700.5f, 150, 50});  // worth 900
+    CountResults(true);
+    EXPECT_EQ(store().GetInt(game::key::Level), c.levelsUp ? 2 : 1) << c.before;
+    EXPECT_EQ(Shown(run.LevelCompleted), c.levelsUp) << c.before;
+  }
+}
+
 // A stored level below 1 plays as level 1; a level whose bar would pass the int range has its
 // bar end at the limit, so no run fills it.
 struct StoredLevelCase {

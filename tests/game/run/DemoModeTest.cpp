@@ -334,7 +334,7 @@ void ShortRunThatLevelsUp(engine::SettingsStore& store) {
   store.SetInt(game::key::PlayerMaxArmor, 1);
   store.SetInt(game::key::TotalCoins, 500);
   store.SetInt(game::key::Level, 1);
-  store.SetInt(game::key::CurrentLevelScore, game::PlayUi::LevelBarMax(1) - 1);
+  store.SetInt(game::key::CurrentLevelScore, game::RunState::LevelGoal(1) - 1);
 }
 
 // What the player did earlier in the session, before the demo.

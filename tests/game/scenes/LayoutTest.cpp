@@ -13,6 +13,8 @@
 #include "engine/platform/HouseAdService.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -184,6 +186,49 @@ TEST_F(LayoutTest, TheControlsNoticeFitsALongTrade) {
   }
   ASSERT_EQ(controls->Notice->text(), "Right Shift was STEER RIGHT: STEER RIGHT is now Left / A");
   ExpectReadableAndFitting(*controls->Notice);
+}
+
+// Every panel with every part it may show at once: each row and control lies on the screen and
+// clear of the banner's strip along the bottom, which may be up under any of them. Only
+// backdrops span the whole screen, under the banner by design.
+TEST_F(LayoutTest, EveryPanelLiesOnScreenAndClearOfTheBanner) {
+  engine::HouseAdService houseAds(game::GameConfig::Current().HouseAds());
+  houseAds.Initialize("game", false);
+  houseAds.ShowBanner(engine::AdService::kBanner);
+  StepSeconds(1.1);
+  const SDL_FRect banner = RectOf("AdBanner");
+  ASSERT_GT(banner.h, 0.0f);
+  const SDL_FRect screen = engine::Canvas::FullRect();
+  for (const char* scene : {game::scene::Main, game::scene::Play}) {
+    SCOPED_TRACE(scene);
+    LoadScene(scene);
+    Step();
+    std::vector<engine::GameObject*> panels;
+    for (const auto& object : world().objects()) {
+      if (object->GetComponent<engine::FocusScope>()) panels.push_back(object.get());
+    }
+    ASSERT_GT(panels.size(), 3u);
+    for (engine::GameObject* panel : panels) {
+      for (engine::Transform* t = &panel->transform(); t; t = t->parent()) {
+        t->gameObject().SetActive(true);
+      }
+      std::vector<engine::GameObject*> parts{panel};
+      for (size_t i = 0; i < parts.size(); ++i) {
+        engine::GameObject* part = parts[i];
+        part->SetActive(true);
+        for (engine::Transform* child : part->transform().children()) {
+          parts.push_back(&child->gameObject());
+        }
+        auto* rect = part->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const SDL_FRect r = rect->Rect();
+        if (r.x == screen.x && r.y == screen.y && r.w == screen.w && r.h == screen.h) continue;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.w && r.y + r.h <= screen.h)
+            << PathOf(*part) << " off the screen";
+        EXPECT_TRUE(Apart(r, banner)) << PathOf(*part) << " under the banner";
+      }
+    }
+  }
 }
 
 // Pairs the player sees together, that must not lie over each other.

@@ -6,7 +6,7 @@ namespace game {
 
 // Aims its object at the pointer: it looks along the way from itself to the point of the world
 // under the pointer, seen through the main camera.
-class MouseTgt : public engine::Behaviour {
+class MouseTarget : public engine::Behaviour {
  public:
   static constexpr float kReach = 16.0f;  // how far ahead it looks, in world units
 

@@ -1,4 +1,4 @@
-#include "game/effects/Create_MyLineMesh.h"
+#include "game/effects/StripMeshBuilder.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void Create_MyLineMesh::Start() {
+void StripMeshBuilder::Start() {
   const int split = std::clamp(SplitMesh, 1, kMaxSplit);
   mesh = std::make_shared<engine::Mesh>();
   mesh->name = "MyLineMesh";

@@ -1,4 +1,4 @@
-#include "game/effects/GetColor_BeamLine.h"
+#include "game/effects/BeamLineStyle.h"
 
 #include "engine/core/GameObject.h"
 #include "game/effects/BeamLine.h"
@@ -6,13 +6,13 @@
 
 namespace game {
 
-void GetColor_BeamLine::Start() {
+void BeamLineStyle::Start() {
   const BeamParam* param = BeamParam::OfRoot(gameObject());
   auto* line = gameObject().GetComponent<BeamLine>();
   if (!param || !line) return;
   line->BeamColor = param->BeamColor;
   line->StartSize = param->Scale * 0.5f;
-  line->AnimationSpd = param->AnimationSpd;
+  line->AnimationSpeed = param->AnimationSpeed;
   line->MaxLength = param->MaxLength;
 }
 

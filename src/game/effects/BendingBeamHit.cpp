@@ -1,4 +1,4 @@
-#include "game/effects/GeroBeamHit.h"
+#include "game/effects/BendingBeamHit.h"
 
 #include <utility>
 
@@ -20,28 +20,28 @@ engine::ParticleSystem* StreamOf(const engine::Ref<engine::GameObject>& object) 
 
 }  // namespace
 
-void GeroBeamHit::Start() {
+void BendingBeamHit::Start() {
   col = engine::Color{};
   ParticleA = Child(gameObject(), obj::GeroParticleA);
   ParticleB = Child(gameObject(), obj::GeroParticleB);
   HitFlash = Child(gameObject(), obj::BeamFlash);
-  PatA = StreamOf(ParticleA);
-  PatB = StreamOf(ParticleB);
-  if (PatA) PatA_rate = std::exchange(PatA->emissionRate, 0.0f);
-  if (PatB) PatB_rate = std::exchange(PatB->emissionRate, 0.0f);
+  SparksA = StreamOf(ParticleA);
+  SparksB = StreamOf(ParticleB);
+  if (SparksA) RateA = std::exchange(SparksA->emissionRate, 0.0f);
+  if (SparksB) RateB = std::exchange(SparksB->emissionRate, 0.0f);
   if (HitFlash) HitFlash->SetActive(false);
 }
 
-void GeroBeamHit::SetViewPat(bool b) {
-  if (PatA) PatA->emissionRate = b ? PatA_rate : 0.0f;
-  if (PatB) PatB->emissionRate = b ? PatB_rate : 0.0f;
+void BendingBeamHit::ShowSparks(bool b) {
+  if (SparksA) SparksA->emissionRate = b ? RateA : 0.0f;
+  if (SparksB) SparksB->emissionRate = b ? RateB : 0.0f;
   if (HitFlash) HitFlash->SetActive(b);
 }
 
-void GeroBeamHit::Update() {
+void BendingBeamHit::Update() {
   const engine::Rgba tint = Glow(col);
-  if (PatA) PatA->startColor = tint;
-  if (PatB) PatB->startColor = tint;
+  if (SparksA) SparksA->startColor = tint;
+  if (SparksB) SparksB->startColor = tint;
   if (HitFlash) SetMaterialColor(*HitFlash, col * 1.5f);
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 
 // Saves a screenshot, numbered on from the last one, each time F is pressed.
-class ScreenShotScript : public engine::Behaviour {
+class ScreenshotKey : public engine::Behaviour {
  public:
   static constexpr const char* kKey = "F";
   int imageName = 0;    // number of the last screenshot

@@ -1,34 +1,34 @@
-#include "game/effects/ShotParticle_Scale.h"
+#include "game/effects/ShotStreak.h"
 
 #include "engine/core/GameObject.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {
 
-void ShotParticle_Scale::Start() {
-  LR = gameObject().GetComponent<engine::LineRenderer>();
+void ShotStreak::Start() {
+  Line = gameObject().GetComponent<engine::LineRenderer>();
   width = 1.0f;
   length = 0.0f;
   time = 0.0f;
   // Its heading in its parent's frame, so that the streak turns with the beam it came from.
-  forwad = Forward(transform().localRotation);
+  heading = Forward(transform().localRotation);
   Redraw();
 }
 
-void ShotParticle_Scale::Update() {
+void ShotStreak::Update() {
   Redraw();
   width = Lerp(width, 0.0f, time * time);
   length += 0.1125f;
   time += 0.05f;
 }
 
-void ShotParticle_Scale::Redraw() {
+void ShotStreak::Redraw() {
   const engine::Transform* parent = transform().parent();
-  engine::LineRenderer* line = LR.get();
+  engine::LineRenderer* line = Line.get();
   if (!parent || !line) return;
   const glm::vec3 scale = parent->lossyScale();
   // The parent's scale along its forward.
-  const glm::vec3 direction = parent->rotation() * forwad * scale.y;
+  const glm::vec3 direction = parent->rotation() * heading * scale.y;
   const glm::vec3 from = parent->position();
   line->SetPositionCount(2);
   line->SetPosition(0, from);

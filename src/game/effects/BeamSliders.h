@@ -10,12 +10,12 @@ class BeamParam;
 
 // Ties the demonstration's sliders to the "Shooter"'s beam: "AnmSlider" its speed,
 // "ScaleSlider" its size, "LengthSlider" its length and "ColorSlider" its hue.
-class GetUI : public engine::Behaviour {
+class BeamSliders : public engine::Behaviour {
  public:
   void Start() override;
   void Update() override;
 
-  void AnimationSpd(float value);
+  void AnimationSpeed(float value);
   void Scale(float value);
   void MaxLength(float value);
   void BeamColor(float value);

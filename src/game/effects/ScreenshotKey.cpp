@@ -1,4 +1,4 @@
-#include "game/effects/ScreenShotScript.h"
+#include "game/effects/ScreenshotKey.h"
 
 #include <string>
 
@@ -13,9 +13,9 @@
 
 namespace game {
 
-void ScreenShotScript::Start() { imageName = StoredInt(key::ImageName, 0); }
+void ScreenshotKey::Start() { imageName = StoredInt(key::ImageName, 0); }
 
-void ScreenShotScript::Update() {
+void ScreenshotKey::Update() {
   const engine::EventSystem* events = engine::EventSystem::current();
   if (!events || !events->GetKeyDown(kKey)) return;
   imageName = SaturatingAdd(imageName, 1);

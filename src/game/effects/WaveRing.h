@@ -6,7 +6,7 @@ namespace game {
 
 // Bends the strip mesh drawn on its object into a flat ring: the inner edge at InSize of the
 // way out to OutSize, the outer edge at OutSize and raised by Height.
-class BM_WaveEffect : public engine::Behaviour {
+class WaveRing : public engine::Behaviour {
  public:
   float InSize = 0.0f;
   float OutSize = 1.0f;

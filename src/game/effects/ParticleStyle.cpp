@@ -1,4 +1,4 @@
-#include "game/effects/GetColor_Particle.h"
+#include "game/effects/ParticleStyle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void GetColor_Particle::Start() {
+void ParticleStyle::Start() {
   const BeamParam* param = BeamParam::OfRoot(gameObject());
   auto* particles = gameObject().GetComponent<engine::ParticleSystem>();
   if (!param || !particles) return;

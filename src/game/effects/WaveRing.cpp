@@ -1,4 +1,4 @@
-#include "game/effects/BM_WaveEffect.h"
+#include "game/effects/WaveRing.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 
 namespace game {
 
-void BM_WaveEffect::Update() {
+void WaveRing::Update() {
   auto* renderer = gameObject().GetComponent<engine::MeshRenderer>();
   if (!renderer || !renderer->mesh) return;
   std::vector<glm::vec3>& v = renderer->mesh->vertices;

@@ -1,4 +1,4 @@
-#include "game/effects/MouseTgt.h"
+#include "game/effects/MouseTarget.h"
 
 #include "engine/platform/FindObjectOfType.h"
 #include "engine/render/Camera.h"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void MouseTgt::Update() {
+void MouseTarget::Update() {
   const engine::EventSystem* events = engine::EventSystem::current();
   const engine::Camera* camera = engine::FindObjectOfType<engine::Camera>();
   if (!events || !camera || !events->pointerPosition()) return;

@@ -5,7 +5,7 @@
 namespace game {
 
 // Colours a flash and its light like its effect, and sizes the light's reach to the effect.
-class GetColor_Flash : public engine::Behaviour {
+class FlashStyle : public engine::Behaviour {
  public:
   void Start() override;
 };

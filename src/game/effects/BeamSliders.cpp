@@ -1,4 +1,4 @@
-#include "game/effects/GetUI.h"
+#include "game/effects/BeamSliders.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/ObjectCalls.h"
@@ -13,25 +13,25 @@ namespace {
 
 struct SliderHandler {
   const char* slider;
-  void (GetUI::*method)(float);
+  void (BeamSliders::*method)(float);
 };
-constexpr SliderHandler kHandlers[] = {{obj::AnmSlider, &GetUI::AnimationSpd},
-                                       {obj::ScaleSlider, &GetUI::Scale},
-                                       {obj::LengthSlider, &GetUI::MaxLength},
-                                       {obj::ColorSlider, &GetUI::BeamColor}};
+constexpr SliderHandler kHandlers[] = {{obj::AnmSlider, &BeamSliders::AnimationSpeed},
+                                       {obj::ScaleSlider, &BeamSliders::Scale},
+                                       {obj::LengthSlider, &BeamSliders::MaxLength},
+                                       {obj::ColorSlider, &BeamSliders::BeamColor}};
 
 }  // namespace
 
-BeamParam* GetUI::Shooter() const {
+BeamParam* BeamSliders::Shooter() const {
   engine::GameObject* shooter = engine::Find(obj::Shooter);
   return shooter ? shooter->GetComponent<BeamParam>() : nullptr;
 }
 
-void GetUI::Start() {
+void BeamSliders::Start() {
   if (BeamParam* param = Shooter()) param->BeamColor = {1.1f, 0.1f, 0.1f, param->BeamColor.a};
 }
 
-void GetUI::Update() {
+void BeamSliders::Update() {
   for (size_t i = 0; i < bound_.size(); ++i) {
     if (bound_[i]) continue;
     engine::GameObject* object = engine::Find(kHandlers[i].slider);
@@ -42,19 +42,19 @@ void GetUI::Update() {
   }
 }
 
-void GetUI::AnimationSpd(float value) {
-  if (BeamParam* param = Shooter()) param->AnimationSpd = value;
+void BeamSliders::AnimationSpeed(float value) {
+  if (BeamParam* param = Shooter()) param->AnimationSpeed = value;
 }
 
-void GetUI::Scale(float value) {
+void BeamSliders::Scale(float value) {
   if (BeamParam* param = Shooter()) param->Scale = value;
 }
 
-void GetUI::MaxLength(float value) {
+void BeamSliders::MaxLength(float value) {
   if (BeamParam* param = Shooter()) param->MaxLength = value;
 }
 
-void GetUI::BeamColor(float value) {
+void BeamSliders::BeamColor(float value) {
   if (BeamParam* param = Shooter()) param->BeamColor = EffectArt::Hue(value);
 }
 

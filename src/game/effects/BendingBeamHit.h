@@ -10,18 +10,18 @@ namespace game {
 
 // Where a bending beam meets something: two streams of sparks and a flash, shown only while
 // the beam hits.
-class GeroBeamHit : public engine::Behaviour {
+class BendingBeamHit : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> ParticleA;
   engine::Ref<engine::GameObject> ParticleB;
   engine::Ref<engine::GameObject> HitFlash;
-  float PatA_rate = 0.0f;  // the rates the streams flow at while shown
-  float PatB_rate = 0.0f;
-  engine::Ref<engine::ParticleSystem> PatA;
-  engine::Ref<engine::ParticleSystem> PatB;
+  float RateA = 0.0f;  // the rates the streams flow at while shown
+  float RateB = 0.0f;
+  engine::Ref<engine::ParticleSystem> SparksA;
+  engine::Ref<engine::ParticleSystem> SparksB;
   engine::Color col;
 
-  void SetViewPat(bool b);
+  void ShowSparks(bool b);
 
   void Start() override;
   void Update() override;

@@ -13,7 +13,7 @@ namespace game {
 // lit group steps along its row, the small row by pairs every 0.5 s, the large row by groups of
 // five (the last two of four) every 0.3 s. Every step sets every lamp of its row, so a lamp
 // switched from outside is put right at the next step.
-class lightOnOff : public engine::Behaviour {
+class LightChaser : public engine::Behaviour {
  public:
   using Lamp = engine::Ref<engine::GameObject>;
   static constexpr int kPairs = 4;
@@ -21,14 +21,14 @@ class lightOnOff : public engine::Behaviour {
   static constexpr float kPairStep = 0.5f;
   static constexpr float kGroupStep = 0.3f;
 
-  // The lamps l1 ... l8 and L1 ... L38: l[0] is l1, L[37] is L38.
-  std::array<Lamp, 2 * kPairs> l;
-  std::array<Lamp, 38> L;
+  // The lamps l1 ... l8 and L1 ... L38: SmallLamps[0] is l1, LargeLamps[37] is L38.
+  std::array<Lamp, 2 * kPairs> SmallLamps;
+  std::array<Lamp, 38> LargeLamps;
 
-  lightOnOff();
+  LightChaser();
   void Start() override;
-  engine::Routine lightsStart();
-  engine::Routine lightsCheck();
+  engine::Routine ChaseSmallRow();
+  engine::Routine ChaseLargeRow();
 
  private:
   void LightPair(int p);

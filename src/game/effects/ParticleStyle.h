@@ -5,7 +5,7 @@
 namespace game {
 
 // Colours the particles beside it like their effect and sizes them to it.
-class GetColor_Particle : public engine::Behaviour {
+class ParticleStyle : public engine::Behaviour {
  public:
   void Start() override;
 };

@@ -1,4 +1,4 @@
-#include "game/effects/GetColor_Flash.h"
+#include "game/effects/FlashStyle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/PointLight.h"
@@ -8,7 +8,7 @@
 
 namespace game {
 
-void GetColor_Flash::Start() {
+void FlashStyle::Start() {
   const BeamParam* param = BeamParam::OfRoot(gameObject());
   if (!param) return;
   if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) {

@@ -9,7 +9,7 @@ namespace game {
 
 // Builds the strip mesh "MyLineMesh" for the mesh renderer beside it: SplitMesh quads one
 // unit wide, stacked along forward, with texture across the strip and along it.
-class Create_MyLineMesh : public engine::Behaviour {
+class StripMeshBuilder : public engine::Behaviour {
  public:
   static constexpr int kMaxSplit = 1024;
   std::shared_ptr<engine::Mesh> mesh;

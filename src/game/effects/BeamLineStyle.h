@@ -6,7 +6,7 @@ namespace game {
 
 // Gives the BeamLine beside it the colour, speed, size and length of its effect. Add it before
 // the BeamLine, whose first frame draws with them.
-class GetColor_BeamLine : public engine::Behaviour {
+class BeamLineStyle : public engine::Behaviour {
  public:
   void Start() override;
 };
