@@ -51,8 +51,6 @@ inline constexpr const char* CurrentTwoXPickupUpgrade = "CurrentTwoXPickupUpgrad
 inline constexpr const char* CurrentDoubleBulletsPickupUpgrade =
     "CurrentDoubleBulletsPickupUpgrade";
 inline constexpr const char* CurrentDoubleCoinsPickupUpgrade = "CurrentDoubleCoinsPickupUpgrade";
-inline constexpr const char* DoubleCoinsPickup1UpgradeAmount = "DoubleCoinsPickup1UpgradeAmount";
-inline constexpr const char* DoubleCoinsPickup2UpgradeAmount = "DoubleCoinsPickup2UpgradeAmount";
 
 // Garage.
 inline constexpr const char* CurrentCar = "CurrentCar";

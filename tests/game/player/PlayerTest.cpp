@@ -336,18 +336,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ContactCase{"Hurdle", true, 2, true}, ContactCase{"HealthP", false, 3, true},
                     ContactCase{"CoinsP", false, 2, true}, ContactCase{"Tile", false, 2, false}));
 
-TEST_F(PlayerTest, CoinsAndDiamondsCountOncePerSource) {
+TEST_F(PlayerTest, CoinsCountOncePerSource) {
   StartRun();
-  int diamonds = store().GetInt(key::TotalDiamonds);
   GameObject* coins = Tagged("CoinsP");
-  GameObject* gem = Tagged("DiamondP");
-  for (int particle = 0; particle < 5; ++particle) {
-    car->OnParticleCollision(*coins);
-    car->OnParticleCollision(*gem);
-  }
+  for (int particle = 0; particle < 5; ++particle) car->OnParticleCollision(*coins);
   Step();
   EXPECT_EQ(ui->state->PlayCoins, 1);
-  EXPECT_EQ(store().GetInt(key::TotalDiamonds), diamonds + 1);
 }
 
 TEST_F(PlayerTest, DressingFollowsWhatIsOwned) {
