@@ -19,22 +19,22 @@ struct PickupKind {
     int from = 0, to = 0;
   };
   struct Drops {
-    Slice shot;    // a vehicle shot down
-    Slice rammed;  // a vehicle rammed by a boost
-    Slice boss;    // each drop of a beaten boss's rain
+    Slice shot = {};    // a vehicle shot down
+    Slice rammed = {};  // a vehicle rammed by a boost
+    Slice boss = {};    // each drop of a beaten boss's rain
   };
 
-  const char* name;    // its template on the road and the tag the car knows it by; null: none
-  const char* stored;  // its upgrade keys' and garage objects' prefix; null: not upgraded
-  PickupArt badge;
-  int garageRow;     // its row in the garage's pickups tab, from the top; -1: none
-  int steps;         // upgrade steps, each "<stored>Pickup<i>UpgradeAmount", i from 1
-  int priceStep;     // a step costs this much more than the one before; the first is free
-  int extraSeconds;  // it lasts its upgrade counter (2 to 11) and this many seconds more
-  Drops drops;
-  const char* title;
-  const char* description;
-  engine::Rgba color;  // of its bar in the garage
+  const char* name = nullptr;    // its template on the road and the tag the car knows it by
+  const char* stored = nullptr;  // its upgrade keys' and garage objects' prefix
+  PickupArt badge = PickupArt::kArmour;
+  int garageRow = -1;    // its row in the garage's pickups tab, from the top; -1: none
+  int steps = 0;         // upgrade steps, each "<stored>Pickup<i>UpgradeAmount", i from 1
+  int priceStep = 0;     // a step costs this much more than the one before; the first is free
+  int extraSeconds = 0;  // it lasts its upgrade counter (2 to 11) and this many seconds more
+  Drops drops = {};
+  const char* title = nullptr;
+  const char* description = nullptr;
+  engine::Rgba color = {};  // of its bar in the garage
 
   // "Current<stored>PickupUpgrade": 2 before the first step is bought, steps + 1 when all are.
   std::string CounterKey() const;
