@@ -93,17 +93,17 @@ struct Known {
   CarContact::Effect effect;
 };
 
-// What taking a pickup does; the pickup's own row is in PickupTable.
+// What meeting each thing does, by its tag; a pickup's tag is its name in PickupTable.
 constexpr Known kKnown[] = {
     {tag::Missile, Kind::kHazard, &Missile},
     {tag::BigBullet, Kind::kHazard, &BigBullet},
     {tag::Hurdle, Kind::kHazard, &Hurdle},
     {tag::CoinsP, Kind::kCoin, &Coins},
-    {"DoubleBulletP", Kind::kPowerUp, &DoubleBullets},
-    {"TwoX", Kind::kPowerUp, &TwoX},
-    {"MagnetP", Kind::kPowerUp, &TakeMagnet},
-    {"BoostP", Kind::kPowerUp, &TakeBoost},
-    {"HealthP", Kind::kPowerUp, &Health},
+    {tag::DoubleBulletP, Kind::kPowerUp, &DoubleBullets},
+    {tag::TwoX, Kind::kPowerUp, &TwoX},
+    {tag::MagnetP, Kind::kPowerUp, &TakeMagnet},
+    {tag::BoostP, Kind::kPowerUp, &TakeBoost},
+    {tag::HealthP, Kind::kPowerUp, &Health},
 };
 
 }  // namespace
