@@ -45,7 +45,6 @@ inline constexpr const char* CurrentArmorUpgrade = "CurrentArmorUpgrade";
 inline constexpr const char* PlayerMaxArmor = "PlayerMaxArmor";
 
 // Pickup upgrades.
-inline constexpr const char* CurrentBoostPickupUpgrade = "CurrentBoostPickupUpgrade";
 inline constexpr const char* CurrentMagnetPickupUpgrade = "CurrentMagnetPickupUpgrade";
 inline constexpr const char* CurrentTwoXPickupUpgrade = "CurrentTwoXPickupUpgrade";
 inline constexpr const char* CurrentDoubleBulletsPickupUpgrade =
