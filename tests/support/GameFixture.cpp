@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/player/CarContact.h"
 #include "game/scenes/GameScenes.h"
 
 namespace testing_support {
@@ -42,6 +43,7 @@ engine::GameObject* GameFixture::Tagged(const char* tagName) {
   thing->tag = tagName;
   thing->transform().localPosition = {40.0f, 40.0f, 0.0f};
   thing->AddComponent<engine::BoxCollider2D>();
+  game::CarContact::Attach(*thing);
   return thing;
 }
 

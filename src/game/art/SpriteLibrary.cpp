@@ -114,6 +114,7 @@ SpritePtr SpriteLibrary::Diamond() {
 SpritePtr SpriteLibrary::Key() { return Cached("key", &PropArt::Key, PropArt::kPixelsPerUnit); }
 
 SpritePtr SpriteLibrary::Pickup(PropArt::Pickup kind) {
+  if (kind == PropArt::Pickup::kCoin) return Coin();
   return Cached(
       "pickup" + std::to_string(int(kind)), [kind] { return PropArt::PickupBadge(kind); },
       PropArt::kPixelsPerUnit);

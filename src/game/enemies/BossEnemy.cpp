@@ -8,6 +8,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/enemies/BossWreck.h"
 #include "game/enemies/EnemyVehicle.h"
@@ -109,15 +110,11 @@ void BossEnemy::RainDrops(const glm::vec3& at) {
   const int drops = random.Range(20, 26) + 1;
   for (int i = 0; i < drops; ++i) {
     const float r = random.Range(0.0f, 1.0f);
-    if (r <= 0.90f) {
+    if (const char* pickup = PickupTable::Drop(r, &PickupKind::Drops::boss)) {
+      engine::Instantiate(pickup, at, rotation);
+    } else {
       engine::Instantiate(tpl::CoinP, {at.x, at.y + random.Range(0.0f, 2.0f), 0.0f});
-      continue;
     }
-    const char* pickup = r <= 0.94f   ? tpl::DoubleBulletP
-                         : r <= 0.96f ? tpl::MagnetP
-                         : r <= 0.98f ? tpl::TwoX
-                                      : tpl::HealthP;
-    engine::Instantiate(pickup, at, rotation);
   }
 }
 

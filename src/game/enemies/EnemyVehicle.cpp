@@ -14,6 +14,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/effects/HitFlash.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/state/RunState.h"
@@ -173,22 +174,9 @@ void EnemyVehicle::Kill(bool byBoost) {
 }
 
 void EnemyVehicle::Drop(bool byBoost) {
-  float r = engine::Rand().Range(0.0f, 1.0f);
-  const char* pickup = nullptr;
-  if (r > 0.88f) {
-    if (byBoost) {
-      pickup = r <= 0.91f   ? tpl::DoubleBulletP
-               : r <= 0.94f ? tpl::MagnetP
-               : r <= 0.97f ? tpl::TwoX
-                            : tpl::HealthP;
-    } else {
-      pickup = r <= 0.90f   ? tpl::DoubleBulletP
-               : r <= 0.92f ? tpl::MagnetP
-               : r <= 0.95f ? tpl::TwoX
-               : r <= 0.98f ? tpl::HealthP
-                            : tpl::BoostP;
-    }
-  }
+  const float r = engine::Rand().Range(0.0f, 1.0f);
+  const char* pickup =
+      PickupTable::Drop(r, byBoost ? &PickupKind::Drops::rammed : &PickupKind::Drops::shot);
   if (pickup) {
     engine::Instantiate(pickup, transform().position(), transform().rotation());
   } else if (gameObject().activeInHierarchy()) {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceCalls.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/StoredInt.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuView.h"
@@ -17,22 +17,24 @@ using namespace menu_view;
 
 namespace {
 
+const PickupKind& DoubleCoins() { return *PickupTable::Stored("DoubleCoins"); }
+
 // Double coins is bought once: 2 before, 3 after.
-int DoubleCoinsCounter() { return StoredInt(key::CurrentDoubleCoinsPickupUpgrade, 2, 3); }
+int DoubleCoinsCounter() { return StoredInt(DoubleCoins().CounterKey(), 2, 3); }
 
 }  // namespace
 
-// A pickup upgraded in nine steps, counter 2 to 11. Its keys are built from its name.
+// A pickup upgraded in nine steps, counter 2 to 11. Its keys are its table row's.
 struct MainUi::PickupTrack {
-  const char* name;  // also the name of its description panel
+  const char* name;  // its row in PickupTable, also the name of its description panel
   ObjectRef& button;
   TextRef& priceText;
   TextRef& levelText;
   ImageRef& fill;
 
-  std::string CounterKey() const { return "Current" + std::string(name) + "PickupUpgrade"; }
+  std::string CounterKey() const { return PickupTable::Stored(name)->CounterKey(); }
   int Counter() const { return TrackCounter(CounterKey()); }
-  std::string PricePrefix() const { return std::string(name) + "Pickup"; }
+  std::string PricePrefix() const { return PickupTable::Stored(name)->PricePrefix(); }
 };
 
 std::array<MainUi::PickupTrack, 4> MainUi::PickupTracks() {
@@ -70,7 +72,7 @@ void MainUi::PreparePickups() {
   SetShown(DoubleCoinsPickupUpgradeBtn, doubleCoins <= 2);
   if (doubleCoins > 2) SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeBtnText,
-       std::to_string(StepPrice("DoubleCoinsPickup", doubleCoins)));
+       std::to_string(StepPrice(DoubleCoins().PricePrefix(), doubleCoins)));
   Show(DoubleCoinsPickupUpgradeLevelText, "Level " + std::to_string(doubleCoins - 1));
 }
 
@@ -116,7 +118,7 @@ void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int pric
 // [SECTION] Double coins
 
 void MainUi::UpgradeDoubleCoinsPickup() {
-  BuyStep(DoubleCoinsCounter(), "DoubleCoinsPickup", nullptr,
+  BuyStep(DoubleCoinsCounter(), DoubleCoins().PricePrefix(), nullptr,
           &MainUi::AdjustDoubleCoinsPickupUpgrade);
 }
 
@@ -124,7 +126,7 @@ void MainUi::AdjustDoubleCoinsPickupUpgrade(int, int price) {
   engine::SettingsStore& store = engine::Settings();
   store.Batch([&] {
     Charge(price);
-    store.SetInt(key::CurrentDoubleCoinsPickupUpgrade, 3);
+    store.SetInt(DoubleCoins().CounterKey(), 3);
   });
   SetAllTotalCoinTextsOfPanels();
   SetShown(DoubleCoinsPickupUpgradeBtn, false);

@@ -13,9 +13,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/SoundLevels.h"
-#include "game/core/StoredInt.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/PlayerManager.h"
 
@@ -68,7 +68,7 @@ void PlayerSliderMovement::Start() {
   CurrentWeapon = SaturatingAdd(store.GetInt(key::CurrentMainWeaponUpgrade), -1);
   if (store.GetString(key::IsSideWeaponUpgraded) == "Yes") IsSideWeaponUnlocked = true;
   if (store.GetString(key::IsTopGunUpgraded) == "Yes") IsTopGunUnLocked = true;
-  doublebulletstime = float(TrackCounter(key::CurrentDoubleBulletsPickupUpgrade) + 2);
+  doublebulletstime = PickupTable::Seconds(tpl::DoubleBulletP);
 }
 
 const char* PlayerSliderMovement::MainWeaponRoutine() const {

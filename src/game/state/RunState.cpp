@@ -8,6 +8,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
 #include "game/state/BoostFollower.h"
@@ -64,8 +65,10 @@ void RunState::UpdateKillScore(int score) { KillScore += TwoXIsOn ? 2 * score : 
 
 engine::Routine RunState::RunTwoX() {
   TwoXIsOn = true;
-  int c = engine::Settings().GetInt(key::CurrentTwoXPickupUpgrade);
-  co_await engine::WaitForSeconds{c >= 2 && c <= 10 ? c + 2.0 : 13.0};
+  const PickupKind& twoX = *PickupTable::Named(tpl::TwoX);
+  // A counter out of its range, below as above, counts as full.
+  const int c = engine::Settings().GetInt(twoX.CounterKey());
+  co_await engine::WaitForSeconds{double((c >= 2 && c <= 10 ? c : 11) + twoX.extraSeconds)};
   TwoXIsOn = false;
 }
 

@@ -146,8 +146,8 @@ TEST_P(StoredIntLimits, MenuAndRunUseTheValueWithinItsRange) {
   ASSERT_NE(events, nullptr);
   events->Press("PlayerMovementSliderObj");
   auto* car = engine::FindObjectOfType<PlayerManager>();
-  for (const char* pickup : {tag::CoinsP, tag::DiamondP, tag::DoubleBulletP, tag::TwoX,
-                             tag::MagnetP, tag::BoostP, tag::HealthP}) {
+  for (const char* pickup :
+       {tag::CoinsP, tag::DoubleBulletP, tag::TwoX, tag::MagnetP, tag::BoostP, tag::HealthP}) {
     if (car) car->OnTriggerEnter2D(*Tagged(pickup)->GetComponent<engine::BoxCollider2D>());
     StepSeconds(0.5);
   }

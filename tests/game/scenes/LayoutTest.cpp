@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/HouseAdService.h"
+#include "engine/platform/HouseAdViews.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "game/core/DeviceHint.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/menu/ControlsPanel.h"
 #include "support/GameFixture.h"
 
@@ -229,6 +231,23 @@ TEST_F(LayoutTest, EveryPanelLiesOnScreenAndClearOfTheBanner) {
       }
     }
   }
+}
+
+// The garage's pickup rows, laid out from the pickups' table: one under the other, none over
+// another nor under the banner at the foot of the screen.
+TEST_F(LayoutTest, PickupRowsLieApartAndAboveTheBanner) {
+  LoadScene(game::scene::Main);
+  Step();
+  constexpr float kBannerTop = 1920.0f - engine::HouseAdViews::kBannerHeight;
+  std::vector<SDL_FRect> rows;
+  for (const game::PickupKind& kind : game::PickupTable::All()) {
+    if (kind.garageRow < 0) continue;
+    const SDL_FRect row = RectOf(std::string(kind.stored) + "Row");
+    EXPECT_LE(row.y + row.h, kBannerTop) << kind.stored << " lies under the banner";
+    for (const SDL_FRect& other : rows) EXPECT_TRUE(Apart(row, other)) << kind.stored;
+    rows.push_back(row);
+  }
+  EXPECT_FALSE(rows.empty());
 }
 
 // Pairs the player sees together, that must not lie over each other.
