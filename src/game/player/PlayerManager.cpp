@@ -11,6 +11,7 @@
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
+#include "game/effects/PadRumble.h"
 #include "game/effects/ScreenShake.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
@@ -61,6 +62,8 @@ void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
                       thing.CompareTag(tag::Hurdle);
   if (hazard && !boosting) ScreenShake::Kick(ScreenShake::kBigHit);
   if (thing.CompareTag(tag::Missile)) {
+    // Felt also when the boost shrugs it off.
+    PadRumble::Kick(PadRumble::kStrike);
     if (!boosting && state) state->UpdateHealth(RunState::FullArmour());
     engine::Destroy(&thing);
   } else if (thing.CompareTag(tag::BigBullet)) {
@@ -143,6 +146,7 @@ void PlayerManager::OnGameOverPlayer() {
   if (NoCollision) NoCollision->SetActive(false);
   glm::vec3 at = Position();
   engine::Instantiate(tpl::Explosion2, at);
+  PadRumble::Kick(PadRumble::kExplosion);
   engine::Instantiate(tpl::ExplosionSfx, at + glm::vec3(0.0f, 1.0f, 0.0f));
   if (engine::GameObject* car = engine::FindWithTag(tag::Player)) car->SetActive(false);
 }
