@@ -2,7 +2,7 @@
 
 namespace game {
 
-std::string OnOffToggle::Caption() const { return name + (isOn && isOn() ? ": ON" : ": OFF"); }
+std::string OnOffToggle::Caption() const { return choice + (isOn && isOn() ? ": ON" : ": OFF"); }
 
 void OnOffToggle::Update() {
   const std::string caption = Caption();

@@ -14,7 +14,7 @@ namespace game {
 class OnOffToggle : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> Label;
-  std::string name;  // what the label calls the choice
+  std::string choice;  // what the label calls it
   std::function<bool()> isOn;
   std::function<void(bool)> setOn;
 

@@ -181,10 +181,10 @@ void BuildControls(GameObject* canvas, ControlsPanel& controls) {
 }
 
 // A button of the settings card that flips a remembered choice, labelled with how it stands.
-void OnOffSwitch(GameObject* card, const char* button, SDL_FRect rect, const char* name,
+void OnOffSwitch(GameObject* card, const char* button, SDL_FRect rect, const char* choice,
                  std::function<bool()> isOn, std::function<void(bool)> setOn) {
   auto* toggle = card->AddComponent<OnOffToggle>();
-  toggle->name = name;
+  toggle->choice = choice;
   toggle->isOn = std::move(isOn);
   toggle->setOn = std::move(setOn);
   GameObject* face = UI::TextButton(card, button, rect, toggle->Caption(), UI::kMuted,
