@@ -7,7 +7,10 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
+#include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/enemies/EnemyVehicle.h"
+#include "game/enemies/EnemyVehiclePooling.h"
 #include "game/player/CarContact.h"
 #include "game/scenes/GameScenes.h"
 
@@ -45,6 +48,17 @@ engine::GameObject* GameFixture::Tagged(const char* tagName) {
   thing->AddComponent<engine::BoxCollider2D>();
   game::CarContact::Attach(*thing);
   return thing;
+}
+
+void GameFixture::KillAVehicle() {
+  auto* pool = game::EnemyVehiclePooling::instance.get();
+  engine::GameObject* vehicle = pool->LaneLists[2][0].get();
+  vehicle->SetActive(true);
+  auto* traffic = vehicle->GetComponent<game::EnemyVehicle>();
+  traffic->ResetAt(game::Lanes::X(3), 4.0f);
+  while (vehicle->activeSelf()) {
+    traffic->OnTriggerEnter2D(*Tagged(game::tag::MBullet)->GetComponent<engine::BoxCollider2D>());
+  }
 }
 
 void GameFixture::StepUntilTime(double t) {

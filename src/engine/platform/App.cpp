@@ -17,6 +17,7 @@
 #include "engine/core/SystemClock.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/Gamepads.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/platform/RendererChoice.h"
 #include "engine/platform/StorePage.h"
@@ -155,7 +156,6 @@ App::~App() {
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (headlessSurface_) SDL_FreeSurface(headlessSurface_);
   if (window_) SDL_DestroyWindow(window_);
-  gamepads_.reset();
   TTF_Quit();
   SDL_Quit();
 }
@@ -288,7 +288,7 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
     default:
       break;
   }
-  if (gamepads_->Handle(event, events) || !events) return;
+  if (engine_->gamepads().Handle(event, events) || !events) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -14,5 +14,8 @@ SettingsStore& Settings();
 Random& Rand();
 AdService& Ads();
 Preferences& Prefs();
+// Rumbles the pad the player plays with, if there is one that can; see Gamepads::Rumble.
+void Rumble(float low, float high, int milliseconds);
+void StopRumble();
 
 }  // namespace engine

@@ -181,6 +181,7 @@ inline constexpr const char* QuitGame = "QuitGame";
 inline constexpr const char* StayInGame = "StayInGame";
 inline constexpr const char* ToggleFullscreen = "ToggleFullscreen";
 inline constexpr const char* ToggleScreenShake = "ToggleScreenShake";
+inline constexpr const char* ToggleRumble = "ToggleRumble";
 inline constexpr const char* OpenControls = "OpenControls";
 inline constexpr const char* CloseControls = "CloseControls";
 inline constexpr const char* Rebind = "Rebind";

@@ -10,6 +10,7 @@
 #include "game/core/Names.h"
 #include "game/core/PickupTable.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/effects/PadRumble.h"
 #include "game/enemies/BossWreck.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
@@ -87,6 +88,7 @@ void BossEnemy::Die(bool byRegularBullet) {
   const glm::vec3 at = transform().position();
   const glm::vec3 above(at.x, at.y + 1.0f, at.z);
   engine::Instantiate(tpl::ExplosionTank, above);
+  PadRumble::Kick(PadRumble::kBossDeath);
   if (byRegularBullet) engine::Instantiate(tpl::ExplosionSfx, above);
   BossWreck::Leave(gameObject());
   engine::SettingsStore& store = engine::Settings();

@@ -16,6 +16,7 @@
 #include "game/core/Names.h"
 #include "game/core/PickupTable.h"
 #include "game/effects/HitFlash.h"
+#include "game/effects/PadRumble.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/state/RunState.h"
 
@@ -156,6 +157,7 @@ void EnemyVehicle::Kill(bool byBoost) {
   glm::vec3 at = transform().position();
   engine::Instantiate(tpl::Explosion2, at);
   engine::Instantiate(tpl::BlastSfx, at);
+  PadRumble::Kick(PadRumble::kKill);
   RunState* state = run.get();
   if (engine::GameObject* popup = engine::Instantiate(tpl::ScoreCanvas, at)) {
     if (auto* label = popup->GetComponentInChildren<engine::Text>()) {

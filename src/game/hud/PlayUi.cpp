@@ -28,6 +28,7 @@
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
 #include "game/core/VolumeTravel.h"
+#include "game/effects/PadRumble.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/player/PlayerManager.h"
@@ -145,7 +146,10 @@ void PlayUi::ShowArmour() {
 
 void PlayUi::HealthUpdated(int amount) {
   SetShown(Damage, true);
-  if (amount > 0) engine::Instantiate(tpl::HitSfx);
+  if (amount > 0) {
+    engine::Instantiate(tpl::HitSfx);
+    PadRumble::Kick(PadRumble::kHit);
+  }
   ShowArmour();
 }
 
@@ -196,6 +200,7 @@ engine::Routine PlayUi::PlayTutorial() {
 }
 
 void PlayUi::OnPause() {
+  PadRumble::Stop();
   // Only a run in play pauses; a paused run or the game-over screen stays as it is.
   if (!PlayPanel || !PlayPanel->activeSelf()) return;
   SetShown(PlayPanel, false);

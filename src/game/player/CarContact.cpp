@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/core/PickupTable.h"
 #include "game/core/StoredInt.h"
+#include "game/effects/PadRumble.h"
 #include "game/effects/ScreenShake.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
@@ -30,6 +31,8 @@ void Hit(PlayerManager& car, int armour) {
 }
 
 void Missile(PlayerManager& car, GameObject& missile) {
+  // Felt also when the boost shrugs it off.
+  PadRumble::Kick(PadRumble::kStrike);
   Hit(car, RunState::FullArmour());
   engine::Destroy(&missile);
 }

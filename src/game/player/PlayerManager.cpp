@@ -7,6 +7,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/effects/PadRumble.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/CarContact.h"
@@ -63,6 +64,7 @@ void PlayerManager::OnGameOverPlayer() {
   if (NoCollision) NoCollision->SetActive(false);
   glm::vec3 at = Position();
   engine::Instantiate(tpl::Explosion2, at);
+  PadRumble::Kick(PadRumble::kExplosion);
   engine::Instantiate(tpl::ExplosionSfx, at + glm::vec3(0.0f, 1.0f, 0.0f));
   if (engine::GameObject* car = engine::FindWithTag(tag::Player)) car->SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "game/core/SoundLevels.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/enemies/RemoveMissile.h"
+#include "game/enemies/StrikeRumble.h"
 #include "game/pickups/DestroyExplosion.h"
 #include "game/player/CarContact.h"
 #include "game/player/MoveBullet.h"
@@ -80,6 +81,7 @@ GameObject* Missile(engine::World& world) {
   missile->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 1.6f};
   // Flies along its own up axis backwards: straight down its column.
   missile->AddComponent<MoveBullet>()->BulletSpeed = -MissileScenery::kMissileSpeed;
+  missile->AddComponent<StrikeRumble>();
   return missile;
 }
 
