@@ -15,8 +15,8 @@ class SidePanels : public engine::SideView {
   SideLook look{};
 
   void Draw(engine::Renderer& renderer, const engine::SideSpace& space) final;
-  // The left bar's cards, for cards this wide (canvas pixels).
-  virtual std::vector<SideSheet> LeftSheets(float cardWidth) const = 0;
+  // The left bar's cards, for a bar with room for cards this wide (canvas pixels).
+  virtual std::vector<SideSheet> LeftSheets(float room) const = 0;
 
   // The controls card: the keys or pad buttons the player bound, or what the pointer does.
   static SideSheet Controls(engine::EventSystem::Device device);

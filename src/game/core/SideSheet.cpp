@@ -17,7 +17,7 @@ using Style = SideSheet::Style;
 
 // Canvas pixels.
 constexpr float kMargin = 60.0f;  // from the bar's sides
-constexpr float kPadding = 44.0f;
+constexpr float kPadding = 40.0f;
 constexpr float kRadius = 36.0f;
 constexpr float kGap = 40.0f;  // between cards
 constexpr float kTop = 270.0f;
@@ -35,11 +35,11 @@ struct Look {
 Look LookOf(Style style) {
   switch (style) {
     case Style::kFigure:
-      return {66.0f, 46.0f, true};
+      return {64.0f, 42.0f, true};
     case Style::kHeader:
-      return {46.0f, 28.0f, true};
+      return {46.0f, 27.0f, true};
     case Style::kRow:
-      return {54.0f, 34.0f, false};
+      return {56.0f, 33.0f, false};
     case Style::kNote:
       return {54.0f, 34.0f, false};
     case Style::kBar:
@@ -112,7 +112,9 @@ void DrawLine(Pen& pen, const SideSheet& sheet, const SideSheet::Line& line, flo
     const SDL_FRect box{left, y, w, style.height};
     left += w;
     if (line.style == Style::kFigure && i == 0) {
-      pen.Write(line.cells[i], 36.0f, false, look.label, box, column.align);
+      pen.Write(line.cells[i], 34.0f, false, look.label, box, column.align);
+    } else if (line.style == Style::kRow && i == 0) {
+      pen.Write(line.cells[i], style.size, true, look.title, box, column.align);
     } else {
       const Rgba color = line.style == Style::kHeader ? look.label : look.figure;
       pen.Write(line.cells[i], style.size, style.bold, color, box, column.align);
@@ -122,10 +124,10 @@ void DrawLine(Pen& pen, const SideSheet& sheet, const SideSheet::Line& line, flo
 
 }  // namespace
 
-float SideSheet::CardWidth(const SideSpace& space) {
+float SideSheet::CardWidth(const SideSpace& space, float widest) {
   if (space.scale <= 0.0f) return 0.0f;
   const float bar = float(space.rect.w) / space.scale;
-  return bar < kLeastWidth ? 0.0f : std::min(bar - 2 * kMargin, kMostWidth);
+  return bar < kLeastWidth ? 0.0f : std::min(bar - 2 * kMargin, widest);
 }
 
 float SideSheet::Height() const {
@@ -143,7 +145,9 @@ void DrawSideSheets(engine::Renderer& renderer, const SideSpace& space,
   const float edge = std::max(kEdge, 1.0f / space.scale);
   pen.Fill(space.side == engine::WindowLayout::Side::kLeft ? barWidth - edge : 0, 0, edge,
            barHeight, 0, look.card);
-  const float width = SideSheet::CardWidth(space);
+  float widest = 0.0f;
+  for (const SideSheet& sheet : sheets) widest = std::max(widest, sheet.widest);
+  const float width = SideSheet::CardWidth(space, widest);
   if (width <= 0 || sheets.empty()) return;
   float total = kGap * float(sheets.size() - 1);
   for (const SideSheet& sheet : sheets) total += sheet.Height();

@@ -35,7 +35,7 @@ struct SideSheet {
   enum class Style {
     kFigure,  // a muted label, then bold figures
     kHeader,  // small muted capitals over a table
-    kRow,     // a table's row, all cells alike
+    kRow,     // a table's row: the first cell stands out
     kNote,    // one muted line across the card
     kBar,     // a progress bar filled to `fill` (0 to 1)
   };
@@ -45,16 +45,19 @@ struct SideSheet {
     float fill = 0.0f;
   };
 
+  // Cards are drawn only in a bar at least this wide, in canvas pixels; a narrower bar keeps its
+  // plain edge. A card is at most `widest`, and the cards of a bar share the widest one's width.
+  static constexpr float kLeastWidth = 440.0f;
+  static constexpr float kMostWidth = 860.0f;
+
   std::string title;
   std::vector<Column> columns;
   std::vector<Line> lines;
+  float widest = kMostWidth;
 
-  // Cards are at most this wide, in canvas pixels, and are drawn only in a bar that holds one
-  // this wide; a narrower bar keeps its plain edge.
-  static constexpr float kMostWidth = 860.0f;
-  static constexpr float kLeastWidth = 440.0f;
-  // The width of the cards a bar holds, in canvas pixels; 0 when it is too narrow for them.
-  static float CardWidth(const engine::SideSpace& space);
+  // The width of cards at most `widest` in the bar, in canvas pixels; 0 when it is too narrow
+  // for any.
+  static float CardWidth(const engine::SideSpace& space, float widest = kMostWidth);
   float Height() const;
 };
 

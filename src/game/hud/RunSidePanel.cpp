@@ -49,6 +49,7 @@ std::vector<SideSheet> RunSidePanel::LeftSheets(float) const {
       {Style::kBar, {}, now.levelProgress},
       {Style::kFigure, {"PROGRESS", std::to_string(int(now.levelProgress * 100.0f)) + " %"}},
       {Style::kFigure, {"BEST SCORE", std::to_string(now.best)}}};
+  if (now.levelProgress >= 1.0f) level.lines.push_back({Style::kNote, {"Level up at the finish!"}});
   if (now.best > 0 && now.score > now.best) level.lines.push_back({Style::kNote, {"A new best!"}});
   return {run, level};
 }

@@ -22,7 +22,7 @@ class RunSidePanel : public SidePanels {
   engine::Ref<RunState> state;
 
   void Start() override;
-  std::vector<SideSheet> LeftSheets(float cardWidth) const override;
+  std::vector<SideSheet> LeftSheets(float room) const override;
   Figures Now() const;
 
  private:

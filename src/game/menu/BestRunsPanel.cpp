@@ -6,8 +6,9 @@
 namespace game {
 
 namespace {
-// A card this wide (canvas pixels) has room for every column.
+// A card this wide (canvas pixels) has room for every column; the table grows to the widest.
 constexpr float kWideCard = 760.0f;
+constexpr float kWidestCard = 1040.0f;
 constexpr const char* kUnknown = "-";
 
 std::string Shown(const std::optional<int>& value, const char* unit = "") {
@@ -23,19 +24,20 @@ std::vector<BestRunRow> BestRunRows() {
   return {row};
 }
 
-SideSheet BestRunsPanel::Table(const std::vector<BestRunRow>& rows, float width) const {
+SideSheet BestRunsPanel::Table(const std::vector<BestRunRow>& rows, float room) const {
   using Align = SideSheet::Align;
   using Style = SideSheet::Style;
-  const bool wide = width >= kWideCard;
+  const bool wide = room >= kWideCard;
   SideSheet table;
   table.title = "BEST RUNS";
+  table.widest = wide ? kWidestCard : SideSheet::kMostWidth;
   if (rows.empty()) {
     table.lines = {{Style::kNote, {"No runs yet: your best will show here."}}};
     return table;
   }
   if (wide) {
-    table.columns = {{0.07f, Align::kLeft},  {0.17f, Align::kRight}, {0.18f, Align::kRight},
-                     {0.13f, Align::kRight}, {0.27f, Align::kRight}, {0.18f, Align::kRight}};
+    table.columns = {{0.06f, Align::kLeft},  {0.15f, Align::kRight}, {0.19f, Align::kRight},
+                     {0.12f, Align::kRight}, {0.27f, Align::kRight}, {0.21f, Align::kRight}};
     table.lines.push_back({Style::kHeader, {"#", "SCORE", "DISTANCE", "KILLS", "CAR", "DATE"}});
   } else {
     table.columns = {{0.1f, Align::kLeft},

@@ -27,11 +27,12 @@ class BestRunsPanel : public SidePanels {
 
   std::vector<std::string> carNames;  // car n is element n - 1
 
-  std::vector<SideSheet> LeftSheets(float cardWidth) const override {
-    return {Table(BestRunRows(), cardWidth)};
+  std::vector<SideSheet> LeftSheets(float room) const override {
+    return {Table(BestRunRows(), room)};
   }
-  // The table for a card this wide (canvas pixels): narrow cards leave out the car and the date.
-  SideSheet Table(const std::vector<BestRunRow>& rows, float width) const;
+  // The table for a bar with room for a card this wide (canvas pixels): a narrow card leaves out
+  // the car and the date.
+  SideSheet Table(const std::vector<BestRunRow>& rows, float room) const;
 };
 
 }  // namespace game
