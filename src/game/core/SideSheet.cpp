@@ -24,6 +24,7 @@ constexpr float kTop = 270.0f;
 constexpr float kEdge = 4.0f;  // the line along the canvas
 constexpr float kTitleSize = 46.0f, kTitleHeight = 78.0f;
 constexpr float kBarThickness = 22.0f;
+constexpr float kCellGap = 20.0f;
 constexpr int kLeastPixels = 6;  // text is never drawn smaller, in window pixels
 
 struct Look {
@@ -106,10 +107,13 @@ void DrawLine(Pen& pen, const SideSheet& sheet, const SideSheet::Line& line, flo
     return;
   }
   float left = x;
-  for (size_t i = 0; i < line.cells.size() && i < sheet.columns.size(); ++i) {
+  const size_t count = std::min(line.cells.size(), sheet.columns.size());
+  for (size_t i = 0; i < count; ++i) {
     const SideSheet::Column& column = sheet.columns[i];
     const float w = column.share * width;
-    const SDL_FRect box{left, y, w, style.height};
+    // Neighbouring cells keep apart however long their texts.
+    const float before = i > 0 ? kCellGap / 2 : 0.0f, after = i + 1 < count ? kCellGap / 2 : 0.0f;
+    const SDL_FRect box{left + before, y, w - before - after, style.height};
     left += w;
     if (line.style == Style::kFigure && i == 0) {
       pen.Write(line.cells[i], 34.0f, false, look.label, box, column.align);

@@ -36,8 +36,8 @@ SideSheet BestRunsPanel::Table(const std::vector<BestRunRow>& rows, float room) 
     return table;
   }
   if (wide) {
-    table.columns = {{0.06f, Align::kLeft},  {0.15f, Align::kRight}, {0.19f, Align::kRight},
-                     {0.12f, Align::kRight}, {0.27f, Align::kRight}, {0.21f, Align::kRight}};
+    table.columns = {{0.06f, Align::kLeft},  {0.13f, Align::kRight}, {0.18f, Align::kRight},
+                     {0.11f, Align::kRight}, {0.30f, Align::kLeft},  {0.22f, Align::kRight}};
     table.lines.push_back({Style::kHeader, {"#", "SCORE", "DISTANCE", "KILLS", "CAR", "DATE"}});
   } else {
     table.columns = {{0.1f, Align::kLeft},
