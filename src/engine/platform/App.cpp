@@ -380,6 +380,14 @@ void App::DrawFrame(const SDL_Rect* only) {
   }
 }
 
+// Where the side views would draw something other than last time.
+FrameSurvey::Parts App::SurveySides(const WindowLayout& layout, int width, int height) {
+  sides_.Resize(width, height);
+  sides_.Begin();
+  renderer_->RenderSides(engine_->world(), layout);
+  return sides_.End();
+}
+
 // Redraws the kept canvas where the frame differs from the one it holds, and shows it when
 // anything changed or the window needs its pixels again. Returns whether it showed a frame.
 bool App::Present() {
@@ -387,16 +395,12 @@ bool App::Present() {
   const FrameSurvey::Parts parts =
       survey_.Redraw([this](const SDL_Rect* only) { DrawFrame(only); });
   SDL_SetRenderTarget(sdlRenderer_, nullptr);
-  if (parts.empty() && !showAgain_) return false;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-  // Letterbox: the largest portrait rectangle of the canvas's shape that fits.
-  const float scale =
-      std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
-  SDL_Rect letterbox{0, 0, static_cast<int>(kCanvasWidth * scale),
-                     static_cast<int>(kCanvasHeight * scale)};
-  letterbox.x = (w - letterbox.w) / 2;
-  letterbox.y = (h - letterbox.h) / 2;
+  const WindowLayout layout = WindowLayout::Of(w, h, kCanvasWidth, kCanvasHeight);
+  const FrameSurvey::Parts sideParts = SurveySides(layout, w, h);
+  if (parts.empty() && sideParts.empty() && !showAgain_) return false;
+  const SDL_Rect& letterbox = layout.canvas;
   // A window that keeps its pixels between frames needs only the parts that changed.
   const bool partly = keepsWindowPixels_ && !showAgain_ && SDL_RectEquals(&letterbox, &letterbox_);
   showAgain_ = false;
@@ -413,10 +417,12 @@ bool App::Present() {
                          from.h * sy};
       SDL_RenderCopyF(sdlRenderer_, canvas_, &from, &to);
     }
+    for (const SDL_Rect& part : sideParts) renderer_->RenderSides(engine_->world(), layout, &part);
   } else {
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
     SDL_RenderCopy(sdlRenderer_, canvas_, nullptr, &letterbox_);
+    renderer_->RenderSides(engine_->world(), layout);
   }
   const Uint64 presentStart = SDL_GetPerformanceCounter();
   SDL_RenderPresent(sdlRenderer_);

@@ -12,6 +12,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/ReplayScript.h"
 #include "engine/render/FrameSurvey.h"
+#include "engine/render/WindowLayout.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ class App {
   void HandleMouseButton(const SDL_MouseButtonEvent& button, EventSystem& events);
   glm::vec2 ToCanvas(float windowX, float windowY) const;
   void DrawFrame(const SDL_Rect* only = nullptr);
+  FrameSurvey::Parts SurveySides(const WindowLayout& layout, int width, int height);
   bool Present();
   void WaitForNextFrame(Uint64 frameStart, bool untilInput);
   bool EnsureRenderer();
@@ -76,6 +78,8 @@ class App {
   SDL_Texture* canvas_ = nullptr;  // windowed: the frame is drawn here, then letterboxed
   // Windowed: what the canvas holds, so that a frame redraws only what changed.
   FrameSurvey survey_{kCanvasWidth, kCanvasHeight};
+  // And what the window's bars beside it hold, in window pixels.
+  FrameSurvey sides_{0, 0};
   bool showAgain_ = false;  // the window lost its pixels, or its size changed
   SDL_Surface* headlessSurface_ = nullptr;
   SDL_Rect letterbox_{0, 0, kCanvasWidth, kCanvasHeight};

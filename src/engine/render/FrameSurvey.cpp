@@ -37,6 +37,13 @@ FrameSurvey::~FrameSurvey() {
   if (DrawCalls::listener_ == this) DrawCalls::listener_ = nullptr;
 }
 
+void FrameSurvey::Resize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  Forget();
+}
+
 void FrameSurvey::Begin() {
   current_.clear();
   DrawCalls::listener_ = this;

@@ -31,6 +31,8 @@ class FrameSurvey {
   Parts Redraw(const std::function<void(const SDL_Rect* only)>& draw);
   // The next frame differs everywhere: for when the kept pixels are lost.
   void Forget() { last_.clear(); }
+  // A target of another size keeps nothing of the last frame.
+  void Resize(int width, int height);
 
   // Noted by DrawCalls. A stretched or turned copy is `whole`: the software renderer samples a
   // clipped one a little differently from the full one, so it is redrawn whole or not at all.

@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCalls.h"
 #include "engine/render/ScreenGraphic.h"
+#include "engine/render/SideView.h"
+#include "engine/render/WindowLayout.h"
 #include "engine/render/WorldGraphic.h"
 
 namespace engine {
@@ -56,6 +58,8 @@ void Renderer::Registry::Add(Component& component) {
     graphics.push_back({graphic, nextSequence++});
   } else if (auto* screen = dynamic_cast<ScreenGraphic*>(&component)) {
     screens.push_back({screen, nextSequence++});
+  } else if (auto* side = dynamic_cast<SideView*>(&component)) {
+    sides.push_back({side, nextSequence++});
   }
 }
 
@@ -87,6 +91,24 @@ void Renderer::Render(World& world, const SDL_Rect* only) {
   }
   if (camera) DrawWorld(*camera);
   DrawScreen();
+  SDL_RenderFlush(sdl_);
+}
+
+void Renderer::RenderSides(World& world, const WindowLayout& layout, const SDL_Rect* only) {
+  if (&world != world_) Attach(world);
+  ListShown(registry_->sides, sideOrder_);
+  for (const WindowLayout::Bar& bar : layout.bars) {
+    SDL_Rect clip = bar.rect;
+    if (only && !SDL_IntersectRect(&bar.rect, only, &clip)) continue;
+    SDL_RenderSetClipRect(sdl_, &clip);
+    const SDL_FRect black{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    DrawCalls::FillRect(sdl_, &black);
+    const SideSpace space{bar.side, bar.rect, layout.scale};
+    for (auto& sorted : sideOrder_) sorted.item->Draw(*this, space);
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_RenderFlush(sdl_);
 }
 

@@ -18,7 +18,9 @@ class Camera;
 class Component;
 class GameObject;
 class ScreenGraphic;
+class SideView;
 class World;
+struct WindowLayout;
 class WorldGraphic;
 
 // Draws a world onto a canvas-sized render target: the background of the first active camera,
@@ -37,6 +39,9 @@ class Renderer {
 
   // Only inside `only` when given: the rest of the target keeps what it holds.
   void Render(World& world, const SDL_Rect* only = nullptr);
+  // The world's side views into the window's bars beside the canvas, in window pixels, over the
+  // bars' black; only inside `only` when given. The target must be the window.
+  void RenderSides(World& world, const WindowLayout& layout, const SDL_Rect* only = nullptr);
   // A strip across the top of the frame with one line of text, over everything drawn.
   void DrawNotice(const std::string& text);
   // Writes the current contents of the target (the last frame drawn) as a PNG, at the canvas
@@ -62,6 +67,7 @@ class Renderer {
     std::vector<Entry<Camera>> cameras;
     std::vector<Entry<WorldGraphic>> graphics;
     std::vector<Entry<ScreenGraphic>> screens;
+    std::vector<Entry<SideView>> sides;
     uint64_t nextSequence = 0;
     void Add(Component& component);
   };
@@ -90,6 +96,7 @@ class Renderer {
   // Reused every frame so that drawing allocates nothing.
   std::vector<Sorted<WorldGraphic>> worldOrder_;
   std::vector<Sorted<ScreenGraphic>> screenOrder_;
+  std::vector<Sorted<SideView>> sideOrder_;
 };
 
 }  // namespace engine

@@ -255,4 +255,8 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   ui.UpgradeCarPanel = panel;
 }
 
+std::vector<std::string> GarageScenery::CarNames() {
+  return {std::begin(kCarNames), std::end(kCarNames)};
+}
+
 }  // namespace game

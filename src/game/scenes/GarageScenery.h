@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class GameObject;
 }  // namespace engine
@@ -13,6 +16,8 @@ class MainUi;
 class GarageScenery {
  public:
   static void Build(engine::GameObject* canvas, MainUi& ui);
+  // What the garage calls each car: car n is element n - 1.
+  static std::vector<std::string> CarNames();
 };
 
 }  // namespace game

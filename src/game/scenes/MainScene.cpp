@@ -20,6 +20,7 @@
 #include "game/core/VolumeTravel.h"
 #include "game/effects/PadRumble.h"
 #include "game/effects/ScreenShake.h"
+#include "game/menu/BestRunsPanel.h"
 #include "game/menu/ControlsPanel.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
@@ -352,6 +353,9 @@ void BuildMenu(engine::World& world, DemoMode& demo) {
   MenuStoreScenery::Build(canvas, *ui);
   BuildWelcome(canvas, *ui, *welcome);
   BuildPromotion(canvas, *welcome);
+  auto* sides = world.CreateObject("SidePanels")->AddComponent<BestRunsPanel>();
+  sides->look = UI::SidePanelLook();
+  sides->carNames = GarageScenery::CarNames();
 }
 
 // A demo's tag and messages, on a canvas of their own that outlasts scenes, over every scene's

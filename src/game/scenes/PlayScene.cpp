@@ -7,6 +7,7 @@
 #include "game/effects/ScreenShake.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunSidePanel.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/RunRecorder.h"
 #include "game/scenes/BossScenery.h"
@@ -32,6 +33,9 @@ void PlayScene::Build(engine::World& world) {
   // The state first: it moves on before the HUD shows it.
   controller->AddComponent<RunState>();
   auto* ui = controller->AddComponent<PlayUi>();
+  auto* sides = controller->AddComponent<RunSidePanel>();
+  sides->state = controller->GetComponent<RunState>();
+  sides->look = UiFactory::SidePanelLook();
   PlayerScenery::Build(world, *ui);
   PlayHud::Build(world, *ui);
   auto* traffic = world.CreateObject("EnemyVehiclePooling")->AddComponent<EnemyVehiclePooling>();

@@ -18,6 +18,11 @@
 
 namespace game {
 
+SideLook UiFactory::SidePanelLook() {
+  return {kInk,   engine::Rgba::Hex(0x161d30, 255), kAccent, kWhite,
+          kMuted, engine::Rgba::Hex(0x05070d, 255), kGo};
+}
+
 engine::GameObject* UiFactory::Canvas(engine::World& world, const std::string& name, int order) {
   engine::GameObject* root = world.CreateObject(name);
   root->AddComponent<engine::Canvas>()->sortingOrder = order;

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHandler.h"
+#include "game/core/SideSheet.h"
 
 namespace engine {
 class FocusScope;
@@ -30,6 +31,9 @@ class UiFactory {
   static constexpr engine::Rgba kDanger = engine::Rgba::Hex(0xff3b4e, 255);
   static constexpr engine::Rgba kTrack = engine::Rgba::Hex(0x05070d, 170);
   static constexpr engine::Rgba kGo = engine::Rgba::Hex(0x39d98a, 255);
+
+  // The side panels of a wide window in these colours.
+  static SideLook SidePanelLook();
 
   // A root canvas drawn over the world.
   static engine::GameObject* Canvas(engine::World& world, const std::string& name, int order = 0);
