@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
@@ -17,17 +20,23 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/HighScoresPanel.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/BestRun.h"
 #include "game/run/DemoMode.h"
 #include "game/run/RunRecorder.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/state/HighScoreTable.h"
 #include "game/state/RunState.h"
 #include "support/GameFixture.h"
 
 namespace game {
 void PrintTo(const SessionState& state, std::ostream* out) {
   for (const auto& [name, value] : state.Named()) *out << name << '=' << value << ' ';
+}
+void PrintTo(const HighScoreTable::Entry& e, std::ostream* out) {
+  *out << e.score << ' ' << e.distance << " m " << e.kills << " kills car " << e.car << ' '
+       << e.date;
 }
 }  // namespace game
 
@@ -496,5 +505,127 @@ INSTANTIATE_TEST_SUITE_P(Demos, DemoLeavesTheSession,
                                                   : "WatchBest") +
                                   "After" + std::get<1>(param.param).what;
                          });
+
+}  // namespace
+
+namespace {
+
+using game::HighScoreTable;
+
+// The runs the results keep in the high-score table, and the panel that watches them.
+class HighScoresTest : public DemoModeTest {
+ protected:
+  HighScoresTest() { HighScoreTable::folder = folder_; }
+  ~HighScoresTest() override { HighScoreTable::folder.clear(); }
+
+  // Plays a run from the menu until its results are up, with a steer early on that the run's
+  // recording keeps; what the results counted, as the table would keep it.
+  HighScoreTable::Entry PlayToTheResults(float steer, int hold) {
+    EXPECT_TRUE(Events().Click(game::menu::OnPlayPressed));
+    Step();
+    int frame = 0;
+    // Input comes in at the start of a frame, as the app takes it.
+    engine().SetInputHook([&] {
+      if (frame == 10) events().Press(kSteering);
+      if (frame == 12) events().SetValue(kSteering, steer);
+      if (frame == hold) events().Release(kSteering);
+      ++frame;
+      events().Tick(engine::Time::unscaledDeltaTime);
+    });
+    for (int guard = 0; guard < 60 * 120 && !Shown(game::play::Home); ++guard) Step();
+    engine().SetInputHook([] { Events().Tick(engine::Time::unscaledDeltaTime); });
+    EXPECT_TRUE(Shown(game::play::Home)) << "the run is over";
+    auto* ui = engine::FindObjectOfType<game::PlayUi>();
+    return {ui->state->TotalScore, int(ui->state->DistanceCover), ui->state->KillScore,
+            store().GetInt(game::key::CurrentCar), engine::Clock::Format(engine().clock().Now())};
+  }
+  static engine::EventSystem& events() { return Events(); }
+  HighScoreTable Kept() {
+    std::string why;
+    auto table = HighScoreTable::Load(why);
+    EXPECT_TRUE(table) << why;
+    return table.value_or(HighScoreTable{});
+  }
+  static std::string Bytes(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+  }
+  std::string TextOf(const std::string& name) {
+    engine::GameObject* object = engine::Find(name);
+    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "(not shown)";
+  }
+  std::string Row(int index) {
+    return std::string(game::menu::WatchHighScore) + std::to_string(index);
+  }
+};
+
+TEST_F(HighScoresTest, EachRunGoesInItsPlaceAndWatchingTheThirdPlaysItToItsScore) {
+  store().SetInt(game::key::TotalKeys, 5);
+  std::vector<HighScoreTable::Entry> played;
+  // Cars that last longer or shorter: runs that score apart.
+  const struct {
+    int armour;
+    float steer;
+    int hold;  // frames the slider is held, firing
+  } runs[] = {{1, -4.0f, 40}, {600, 2.0f, 900}, {150, 0.0f, 300}, {300, 4.2f, 2000}};
+  for (const auto& run : runs) {
+    OpenMenu();
+    store().SetInt(game::key::PlayerMaxArmor, run.armour);
+    played.push_back(PlayToTheResults(run.steer, run.hold));
+    ASSERT_TRUE(Events().Click(game::play::Home));
+    Step();
+  }
+  OpenMenu();
+  const HighScoreTable table = Kept();
+  ASSERT_EQ(table.Entries().size(), played.size());
+  std::stable_sort(played.begin(), played.end(),
+                   [](const auto& a, const auto& b) { return a.score > b.score; });
+  for (size_t i = 0; i < played.size(); ++i) {
+    SCOPED_TRACE(i);
+    HighScoreTable::Entry kept = table.Entries()[i];
+    const auto keptAt = engine::Clock::Parse(kept.date),
+               playedAt = engine::Clock::Parse(played[i].date);
+    ASSERT_TRUE(keptAt && playedAt);
+    EXPECT_LE(std::chrono::abs(*keptAt - *playedAt), std::chrono::seconds(1));
+    kept.date = played[i].date;
+    EXPECT_EQ(kept, played[i]);
+  }
+  ASSERT_GT(table.Entries()[2].score, 0);
+
+  const std::string file = Bytes(HighScoreTable::Path());
+  const auto saved = Saved();
+
+  // A player on keys: up from PLAY to the table, down its rows to the third.
+  for (int tries = 0; tries < 4 && Focused() != game::menu::OpenHighScores; ++tries) Tap("Up");
+  ASSERT_EQ(Focused(), game::menu::OpenHighScores);
+  Tap("Return");
+  ASSERT_TRUE(Shown("HighScoresPanel"));
+  EXPECT_EQ(Focused(), Row(0)) << "the best run first";
+  for (int i = 0; i < int(HighScoreTable::kKept); ++i) {
+    EXPECT_EQ(Shown(Row(i)), i < int(played.size())) << Row(i);
+  }
+  EXPECT_EQ(TextOf(Row(2) + "Score"), std::to_string(played[2].score));
+  EXPECT_EQ(TextOf(Row(2) + "Details"), game::HighScoresPanel::Details(played[2]));
+  Tap("Down");
+  Tap("Down");
+  ASSERT_EQ(Focused(), Row(2));
+  Tap("Return");
+  ASSERT_EQ(Scene(), game::scene::Play);
+  HighScoreTable::Entry watched;
+  for (int guard = 0; guard < 60 * 120 && Scene() == game::scene::Play; ++guard) {
+    auto* ui = engine::FindObjectOfType<game::PlayUi>();
+    if (ui && Shown(game::play::Home)) {
+      watched = {ui->state->TotalScore, int(ui->state->DistanceCover), ui->state->KillScore,
+                 store().GetInt(game::key::CurrentCar), played[2].date};
+    }
+    Step();
+  }
+  ASSERT_EQ(Scene(), game::scene::Main) << "the recording is over";
+  EXPECT_EQ(watched, played[2]);
+  EXPECT_EQ(Bytes(HighScoreTable::Path()), file) << "a watched run is not kept again";
+  EXPECT_EQ(ChangedSince(saved), "");
+}
 
 }  // namespace
