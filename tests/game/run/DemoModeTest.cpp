@@ -34,10 +34,8 @@ namespace game {
 void PrintTo(const SessionState& state, std::ostream* out) {
   for (const auto& [name, value] : state.Named()) *out << name << '=' << value << ' ';
 }
-void PrintTo(const HighScoreTable::Entry& e, std::ostream* out) {
-  *out << e.score << ' ' << e.distance << " m " << e.kills << " kills car " << e.car << ' '
-       << e.date;
-}
+// Defined with the table's own tests.
+void PrintTo(const HighScoreTable::Entry& entry, std::ostream* out);
 }  // namespace game
 
 namespace {
