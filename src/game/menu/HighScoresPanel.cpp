@@ -29,10 +29,6 @@ void HighScoresPanel::WatchHighScore(int row) {
   if (DemoMode* demo = Demo.get()) demo->WatchRanked(row);
 }
 
-std::string HighScoresPanel::Details(const HighScoreTable::Entry& entry) {
-  return std::to_string(entry.distance) + " m  \xC2\xB7  " + std::to_string(entry.kills) + " kills";
-}
-
 void HighScoresPanel::Fill(const HighScoreTable& table) {
   const auto& entries = table.Entries();
   Show(Notice, "");
@@ -41,7 +37,8 @@ void HighScoresPanel::Fill(const HighScoreTable& table) {
     SetShown(row.Button, i < entries.size());
     if (i >= entries.size()) continue;
     Show(row.Score, std::to_string(entries[i].score));
-    Show(row.Details, Details(entries[i]));
+    Show(row.Distance, std::to_string(entries[i].distance) + " m");
+    Show(row.Kills, std::to_string(entries[i].kills) + " kills");
     // The day and the minute: the seconds say nothing here.
     Show(row.Date, entries[i].date.substr(0, 16));
     if (engine::Image* car = row.Car.get()) {

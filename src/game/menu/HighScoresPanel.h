@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +18,7 @@ class HighScoresPanel : public engine::Behaviour {
  public:
   struct Row {
     engine::Ref<engine::GameObject> Button;
-    engine::Ref<engine::Text> Score, Date, Details;
+    engine::Ref<engine::Text> Score, Date, Distance, Kills;
     engine::Ref<engine::Image> Car;
   };
 
@@ -32,9 +31,6 @@ class HighScoresPanel : public engine::Behaviour {
   void CloseHighScores();
   // row 0 is the best run.
   void WatchHighScore(int row);
-
-  // What a row tells under its score: "1234 m  ·  56 kills".
-  static std::string Details(const HighScoreTable::Entry& entry);
 
  private:
   void Fill(const HighScoreTable& table);

@@ -25,6 +25,8 @@ void BestRunKeeper::Keep(BestRun run) {
 }
 
 void BestRunKeeper::KeepRanked(HighScoreTable::Entry entry, const BestRun& run) {
+  // Not even an empty table takes it: a refused table stays where it is.
+  if (!HighScoreTable{}.Takes(entry.score)) return;
   BestRunKeeper& keeper = Ensure();
   // A run still waiting is in the table it waits with, not yet in the file.
   std::optional<HighScoreTable> table = keeper.table_ ? keeper.table_ : HighScoreTable::ToAddTo();

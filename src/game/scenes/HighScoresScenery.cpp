@@ -16,28 +16,32 @@ using engine::GameObject;
 using engine::Text;
 using UI = UiFactory;
 
-constexpr float kRowTop = 150, kRowPitch = 130, kRowHeight = 120, kRowWidth = 940;
+constexpr float kRowTop = 150, kRowPitch = 130, kRowHeight = 120;
 
+// The score over the distance on the left, the date over the kills on the right.
 void BuildRow(GameObject* card, HighScoresPanel& panel, int index) {
   const std::string name = std::string(menu::WatchHighScore) + std::to_string(index);
   engine::Image* face =
-      UI::Panel(card, name, {30, kRowTop + kRowPitch * float(index), kRowWidth, kRowHeight},
+      UI::Panel(card, name, {20, kRowTop + kRowPitch * float(index), 960, kRowHeight},
                 engine::Rgba::Hex(0x1c2540, 255), 28);
   face->gameObject().AddComponent<engine::Button>()->onClick.push_back(
       {&panel, &HighScoresPanel::WatchHighScore, index});
   GameObject* row = &face->gameObject();
-  UI::Label(row, name + "Rank", {24, 0, 80, kRowHeight}, std::to_string(index + 1), 52,
+  UI::Label(row, name + "Rank", {16, 0, 72, kRowHeight}, std::to_string(index + 1), 40,
             UI::kAccent);
   HighScoresPanel::Row& refs = panel.Rows[size_t(index)];
-  engine::Image* car = UI::Picture(row, name + "Car", {112, 20, 40, 80}, nullptr);
+  engine::Image* car = UI::Picture(row, name + "Car", {92, 20, 36, 80}, nullptr);
   car->preserveAspect = true;
   refs.Car = car;
-  refs.Score =
-      UI::Label(row, name + "Score", {172, 8, 320, 60}, "", 52, UI::kWhite, Text::HAlign::kLeft);
-  refs.Date =
-      UI::Label(row, name + "Date", {492, 14, 408, 50}, "", 40, UI::kMuted, Text::HAlign::kRight);
-  refs.Details =
-      UI::Label(row, name + "Details", {172, 66, 728, 48}, "", 40, UI::kMuted, Text::HAlign::kLeft);
+  constexpr float kLeft = 136, kRight = 504, kLeftWidth = 364, kRightWidth = 420;
+  refs.Score = UI::Label(row, name + "Score", {kLeft, 6, kLeftWidth, 60}, "", 52, UI::kWhite,
+                         Text::HAlign::kLeft);
+  refs.Date = UI::Label(row, name + "Date", {kRight, 12, kRightWidth, 50}, "", 40, UI::kMuted,
+                        Text::HAlign::kRight);
+  refs.Distance = UI::Label(row, name + "Distance", {kLeft, 66, kLeftWidth, 48}, "", 40, UI::kMuted,
+                            Text::HAlign::kLeft);
+  refs.Kills = UI::Label(row, name + "Kills", {kRight, 66, kRightWidth, 48}, "", 40, UI::kMuted,
+                         Text::HAlign::kRight);
   refs.Button = row;
 }
 

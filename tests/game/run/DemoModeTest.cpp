@@ -20,14 +20,15 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
-#include "game/menu/HighScoresPanel.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/BestRun.h"
+#include "game/run/BestRunKeeper.h"
 #include "game/run/DemoMode.h"
 #include "game/run/RunRecorder.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/state/HighScoreTable.h"
 #include "game/state/RunState.h"
+#include "support/FolderFiles.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -509,6 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Demos, DemoLeavesTheSession,
 namespace {
 
 using game::HighScoreTable;
+using testing_support::Bytes;
 
 // The runs the results keep in the high-score table, and the panel that watches them.
 class HighScoresTest : public DemoModeTest {
@@ -543,11 +545,6 @@ class HighScoresTest : public DemoModeTest {
     auto table = HighScoreTable::Load(why);
     EXPECT_TRUE(table) << why;
     return table.value_or(HighScoreTable{});
-  }
-  static std::string Bytes(const fs::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
   }
   std::string TextOf(const std::string& name) {
     engine::GameObject* object = engine::Find(name);
@@ -605,7 +602,8 @@ TEST_F(HighScoresTest, EachRunGoesInItsPlaceAndWatchingTheThirdPlaysItToItsScore
     EXPECT_EQ(Shown(Row(i)), i < int(played.size())) << Row(i);
   }
   EXPECT_EQ(TextOf(Row(2) + "Score"), std::to_string(played[2].score));
-  EXPECT_EQ(TextOf(Row(2) + "Details"), game::HighScoresPanel::Details(played[2]));
+  EXPECT_EQ(TextOf(Row(2) + "Distance"), std::to_string(played[2].distance) + " m");
+  EXPECT_EQ(TextOf(Row(2) + "Kills"), std::to_string(played[2].kills) + " kills");
   Tap("Down");
   Tap("Down");
   ASSERT_EQ(Focused(), Row(2));
@@ -624,6 +622,164 @@ TEST_F(HighScoresTest, EachRunGoesInItsPlaceAndWatchingTheThirdPlaysItToItsScore
   EXPECT_EQ(watched, played[2]);
   EXPECT_EQ(Bytes(HighScoreTable::Path()), file) << "a watched run is not kept again";
   EXPECT_EQ(ChangedSince(saved), "");
+}
+
+}  // namespace
+
+namespace {
+
+// How a player opens the table from the menu and leaves it again.
+struct Device {
+  const char* what;
+  const char* up;  // "" for the pointer
+  const char* press;
+  const char* back;
+};
+
+class HighScoresByDevice : public HighScoresTest, public testing::WithParamInterface<Device> {};
+
+TEST_P(HighScoresByDevice, OpenAndCloseTheTable) {
+  const Device& device = GetParam();
+  HighScoreTable table;
+  table.Insert({700, 650, 50, 2, "2027/01/02 10:11:12"}, "not played here");
+  ASSERT_TRUE(table.Save());
+  OpenMenu();
+  const bool keys = *device.up != '\0';
+  if (keys) {
+    Tap(device.up);  // the first brings the ring up where the pointer was used last
+    for (int tries = 0; tries < 4 && Focused() != game::menu::OpenHighScores; ++tries) {
+      Tap(device.up);
+    }
+    ASSERT_EQ(Focused(), game::menu::OpenHighScores);
+    Tap(device.press);
+  } else {
+    ASSERT_TRUE(Events().Click(game::menu::OpenHighScores));
+    Step();
+  }
+  ASSERT_TRUE(Shown("HighScoresPanel"));
+  EXPECT_EQ(TextOf(Row(0) + "Score"), "700");
+  EXPECT_EQ(TextOf(Row(0) + "Date"), "2027/01/02 10:11");
+  EXPECT_FALSE(Shown(Row(1)));
+  EXPECT_EQ(TextOf("HighScoresNotice"), "");
+  if (keys) {
+    EXPECT_EQ(Focused(), Row(0));
+    Tap(device.back);
+  } else {
+    ASSERT_TRUE(Events().Click(game::menu::CloseHighScores));
+    Step();
+  }
+  EXPECT_FALSE(Shown("HighScoresPanel"));
+  EXPECT_FALSE(Shown("QuitPanel")) << "the key closed the table only";
+  EXPECT_TRUE(Shown("MainPanel"));
+  if (keys) {
+    EXPECT_EQ(Focused(), game::menu::OnPlayPressed) << "the menu's own, as every panel leaves it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, HighScoresByDevice,
+                         testing::Values(Device{"Keys", "Up", "Return", "Escape"},
+                                         Device{"Pad", "PadUp", "PadA", "PadB"},
+                                         Device{"Mouse", "", "", ""}),
+                         [](const testing::TestParamInfo<Device>& param) {
+                           return std::string(param.param.what);
+                         });
+
+}  // namespace
+
+namespace {
+
+class RefusedTable : public HighScoresTest, public testing::WithParamInterface<Stale> {};
+
+// Looking leaves the refused file where it is; the next run that counts starts a table of its own
+// and keeps the refused one aside, and the save takes the run's results as ever.
+TEST_P(RefusedTable, SaysSoAndLeavesTheRestOfTheSave) {
+  HighScoreTable table;
+  table.Insert({900, 800, 100, 1, "2027/01/01 12:00:00"}, "a replay");
+  const std::string refused = GetParam().edit(table.Text());
+  fs::create_directories(folder_);
+  std::ofstream(HighScoreTable::Path(), std::ios::binary) << refused;
+  std::ofstream(BestRun::Path()) << "the best run, as it was";
+  store().SetInt(game::key::TotalKeys, 5);
+  OpenMenu();
+  const auto saved = Saved();
+  ASSERT_TRUE(Events().Click(game::menu::OpenHighScores));
+  Step();
+  EXPECT_NE(TextOf("HighScoresNotice").find(GetParam().says), std::string::npos)
+      << TextOf("HighScoresNotice");
+  EXPECT_FALSE(Shown(Row(0)));
+  EXPECT_EQ(ChangedSince(saved), "");
+  EXPECT_EQ(Bytes(HighScoreTable::Path()), refused);
+  EXPECT_EQ(Bytes(BestRun::Path()), "the best run, as it was");
+
+  ASSERT_TRUE(Events().Click(game::menu::CloseHighScores));
+  Step();
+  game::BestRunKeeper::KeepRanked({0, 10, 0, 1, "2027/01/01 12:00:00"}, BestRun{});
+  EXPECT_EQ(Bytes(HighScoreTable::Path()), refused) << "a run that scored nothing starts no table";
+  store().SetInt(game::key::PlayerMaxArmor, 1);
+  const HighScoreTable::Entry run = PlayToTheResults(0.0f, 30);
+  EXPECT_EQ(store().GetInt(game::key::HighScore), run.score);
+  ASSERT_EQ(Kept().Entries().size(), 1u);
+  EXPECT_EQ(Kept().Entries()[0].score, run.score);
+  EXPECT_EQ(Bytes(HighScoreTable::Path().string() + ".refused"), refused);
+}
+
+std::string TableOfAnotherVersion(std::string file) {
+  return file.replace(file.find("format 1"), 8, "format 7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedTable,
+    testing::Values(Stale{"OtherVersion", TableOfAnotherVersion, "another version"},
+                    Stale{"CutShort", CutShort, "damaged"}, Stale{"NotOne", NotOne, "damaged"}),
+    [](const testing::TestParamInfo<Stale>& param) { return std::string(param.param.what); });
+
+class RefusedRankedRun : public HighScoresTest, public testing::WithParamInterface<Stale> {};
+
+// The table reads, but the run's own replay does not play: the row says why and the menu stays.
+TEST_P(RefusedRankedRun, SaysSoAndStaysOnTheMenu) {
+  OpenMenu();
+  ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+  StepSeconds(2.0);
+  game::RunRecorder::KeepAsBest();
+  store().SetInt(game::key::HighScore, 1);
+  HighScoreTable table;
+  table.Insert({40, 30, 10, 1, "2027/01/01 12:00:00"}, GetParam().edit(Bytes(BestRun::Path())));
+  ASSERT_TRUE(table.Save());
+  OpenMenu();
+  const auto saved = Saved();
+  ASSERT_TRUE(Events().Click(game::menu::OpenHighScores));
+  Step();
+  ASSERT_TRUE(Events().Click(Row(0)));
+  Step();
+  EXPECT_EQ(Scene(), game::scene::Main);
+  EXPECT_NE(TextOf("DemoMessage").find(GetParam().says), std::string::npos)
+      << TextOf("DemoMessage");
+  EXPECT_FALSE(Shown("DemoTag"));
+  EXPECT_TRUE(Shown("HighScoresPanel"));
+  EXPECT_EQ(ChangedSince(saved), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, RefusedRankedRun,
+                         testing::Values(Stale{"OtherVersion", OtherVersion, "another version"},
+                                         Stale{"CutShort", CutShort, "damaged"},
+                                         Stale{"BadEvent", BadEvent, "damaged"}),
+                         [](const testing::TestParamInfo<Stale>& param) {
+                           return std::string(param.param.what);
+                         });
+
+// A full disk, say: the run waits with the table and goes in with the next save that works.
+TEST_F(HighScoresTest, ARunThatCannotBeWrittenIsWrittenWithTheNextSave) {
+  OpenMenu();
+  std::ofstream(folder_) << "a file where the folder goes";
+  EndARunWithANewHighScore();
+  const int score = store().GetInt(game::key::HighScore);
+  ASSERT_GT(score, 0);
+  fs::remove(folder_);
+  ASSERT_TRUE(Events().Click(game::play::Home));
+  StepSeconds(1.0);
+  ASSERT_EQ(Scene(), game::scene::Main);
+  ASSERT_EQ(Kept().Entries().size(), 1u);
+  EXPECT_EQ(Kept().Entries()[0].score, score);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/state/HighScoreTable.h"
+#include "support/FolderFiles.h"
 
 namespace game {
 void PrintTo(const HighScoreTable::Entry& e, std::ostream* out) {
@@ -23,19 +24,8 @@ namespace fs = std::filesystem;
 using game::HighScoreTable;
 using Entry = HighScoreTable::Entry;
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::Bytes;
+using testing_support::Names;
 
 Entry RunOf(int score) {
   return {score, score * 3, score % 7, 1 + score % 8, "2027/01/03 16:40:05"};
