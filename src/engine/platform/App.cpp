@@ -1,3 +1,7 @@
+// The frame loop: window, renderer and canvas set-up, SDL events into the engine, presenting only
+// what changed, sleeping out each 60th of a second, and the headless loop with its screenshots and
+// traces.
+
 #include "engine/platform/App.h"
 
 #include <SDL_opengl.h>

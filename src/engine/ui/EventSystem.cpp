@@ -1,3 +1,7 @@
+// Pointer capture and hits, key and pad bindings, key-driven sliders, focus movement and the
+// recording hooks of the event system; what is on top (a video, a modal panel) decides who takes
+// input.
+
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>

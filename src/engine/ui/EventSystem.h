@@ -1,5 +1,9 @@
 #pragma once
 
+// The UI's input hub: pointer, keys, pad and stick become control events here, the one path shared
+// by live play, replays and recordings; it also owns key bindings, the focus and what the player is
+// using.
+
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>

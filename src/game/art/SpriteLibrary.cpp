@@ -1,3 +1,6 @@
+// Where every scene gets its sprites: each is named once, given its painter and size, and drawn the
+// first time it is shown, so that a launch pays only for what the player sees.
+
 #include "game/art/SpriteLibrary.h"
 
 #include <SDL.h>

@@ -1,8 +1,8 @@
 #include "game/effects/BeamCollision.h"
 
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/Api.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 #include "game/effects/EffectMath.h"
 

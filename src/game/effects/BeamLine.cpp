@@ -1,6 +1,8 @@
 #include "game/effects/BeamLine.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
 #include "game/effects/BM_WaveEffect.h"
 #include "game/effects/EffectMath.h"
 

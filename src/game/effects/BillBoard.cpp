@@ -1,6 +1,8 @@
 #include "game/effects/BillBoard.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/Random.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ServiceCalls.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

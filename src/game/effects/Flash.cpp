@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

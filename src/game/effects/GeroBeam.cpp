@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/Api.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 #include "game/effects/EffectMath.h"
 #include "game/effects/ScaleWiggle.h"

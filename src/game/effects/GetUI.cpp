@@ -1,6 +1,7 @@
 #include "game/effects/GetUI.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/Slider.h"
 #include "game/art/EffectArt.h"
 #include "game/core/Names.h"

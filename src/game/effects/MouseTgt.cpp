@@ -1,6 +1,6 @@
 #include "game/effects/MouseTgt.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/effects/EffectMath.h"

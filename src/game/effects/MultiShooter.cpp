@@ -1,6 +1,6 @@
 #include "game/effects/MultiShooter.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamParam.h"

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/ServiceCalls.h"
 #include "engine/platform/WindowPlacement.h"
 #include "game/core/Names.h"
 

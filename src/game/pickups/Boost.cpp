@@ -2,7 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"

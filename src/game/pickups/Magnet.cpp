@@ -1,6 +1,6 @@
 #include "game/pickups/Magnet.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,8 +1,16 @@
+// The car's steering and firing from the slider: moving by the value's change, the fire rate of
+// each gun and drone, the time scale while the slider is let go, and the bullets sent off from
+// their pools.
+
 #include "game/player/PlayerSliderMovement.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

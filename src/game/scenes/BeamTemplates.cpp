@@ -1,8 +1,11 @@
+// The templates of the effects demonstration's shots and what they leave behind, built from the
+// engine's particles, lines and sprites; each section is one shot.
+
 #include "game/scenes/BeamTemplates.h"
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

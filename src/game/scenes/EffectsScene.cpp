@@ -1,3 +1,6 @@
+// Builds the effects demonstration scene: the test range with its turret and targets, the marquee
+// of lamps, and the sliders that tune the beam while it fires.
+
 #include "game/scenes/EffectsScene.h"
 
 #include <cstdio>

@@ -2,9 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HouseAdArt.h"
 #include "engine/platform/HouseAdService.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

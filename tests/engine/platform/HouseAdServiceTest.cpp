@@ -1,3 +1,7 @@
+// The house ad service as the game meets it: the banner across scene loads, objects rebuilt when
+// destroyed, the video's real-time countdown, skip and input cover, and unavailable videos failing
+// a frame later.
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,6 @@
+// The settings store: each type read back, replaced and refused, observers, value texts, batches as
+// one transaction, and values kept across reopening.
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>

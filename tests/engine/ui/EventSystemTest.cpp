@@ -1,3 +1,6 @@
+// The event system's input: sliders dragged and steered by keys and stick, clicks, greyed-out and
+// topmost controls, named buttons and the pointer.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/platform/ReplayScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,9 +1,13 @@
+// The demonstration's beams: where straight and bending beams stop, what they pass through, how
+// they grow and trail the aim, and the impacts, sparks and streaks they leave.
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamCollision.h"

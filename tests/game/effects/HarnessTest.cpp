@@ -1,3 +1,6 @@
+// The effects demonstration's harness: aiming and looking with the pointer, numbered screenshots,
+// scene changers and the test bullet.
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,6 +9,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"

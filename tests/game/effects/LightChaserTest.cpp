@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/platform/ObjectCalls.h"
 #include "game/effects/lightOnOff.h"
 #include "support/EngineFixture.h"
 

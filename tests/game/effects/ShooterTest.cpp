@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamLine.h"

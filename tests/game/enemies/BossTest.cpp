@@ -1,3 +1,6 @@
+// Bosses: health and fire rate by level, each kind's fire and aim, the damage they take, their
+// death's drops and what it gives back to the road.
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,6 +9,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"

@@ -1,3 +1,6 @@
+// The end of a run: the score, the counting results, level-ups and their rewards, a new best, and
+// the continue offer with its countdown and device's controls.
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,7 +9,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"

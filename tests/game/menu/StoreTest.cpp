@@ -1,8 +1,13 @@
+// The store: every bundle's trade and refusal, the notice for too few diamonds, coin bundles, and
+// coin and key videos paying only when finished.
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

@@ -1,3 +1,6 @@
+// The player's car: steering by the slider, the road's edges, the time scale and firing look, the
+// bullet pattern and colour by weapon level, and the bullet pools.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"

@@ -1,3 +1,6 @@
+// Demos: the attract demo and WATCH BEST start and end as they should, keep nothing, and the best
+// run is kept, written, retried and played back the same.
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +15,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"

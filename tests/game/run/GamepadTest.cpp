@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/Gamepads.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/TraceWriter.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"

@@ -1,3 +1,6 @@
+// Every screen's layout from the built scenes: labels that read and fit with their margins, the
+// controls notice, and what is shown together lying apart.
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/Button.h"

@@ -3,6 +3,7 @@
 #include <climits>
 #include <ostream>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"

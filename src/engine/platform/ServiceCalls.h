@@ -1,0 +1,18 @@
+#pragma once
+
+// The running engine's services as game code reaches them. A file includes the header of the
+// service it uses as well; this one names them only.
+
+namespace engine {
+
+class AdService;
+class Preferences;
+class Random;
+class SettingsStore;
+
+SettingsStore& Settings();
+Random& Rand();
+AdService& Ads();
+Preferences& Prefs();
+
+}  // namespace engine
