@@ -1,6 +1,6 @@
-// Starting and ending the attract demo and WATCH BEST: the throw-away store layer, the session and
-// music kept and put back, the DEMO tag, and the input that ends a demo without doing anything
-// else.
+// Starting and ending the attract demo, WATCH BEST and the high-score table's runs: the throw-away
+// store layer, the session and music kept and put back, the DEMO tag, and the input that ends a
+// demo without doing anything else.
 
 #include "game/run/DemoMode.h"
 

@@ -1,3 +1,7 @@
+// The high-score table's file: a header with its format, then each run's line and its replay as a
+// counted stretch of bytes, so that a replay can hold anything; a file cut short, out of order or
+// of another format is refused, and moved aside rather than written over.
+
 #include "game/state/HighScoreTable.h"
 
 #include <algorithm>
@@ -72,8 +76,14 @@ std::optional<HighScoreTable::Entry> ReadEntry(const std::optional<std::string>&
 }  // namespace
 
 std::optional<HighScoreTable> HighScoreTable::Load(std::string& why) {
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::exists(Path(), error)) return HighScoreTable{};
+  // A table there that cannot be opened is refused like a damaged one, never taken for none.
   std::ifstream in(Path(), std::ios::binary);
-  if (folder.empty() || !in) return HighScoreTable{};
+  if (!in) {
+    why = kDamaged;
+    return std::nullopt;
+  }
   const std::string text(std::istreambuf_iterator<char>(in), {});
   return Parse(text, why);
 }

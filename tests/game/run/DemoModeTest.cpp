@@ -1,5 +1,6 @@
 // Demos: the attract demo and WATCH BEST start and end as they should, keep nothing, and the best
-// run is kept, written, retried and played back the same.
+// run is kept, written, retried and played back the same; so are the high-score table's runs,
+// opened by keys, pad or mouse and refused with a message when they cannot be read.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

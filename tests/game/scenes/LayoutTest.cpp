@@ -1,5 +1,5 @@
 // Every screen's layout from the built scenes: labels that read and fit with their margins, the
-// controls notice, and what is shown together lying apart.
+// controls notice, the high-score rows at their widest, and what is shown together lying apart.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// The high-score table on its own: its file read back whole, the ten best kept in order, a run
+// that does not beat the tenth left out, damaged files refused and moved aside, atomic writes.
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
