@@ -26,6 +26,7 @@
 #include "game/run/AutoPilot.h"
 #include "game/run/DemoMode.h"
 #include "game/scenes/GameScenes.h"
+#include "game/state/HighScoreTable.h"
 
 namespace app {
 
@@ -140,6 +141,7 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
     // The autopilot plays from the menu at once: a demo would be in its way.
     game::DemoMode::enabled = !options.autoplay;
     game::BestRun::folder = dataDir;
+    game::HighScoreTable::folder = dataDir;
     if (replay) game.SetReplay(std::move(*replay));
     if (notice) game.Notify(*notice);
     if (const auto& damaged = game.engine().preferences().notice()) game.Notify(*damaged);

@@ -55,6 +55,7 @@ inline constexpr KeyTourStep kKeyTour[] = {
     // Shift+Tab walks back to the settings button; Escape closes the settings again.
     {0.0, game::menu::OnPlayPressed, "Left Shift", KeyTourStep::Action::kDown},
     {0.0, nullptr, "Tab"},
+    {0.0, game::menu::OpenHighScores, "Tab"},
     {0.0, nullptr, "Tab"},
     {0.0, nullptr, "Tab"},
     {0.0, nullptr, "Left Shift", KeyTourStep::Action::kUp},

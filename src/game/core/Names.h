@@ -173,6 +173,9 @@ inline constexpr const char* close = "close";
 namespace menu {
 inline constexpr const char* OnPlayPressed = "OnPlayPressed";
 inline constexpr const char* WatchBest = "WatchBest";
+inline constexpr const char* OpenHighScores = "OpenHighScores";
+inline constexpr const char* CloseHighScores = "CloseHighScores";
+inline constexpr const char* WatchHighScore = "WatchHighScore";  // + the row, 0 the best
 inline constexpr const char* CloseNoKeys = "CloseNoKeys";
 inline constexpr const char* OnSettingsPressed = "OnSettingsPressed";
 inline constexpr const char* DoneSettings = "DoneSettings";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/AdService.h"
@@ -329,6 +330,9 @@ void PlayUi::StoreResults(int earned) {
         effect->SetBool(kNewHighScore, true);
       }
     }
+    RunRecorder::KeepRanked({total, static_cast<int>(state->DistanceCover), state->KillScore,
+                             store.GetInt(key::CurrentCar),
+                             engine::Clock::Format(engine::Engine::Get().clock().Now())});
     const int levelScore = SaturatingAdd(store.GetInt(key::CurrentLevelScore), earned);
     store.SetInt(key::CurrentLevelScore, levelScore);
     store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), state->PlayCoins));

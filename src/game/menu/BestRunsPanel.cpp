@@ -3,6 +3,7 @@
 #include "engine/platform/ServiceCalls.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
+#include "game/state/HighScoreTable.h"
 
 namespace game {
 
@@ -17,12 +18,29 @@ std::string Shown(const std::optional<int>& value, const char* unit = "") {
 }
 }  // namespace
 
-std::vector<BestRunRow> BestRunRows() {
+std::vector<BestRunRow> BestRunRows(const std::vector<HighScoreTable::Entry>& kept) {
+  std::vector<BestRunRow> rows;
+  for (const HighScoreTable::Entry& entry : kept) {
+    rows.push_back({entry.score, entry.distance, entry.kills, entry.car, entry.date.substr(0, 10)});
+  }
+  // A best from before the table was kept, or from a table that was refused, still leads.
   const int best = engine::Settings().GetInt(key::HighScore);
-  if (best <= 0) return {};
-  BestRunRow row;
-  row.score = best;
-  return {row};
+  if (best > 0 && (rows.empty() || best > rows.front().score)) {
+    BestRunRow row;
+    row.score = best;
+    rows.insert(rows.begin(), row);
+  }
+  return rows;
+}
+
+std::vector<SideSheet> BestRunsPanel::LeftSheets(float room) const {
+  // The table changes only with a run's results, and a run rebuilds the menu after it.
+  if (!kept_) {
+    std::string why;
+    std::optional<HighScoreTable> table = HighScoreTable::Load(why);
+    kept_ = table ? table->Entries() : std::vector<HighScoreTable::Entry>{};
+  }
+  return {Table(BestRunRows(*kept_), room)};
 }
 
 SideSheet BestRunsPanel::Table(const std::vector<BestRunRow>& rows, float room) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/SidePanels.h"
+#include "game/state/HighScoreTable.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ struct BestRunRow {
   std::string date;
 };
 
-// The best runs, best first: the side panel's one source.
-std::vector<BestRunRow> BestRunRows();
+// The best runs, best first, from those the high-score table keeps and the stored best score.
+std::vector<BestRunRow> BestRunRows(const std::vector<HighScoreTable::Entry>& kept);
 
 // The best runs beside the menu's canvas in a wide window.
 class BestRunsPanel : public SidePanels {
@@ -27,12 +28,13 @@ class BestRunsPanel : public SidePanels {
 
   std::vector<std::string> carNames;  // car n is element n - 1
 
-  std::vector<SideSheet> LeftSheets(float room) const override {
-    return {Table(BestRunRows(), room)};
-  }
+  std::vector<SideSheet> LeftSheets(float room) const override;
   // The table for a bar with room for a card this wide (canvas pixels): a narrow card leaves out
   // the car and the date.
   SideSheet Table(const std::vector<BestRunRow>& rows, float room) const;
+
+ private:
+  mutable std::optional<std::vector<HighScoreTable::Entry>> kept_;
 };
 
 }  // namespace game

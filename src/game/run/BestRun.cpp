@@ -19,9 +19,6 @@ namespace game {
 namespace {
 
 constexpr const char* kMagic = "varrowdeck best run";
-constexpr const char* kDamaged = "The best run's file is damaged and cannot be played.";
-constexpr const char* kOtherVersion =
-    "The best run was played on another version of the game and cannot be shown.";
 
 // Every double as the text that reads back to the same double.
 std::string Exact(double value) {
@@ -150,23 +147,43 @@ bool BestRun::ReadHeader(std::istream& in) {
   return line == "events" && haveFrames && engine::Random().Restore(random);
 }
 
+struct BestRun::Refusals {
+  const char* damaged;
+  const char* otherVersion;
+};
+
 std::optional<BestRun> BestRun::Load(engine::ReplayScript& input, std::string& why) {
   std::ifstream in(Path(), std::ios::binary);
   if (folder.empty() || !in) {
     why = "There is no best run to watch yet.";
     return std::nullopt;
   }
+  return Read(in, input, why,
+              {"The best run's file is damaged and cannot be played.",
+               "The best run was played on another version of the game and cannot be shown."});
+}
+
+std::optional<BestRun> BestRun::FromText(const std::string& text, engine::ReplayScript& input,
+                                         std::string& why) {
+  std::istringstream in(text);
+  return Read(in, input, why,
+              {"That run's replay is damaged and cannot be played.",
+               "That run was played on another version of the game and cannot be shown."});
+}
+
+std::optional<BestRun> BestRun::Read(std::istream& in, engine::ReplayScript& input,
+                                     std::string& why, const Refusals& says) {
   BestRun run;
   run.version.clear();
   const bool whole = run.ReadHeader(in);
   if (!run.version.empty() && run.version != VARROWDECK_VERSION) {
-    why = kOtherVersion;
+    why = says.otherVersion;
     return std::nullopt;
   }
   std::string error;
   auto script = whole ? engine::ReplayScript::Parse(in, error) : std::nullopt;
   if (!script) {
-    why = kDamaged;
+    why = says.damaged;
     return std::nullopt;
   }
   input = std::move(*script);

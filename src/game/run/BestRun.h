@@ -39,9 +39,16 @@ struct BestRun {
   // The kept run and its input, or nothing with why set to a short line for the player when
   // there is none, it is damaged or it comes from another version of the game.
   static std::optional<BestRun> Load(engine::ReplayScript& input, std::string& why);
+  // The same for a run kept elsewhere as its Text, one of the high-score table's.
+  static std::optional<BestRun> FromText(const std::string& text, engine::ReplayScript& input,
+                                         std::string& why);
+  // What Save writes.
+  std::string Text() const;
 
  private:
-  std::string Text() const;
+  struct Refusals;
+  static std::optional<BestRun> Read(std::istream& in, engine::ReplayScript& input,
+                                     std::string& why, const Refusals& says);
   bool ReadHeader(std::istream& in);
 };
 

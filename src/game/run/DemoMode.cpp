@@ -1,6 +1,6 @@
-// Starting and ending the attract demo and WATCH BEST: the throw-away store layer, the session and
-// music kept and put back, the DEMO tag, and the input that ends a demo without doing anything
-// else.
+// Starting and ending the attract demo, WATCH BEST and the high-score table's runs: the throw-away
+// store layer, the session and music kept and put back, the DEMO tag, and the input that ends a
+// demo without doing anything else.
 
 #include "game/run/DemoMode.h"
 
@@ -22,6 +22,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/run/AutoPilot.h"
+#include "game/state/HighScoreTable.h"
 
 namespace game {
 
@@ -142,6 +143,22 @@ void DemoMode::WatchBest() {
   if (Playing()) return;
   std::string why;
   best_ = BestRun::Load(bestInput_, why);
+  WatchTaken(why);
+}
+
+void DemoMode::WatchRanked(int index) {
+  if (Playing()) return;
+  std::string why;
+  auto table = HighScoreTable::Load(why);
+  if (table && (index < 0 || size_t(index) >= table->Entries().size())) {
+    why = "There is no such run in the high-score table.";
+    table.reset();
+  }
+  best_ = table ? BestRun::FromText(table->Replay(size_t(index)), bestInput_, why) : std::nullopt;
+  WatchTaken(why);
+}
+
+void DemoMode::WatchTaken(const std::string& why) {
   if (!best_) {
     engine::Log::Warn(why);
     Say(why);

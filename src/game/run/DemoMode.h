@@ -53,6 +53,8 @@ class DemoMode : public engine::Behaviour {
 
   // WATCH BEST on the menu.
   void WatchBest();
+  // A row of the high-score table, 0 the best.
+  void WatchRanked(int index);
   // The best run's scene is starting to be built: the game and the session as the run found
   // them. False when the run was played already (its input led to another run): that one is not
   // the best run.
@@ -69,6 +71,8 @@ class DemoMode : public engine::Behaviour {
  private:
   enum class Kind { kNone, kAttract, kBest };
   void Begin(Kind kind);
+  // Plays the run just taken into best_, or says why there is none.
+  void WatchTaken(const std::string& why);
   void StartAttract();
   bool AtRestOnMenu() const;
   bool RunOver() const;

@@ -47,6 +47,12 @@ void RunRecorder::KeepAsBest() {
   BestRunKeeper::Keep(recorder->run_);
 }
 
+void RunRecorder::KeepRanked(HighScoreTable::Entry entry) {
+  RunRecorder* recorder = engine::FindObjectOfType<RunRecorder>();
+  if (!recorder || HighScoreTable::folder.empty()) return;
+  BestRunKeeper::KeepRanked(std::move(entry), recorder->run_);
+}
+
 void RunRecorder::Awake() {
   run_ = std::move(starting_);
   // Built at the end of a frame: the run's own frames are the ones after it.

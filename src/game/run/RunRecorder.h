@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Subscription.h"
 #include "game/run/BestRun.h"
+#include "game/state/HighScoreTable.h"
 
 namespace engine {
 class World;
@@ -23,6 +24,9 @@ class RunRecorder : public engine::Behaviour {
   static void SceneBuilt(engine::World& world);
   // The run so far becomes the best run. Nothing happens when nothing records it.
   static void KeepAsBest();
+  // The run so far goes into the high-score table if the table takes its score. Nothing happens
+  // when nothing records it.
+  static void KeepRanked(HighScoreTable::Entry entry);
 
   void Awake() override;
   void Update() override;

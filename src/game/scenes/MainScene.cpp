@@ -29,6 +29,7 @@
 #include "game/run/BestRun.h"
 #include "game/run/DemoMode.h"
 #include "game/scenes/GarageScenery.h"
+#include "game/scenes/HighScoresScenery.h"
 #include "game/scenes/LampMarquee.h"
 #include "game/scenes/LuckyDrawScenery.h"
 #include "game/scenes/MenuRewardsScenery.h"
@@ -341,6 +342,7 @@ void BuildMenu(engine::World& world, DemoMode& demo) {
   UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
       false;
   BuildMainPanel(canvas, *ui, demo);
+  HighScoresScenery::Build(canvas, ui->MainPanel.get(), demo);
   MenuRewardsScenery::Build(canvas, *ui);
   auto* controls = canvas->AddComponent<ControlsPanel>();
   BuildSettings(canvas, *ui, *controls);

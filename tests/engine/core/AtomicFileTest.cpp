@@ -7,25 +7,15 @@
 #include <vector>
 
 #include "engine/core/AtomicFile.h"
+#include "support/FolderFiles.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::Bytes;
+using testing_support::Names;
 
 class AtomicFileTest : public testing::Test {
  protected:

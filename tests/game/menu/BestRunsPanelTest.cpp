@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/BestRunsPanel.h"
+#include "game/state/HighScoreTable.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -81,6 +84,49 @@ TEST_F(BestRunsPanelTest, NarrowCardsLeaveOutTheCarAndTheDate) {
     EXPECT_EQ(table.lines[1].cells, c.known);
     EXPECT_EQ(table.lines[2].cells, c.bare);
   }
+}
+
+// The kept runs fill the table in their order; a stored best they do not hold (kept before the
+// table was, or in a table that was refused) leads it with what the save knows of it.
+TEST_F(BestRunsPanelTest, TheKeptRunsFollowAStoredBestTheyDoNotHold) {
+  using Entry = game::HighScoreTable::Entry;
+  const std::vector<Entry> kept{{900, 700, 150, 2, "2027/01/03 10:20:30"},
+                                {300, 250, 40, 1, "2026/12/31 23:59:59"}};
+  struct Case {
+    int storedBest;
+    std::vector<int> scores;
+  };
+  const Case cases[] = {{0, {900, 300}}, {900, {900, 300}}, {4210, {4210, 900, 300}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedBest);
+    store().SetInt(game::key::HighScore, c.storedBest);
+    const std::vector<BestRunRow> rows = game::BestRunRows(kept);
+    ASSERT_EQ(rows.size(), c.scores.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].score, c.scores[i]);
+    const BestRunRow& run = rows[rows.size() - 2];
+    EXPECT_EQ(run.distance, 700);
+    EXPECT_EQ(run.kills, 150);
+    EXPECT_EQ(run.car, 2);
+    EXPECT_EQ(run.date, "2027/01/03");
+  }
+  EXPECT_FALSE(game::BestRunRows(kept).front().distance) << "the save knows only the score";
+}
+
+// What the menu shows comes from the table on the disk, read once for the menu it is built with.
+TEST_F(BestRunsPanelTest, TheMenuReadsTheKeptTable) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("best-runs-panel-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  game::HighScoreTable::folder = folder;
+  game::HighScoreTable table;
+  ASSERT_TRUE(table.Insert({1500, 1200, 280, 3, "2027/01/02 09:00:00"}, "replay"));
+  ASSERT_TRUE(table.Save());
+  store().SetInt(game::key::HighScore, 1500);
+  const std::vector<SideSheet> sheets = Menu().LeftSheets(SideSheet::kMostWidth);
+  game::HighScoreTable::folder.clear();
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(sheets[0].lines.size(), 2u);
+  EXPECT_EQ(sheets[0].lines[1].cells[2], "1200 m");
 }
 
 TEST_F(BestRunsPanelTest, TheTableHoldsTenRunsAtMost) {

@@ -1,15 +1,19 @@
 // Demos: the attract demo and WATCH BEST start and end as they should, keep nothing, and the best
-// run is kept, written, retried and played back the same.
+// run is kept, written, retried and played back the same; so are the high-score table's runs,
+// opened by keys, pad or mouse and refused with a message when they cannot be read.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/FindObjectOfType.h"
@@ -24,16 +28,21 @@
 #include "game/hud/PlayUi.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/BestRun.h"
+#include "game/run/BestRunKeeper.h"
 #include "game/run/DemoMode.h"
 #include "game/run/RunRecorder.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/state/HighScoreTable.h"
 #include "game/state/RunState.h"
+#include "support/FolderFiles.h"
 #include "support/GameFixture.h"
 
 namespace game {
 void PrintTo(const SessionState& state, std::ostream* out) {
   for (const auto& [name, value] : state.Named()) *out << name << '=' << value << ' ';
 }
+// Defined with the table's own tests.
+void PrintTo(const HighScoreTable::Entry& entry, std::ostream* out);
 }  // namespace game
 
 namespace {
@@ -501,5 +510,282 @@ INSTANTIATE_TEST_SUITE_P(Demos, DemoLeavesTheSession,
                                                   : "WatchBest") +
                                   "After" + std::get<1>(param.param).what;
                          });
+
+}  // namespace
+
+namespace {
+
+using game::HighScoreTable;
+using testing_support::Bytes;
+
+// The runs the results keep in the high-score table, and the panel that watches them.
+class HighScoresTest : public DemoModeTest {
+ protected:
+  HighScoresTest() { HighScoreTable::folder = folder_; }
+  ~HighScoresTest() override { HighScoreTable::folder.clear(); }
+
+  // Plays a run from the menu until its results are up, with a steer early on that the run's
+  // recording keeps; what the results counted, as the table would keep it.
+  HighScoreTable::Entry PlayToTheResults(float steer, int hold) {
+    EXPECT_TRUE(Events().Click(game::menu::OnPlayPressed));
+    Step();
+    int frame = 0;
+    // Input comes in at the start of a frame, as the app takes it.
+    engine().SetInputHook([&] {
+      if (frame == 10) events().Press(kSteering);
+      if (frame == 12) events().SetValue(kSteering, steer);
+      if (frame == hold) events().Release(kSteering);
+      ++frame;
+      events().Tick(engine::Time::unscaledDeltaTime);
+    });
+    for (int guard = 0; guard < 60 * 120 && !Shown(game::play::Home); ++guard) Step();
+    engine().SetInputHook([] { Events().Tick(engine::Time::unscaledDeltaTime); });
+    EXPECT_TRUE(Shown(game::play::Home)) << "the run is over";
+    auto* ui = engine::FindObjectOfType<game::PlayUi>();
+    return {ui->state->TotalScore, int(ui->state->DistanceCover), ui->state->KillScore,
+            store().GetInt(game::key::CurrentCar), engine::Clock::Format(engine().clock().Now())};
+  }
+  static engine::EventSystem& events() { return Events(); }
+  HighScoreTable Kept() {
+    std::string why;
+    auto table = HighScoreTable::Load(why);
+    EXPECT_TRUE(table) << why;
+    return table.value_or(HighScoreTable{});
+  }
+  std::string TextOf(const std::string& name) {
+    engine::GameObject* object = engine::Find(name);
+    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "(not shown)";
+  }
+  std::string Row(int index) {
+    return std::string(game::menu::WatchHighScore) + std::to_string(index);
+  }
+};
+
+TEST_F(HighScoresTest, EachRunGoesInItsPlaceAndWatchingTheThirdPlaysItToItsScore) {
+  store().SetInt(game::key::TotalKeys, 5);
+  std::vector<HighScoreTable::Entry> played;
+  // Cars that last longer or shorter: runs that score apart.
+  const struct {
+    int armour;
+    float steer;
+    int hold;  // frames the slider is held, firing
+  } runs[] = {{1, -4.0f, 40}, {600, 2.0f, 900}, {150, 0.0f, 300}, {300, 4.2f, 2000}};
+  for (const auto& run : runs) {
+    OpenMenu();
+    store().SetInt(game::key::PlayerMaxArmor, run.armour);
+    played.push_back(PlayToTheResults(run.steer, run.hold));
+    ASSERT_TRUE(Events().Click(game::play::Home));
+    Step();
+  }
+  OpenMenu();
+  const HighScoreTable table = Kept();
+  ASSERT_EQ(table.Entries().size(), played.size());
+  std::stable_sort(played.begin(), played.end(),
+                   [](const auto& a, const auto& b) { return a.score > b.score; });
+  for (size_t i = 0; i < played.size(); ++i) {
+    SCOPED_TRACE(i);
+    HighScoreTable::Entry kept = table.Entries()[i];
+    const auto keptAt = engine::Clock::Parse(kept.date),
+               playedAt = engine::Clock::Parse(played[i].date);
+    ASSERT_TRUE(keptAt && playedAt);
+    EXPECT_LE(std::chrono::abs(*keptAt - *playedAt), std::chrono::seconds(1));
+    kept.date = played[i].date;
+    EXPECT_EQ(kept, played[i]);
+  }
+  ASSERT_GT(table.Entries()[2].score, 0);
+
+  const std::string file = Bytes(HighScoreTable::Path());
+  const auto saved = Saved();
+
+  // A player on keys: up from PLAY to the table, down its rows to the third.
+  for (int tries = 0; tries < 4 && Focused() != game::menu::OpenHighScores; ++tries) Tap("Up");
+  ASSERT_EQ(Focused(), game::menu::OpenHighScores);
+  Tap("Return");
+  ASSERT_TRUE(Shown("HighScoresPanel"));
+  EXPECT_EQ(Focused(), Row(0)) << "the best run first";
+  for (int i = 0; i < int(HighScoreTable::kKept); ++i) {
+    EXPECT_EQ(Shown(Row(i)), i < int(played.size())) << Row(i);
+  }
+  EXPECT_EQ(TextOf(Row(2) + "Score"), std::to_string(played[2].score));
+  EXPECT_EQ(TextOf(Row(2) + "Distance"), std::to_string(played[2].distance) + " m");
+  EXPECT_EQ(TextOf(Row(2) + "Kills"), std::to_string(played[2].kills) + " kills");
+  Tap("Down");
+  Tap("Down");
+  ASSERT_EQ(Focused(), Row(2));
+  Tap("Return");
+  ASSERT_EQ(Scene(), game::scene::Play);
+  HighScoreTable::Entry watched;
+  for (int guard = 0; guard < 60 * 120 && Scene() == game::scene::Play; ++guard) {
+    auto* ui = engine::FindObjectOfType<game::PlayUi>();
+    if (ui && Shown(game::play::Home)) {
+      watched = {ui->state->TotalScore, int(ui->state->DistanceCover), ui->state->KillScore,
+                 store().GetInt(game::key::CurrentCar), played[2].date};
+    }
+    Step();
+  }
+  ASSERT_EQ(Scene(), game::scene::Main) << "the recording is over";
+  EXPECT_EQ(watched, played[2]);
+  EXPECT_EQ(Bytes(HighScoreTable::Path()), file) << "a watched run is not kept again";
+  EXPECT_EQ(ChangedSince(saved), "");
+}
+
+}  // namespace
+
+namespace {
+
+// How a player opens the table from the menu and leaves it again.
+struct Device {
+  const char* what;
+  const char* up;  // "" for the pointer
+  const char* press;
+  const char* back;
+};
+
+class HighScoresByDevice : public HighScoresTest, public testing::WithParamInterface<Device> {};
+
+TEST_P(HighScoresByDevice, OpenAndCloseTheTable) {
+  const Device& device = GetParam();
+  HighScoreTable table;
+  table.Insert({700, 650, 50, 2, "2027/01/02 10:11:12"}, "not played here");
+  ASSERT_TRUE(table.Save());
+  OpenMenu();
+  const bool keys = *device.up != '\0';
+  if (keys) {
+    Tap(device.up);  // the first brings the ring up where the pointer was used last
+    for (int tries = 0; tries < 4 && Focused() != game::menu::OpenHighScores; ++tries) {
+      Tap(device.up);
+    }
+    ASSERT_EQ(Focused(), game::menu::OpenHighScores);
+    Tap(device.press);
+  } else {
+    ASSERT_TRUE(Events().Click(game::menu::OpenHighScores));
+    Step();
+  }
+  ASSERT_TRUE(Shown("HighScoresPanel"));
+  EXPECT_EQ(TextOf(Row(0) + "Score"), "700");
+  EXPECT_EQ(TextOf(Row(0) + "Date"), "2027/01/02 10:11");
+  EXPECT_FALSE(Shown(Row(1)));
+  EXPECT_EQ(TextOf("HighScoresNotice"), "");
+  if (keys) {
+    EXPECT_EQ(Focused(), Row(0));
+    Tap(device.back);
+  } else {
+    ASSERT_TRUE(Events().Click(game::menu::CloseHighScores));
+    Step();
+  }
+  EXPECT_FALSE(Shown("HighScoresPanel"));
+  EXPECT_FALSE(Shown("QuitPanel")) << "the key closed the table only";
+  EXPECT_TRUE(Shown("MainPanel"));
+  if (keys) {
+    EXPECT_EQ(Focused(), game::menu::OnPlayPressed) << "the menu's own, as every panel leaves it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, HighScoresByDevice,
+                         testing::Values(Device{"Keys", "Up", "Return", "Escape"},
+                                         Device{"Pad", "PadUp", "PadA", "PadB"},
+                                         Device{"Mouse", "", "", ""}),
+                         [](const testing::TestParamInfo<Device>& param) {
+                           return std::string(param.param.what);
+                         });
+
+}  // namespace
+
+namespace {
+
+class RefusedTable : public HighScoresTest, public testing::WithParamInterface<Stale> {};
+
+// Looking leaves the refused file where it is; the next run that counts starts a table of its own
+// and keeps the refused one aside, and the save takes the run's results as ever.
+TEST_P(RefusedTable, SaysSoAndLeavesTheRestOfTheSave) {
+  HighScoreTable table;
+  table.Insert({900, 800, 100, 1, "2027/01/01 12:00:00"}, "a replay");
+  const std::string refused = GetParam().edit(table.Text());
+  fs::create_directories(folder_);
+  std::ofstream(HighScoreTable::Path(), std::ios::binary) << refused;
+  std::ofstream(BestRun::Path()) << "the best run, as it was";
+  store().SetInt(game::key::TotalKeys, 5);
+  OpenMenu();
+  const auto saved = Saved();
+  ASSERT_TRUE(Events().Click(game::menu::OpenHighScores));
+  Step();
+  EXPECT_NE(TextOf("HighScoresNotice").find(GetParam().says), std::string::npos)
+      << TextOf("HighScoresNotice");
+  EXPECT_FALSE(Shown(Row(0)));
+  EXPECT_EQ(ChangedSince(saved), "");
+  EXPECT_EQ(Bytes(HighScoreTable::Path()), refused);
+  EXPECT_EQ(Bytes(BestRun::Path()), "the best run, as it was");
+
+  ASSERT_TRUE(Events().Click(game::menu::CloseHighScores));
+  Step();
+  game::BestRunKeeper::KeepRanked({0, 10, 0, 1, "2027/01/01 12:00:00"}, BestRun{});
+  EXPECT_EQ(Bytes(HighScoreTable::Path()), refused) << "a run that scored nothing starts no table";
+  store().SetInt(game::key::PlayerMaxArmor, 1);
+  const HighScoreTable::Entry run = PlayToTheResults(0.0f, 30);
+  EXPECT_EQ(store().GetInt(game::key::HighScore), run.score);
+  ASSERT_EQ(Kept().Entries().size(), 1u);
+  EXPECT_EQ(Kept().Entries()[0].score, run.score);
+  EXPECT_EQ(Bytes(HighScoreTable::Path().string() + ".refused"), refused);
+}
+
+std::string TableOfAnotherVersion(std::string file) {
+  return file.replace(file.find("format 1"), 8, "format 7");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedTable,
+    testing::Values(Stale{"OtherVersion", TableOfAnotherVersion, "another version"},
+                    Stale{"CutShort", CutShort, "damaged"}, Stale{"NotOne", NotOne, "damaged"}),
+    [](const testing::TestParamInfo<Stale>& param) { return std::string(param.param.what); });
+
+class RefusedRankedRun : public HighScoresTest, public testing::WithParamInterface<Stale> {};
+
+// The table reads, but the run's own replay does not play: the row says why and the menu stays.
+TEST_P(RefusedRankedRun, SaysSoAndStaysOnTheMenu) {
+  OpenMenu();
+  ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
+  StepSeconds(2.0);
+  game::RunRecorder::KeepAsBest();
+  store().SetInt(game::key::HighScore, 1);
+  HighScoreTable table;
+  table.Insert({40, 30, 10, 1, "2027/01/01 12:00:00"}, GetParam().edit(Bytes(BestRun::Path())));
+  ASSERT_TRUE(table.Save());
+  OpenMenu();
+  const auto saved = Saved();
+  ASSERT_TRUE(Events().Click(game::menu::OpenHighScores));
+  Step();
+  ASSERT_TRUE(Events().Click(Row(0)));
+  Step();
+  EXPECT_EQ(Scene(), game::scene::Main);
+  EXPECT_NE(TextOf("DemoMessage").find(GetParam().says), std::string::npos)
+      << TextOf("DemoMessage");
+  EXPECT_FALSE(Shown("DemoTag"));
+  EXPECT_TRUE(Shown("HighScoresPanel"));
+  EXPECT_EQ(ChangedSince(saved), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, RefusedRankedRun,
+                         testing::Values(Stale{"OtherVersion", OtherVersion, "another version"},
+                                         Stale{"CutShort", CutShort, "damaged"},
+                                         Stale{"BadEvent", BadEvent, "damaged"}),
+                         [](const testing::TestParamInfo<Stale>& param) {
+                           return std::string(param.param.what);
+                         });
+
+// A full disk, say: the run waits with the table and goes in with the next save that works.
+TEST_F(HighScoresTest, ARunThatCannotBeWrittenIsWrittenWithTheNextSave) {
+  OpenMenu();
+  std::ofstream(folder_) << "a file where the folder goes";
+  EndARunWithANewHighScore();
+  const int score = store().GetInt(game::key::HighScore);
+  ASSERT_GT(score, 0);
+  fs::remove(folder_);
+  ASSERT_TRUE(Events().Click(game::play::Home));
+  StepSeconds(1.0);
+  ASSERT_EQ(Scene(), game::scene::Main);
+  ASSERT_EQ(Kept().Entries().size(), 1u);
+  EXPECT_EQ(Kept().Entries()[0].score, score);
+}
 
 }  // namespace

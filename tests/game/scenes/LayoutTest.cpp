@@ -1,9 +1,12 @@
 // Every screen's layout from the built scenes: labels that read and fit with their margins, the
-// controls notice, and what is shown together lying apart.
+// controls notice, the high-score rows at their widest, and what is shown together lying apart.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +27,8 @@
 #include "game/core/Names.h"
 #include "game/core/PickupTable.h"
 #include "game/menu/ControlsPanel.h"
+#include "game/menu/HighScoresPanel.h"
+#include "game/state/HighScoreTable.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -269,6 +274,51 @@ TEST_F(LayoutTest, WhatIsShownTogetherLiesApart) {
         Pair{"SteerKnob", "SteerHintLeft"}, Pair{"SteerKnob", "SteerHintRight"}}) {
     EXPECT_TRUE(Apart(RectOf(p.a), RectOf(p.b))) << p.a << " over " << p.b;
   }
+}
+
+// Ten runs with the widest numbers a row can hold, and the longest reason a table is refused:
+// every row on the screen, inside the card, none over another or over DONE.
+TEST_F(LayoutTest, TheHighScoresHoldTenOfTheWidestRuns) {
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() / ("varrowdeck-layout-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  game::HighScoreTable::folder = folder;
+  game::HighScoreTable table;
+  for (size_t i = 0; i < game::HighScoreTable::kKept; ++i) {
+    table.Insert({2147483647, 2147483647, 2147483647, 8, "2027/12/28 23:58:59"}, "");
+  }
+  ASSERT_TRUE(table.Save());
+  LoadScene(game::scene::Main);
+  Step();
+  auto* panel = engine::FindObjectOfType<game::HighScoresPanel>();
+  panel->OpenHighScores();
+  Step();
+  ExpectEveryLabelReadable();
+  const SDL_FRect screen{0, 0, 1080, 1920}, card = RectOf("HighScoresCard");
+  std::vector<std::string> rows;
+  for (size_t i = 0; i < game::HighScoreTable::kKept; ++i) {
+    rows.push_back(std::string(game::menu::WatchHighScore) + std::to_string(i));
+    ASSERT_NE(engine::Find(rows.back()), nullptr) << rows.back() << " shown";
+  }
+  rows.push_back(game::menu::CloseHighScores);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const SDL_FRect r = RectOf(rows[i]);
+    for (const SDL_FRect& around : {screen, card}) {
+      EXPECT_TRUE(r.x >= around.x && r.y >= around.y && r.x + r.w <= around.x + around.w &&
+                  r.y + r.h <= around.y + around.h)
+          << rows[i] << " outside";
+    }
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_TRUE(Apart(r, RectOf(rows[j]))) << rows[i] << " over " << rows[j];
+    }
+  }
+  std::ofstream(game::HighScoreTable::Path()) << "varrowdeck high scores\nformat 99\n";
+  panel->OpenHighScores();
+  ASSERT_NE(panel->Notice->text().find("another version"), std::string::npos);
+  ExpectReadableAndFitting(*panel->Notice);
+  game::HighScoreTable::folder.clear();
+  fs::remove_all(folder);
 }
 
 }  // namespace
