@@ -1,3 +1,6 @@
+// Opening and closing pads as they come and go, mapping their buttons and sticks to the event
+// system's key names, and the rumble of the pad in use, which only a stronger pulse replaces.
+
 #include "engine/platform/Gamepads.h"
 
 #include <cmath>

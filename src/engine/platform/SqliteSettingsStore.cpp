@@ -1,3 +1,7 @@
+// The save in SQLite: opening it (with its checks of the folder, the file and the table), reading
+// every row into the cache, backups and restores as whole copies, and writes that stay pending when
+// the file refuses them, so that progress is never lost.
+
 #include "engine/platform/SqliteSettingsStore.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,6 @@
+// The painter's pipeline: paints and transforms, shapes built from contours, exact-area scanline
+// rasterising, compositing, soft fills and clipping, and the noise the art's textures use.
+
 #include "engine/render/Painter.h"
 
 #include <algorithm>

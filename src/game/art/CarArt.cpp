@@ -1,3 +1,6 @@
+// Paints every vehicle from shared parts and paint schemes: the player's eight cars, the traffic
+// and the bosses, each with its shadow, so that new looks are a few lines and not a picture file.
+
 #include "game/art/CarArt.h"
 
 #include <algorithm>

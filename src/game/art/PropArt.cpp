@@ -1,3 +1,6 @@
+// Paints the small things of the road and the UI: hurdles, pickup badges, weapons and warnings, the
+// explosion's frames, debris, and the icons of the menu and the HUD.
+
 #include "game/art/PropArt.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Paints the three road themes (asphalt, offroad, snow) as tiles that repeat seamlessly, at half
+// resolution, from noise and a few painted details.
+
 #include "game/art/RoadArt.h"
 
 #include <algorithm>

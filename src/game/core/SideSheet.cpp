@@ -1,3 +1,7 @@
+// Draws the side panels' cards in window pixels at the canvas' scale: a title, rows of cells in
+// columns, notes and bars, shrinking what does not fit rather than letting cells run into each
+// other.
+
 #include "game/core/SideSheet.h"
 
 #include <algorithm>

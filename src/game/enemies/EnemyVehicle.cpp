@@ -1,3 +1,6 @@
+// A traffic vehicle's life: its speed for the distance, the damage each projectile does, its kill
+// with blast, score popup, drops and rumble, and handing its lane back to the spawner.
+
 #include "game/enemies/EnemyVehicle.h"
 
 #include <algorithm>

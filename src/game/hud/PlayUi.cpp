@@ -1,3 +1,7 @@
+// The run controller's work: the HUD following the run's state, pause and resume, the game-over
+// offer and its continues, the counting results that store the run once, and the key bought by a
+// video.
+
 #include "game/hud/PlayUi.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// When a daily reward is due and how much it pays: the five-day cycle, the countdown to the next,
+// the badge, and dates in the save that cannot be read or lie in the future.
+
 #include "game/menu/DailyRewardHandler.h"
 
 #include <algorithm>

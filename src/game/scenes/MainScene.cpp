@@ -1,3 +1,6 @@
+// Builds the menu scene: the main panel with its entries and rows, the settings card with its
+// sliders and toggles, the pop-ups over the main panel, and the side panels of a wide window.
+
 #include "game/scenes/MainScene.h"
 
 #include "engine/audio/AudioSource.h"

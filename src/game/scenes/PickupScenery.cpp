@@ -1,3 +1,6 @@
+// Builds the garage's pickups tab from the pickups' table: a row per pickup with its level, bar and
+// buy button, and each pickup's description panel.
+
 #include "game/scenes/PickupScenery.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Builds the run's screen: the HUD's totals and bars, the steering slider, the pause panel, the
+// tutorial, the no-keys panel, the game-over offer, the results and the run's pop-ups.
+
 #include "game/scenes/PlayHud.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The templates of the traffic: vehicles of each kind with their colliders and looks, their kill
+// popups, and the coins and pickups they drop, badges taken from the pickups' table.
+
 #include "game/scenes/TrafficTemplates.h"
 
 #include <map>

@@ -1,3 +1,6 @@
+// The pad's rumble in a run, on SDL's virtual pad: each happening harder than the one before,
+// stilled by a pause or leaving, nothing when switched off or in a demo.
+
 #include <gtest/gtest.h>
 
 #include <string>
