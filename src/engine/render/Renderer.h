@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/CanvasSize.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -35,8 +36,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Only inside `only` when given: the rest of the target keeps what it holds.
-  void Render(World& world, const SDL_Rect* only = nullptr);
+  // Only inside `only` when given: the rest of the target keeps what it holds. Without
+  // `background` the camera's colour is not filled in first: for a part the frame's own opaque
+  // drawing covers anyway.
+  void Render(World& world, const SDL_Rect* only = nullptr, bool background = true);
   // A strip across the top of the frame with one line of text, over everything drawn.
   void DrawNotice(const std::string& text);
   // Writes the current contents of the target (the last frame drawn) as a PNG, at the canvas
@@ -47,6 +50,7 @@ class Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
   TextureCache& textures() { return textures_; }
   FontCache& fonts() { return fonts_; }
+  ShapeCache& shapes() { return shapes_; }
   // Triangles of vertices, textured by view when given, blended normally or added as light.
   void DrawGeometry(const TextureView* view, bool additive, const std::vector<SDL_Vertex>& vertices,
                     const std::vector<int>& indices);
@@ -85,6 +89,7 @@ class Renderer {
   int height_;
   TextureCache textures_;
   FontCache fonts_;
+  ShapeCache shapes_;
   std::shared_ptr<Registry> registry_;
   World* world_ = nullptr;
   // Reused every frame so that drawing allocates nothing.
