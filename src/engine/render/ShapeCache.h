@@ -12,11 +12,11 @@
 
 namespace engine {
 
-// Rounded rects in one colour, filled or as a band along their outline, each a texture made once
-// at the whole-pixel size it is drawn at: a renderer without a GPU copies it in one blit, where
-// filling and blending it part by part every frame costs many. The least recently used go once
-// there are more than kCapacity or they hold more than kBudget pixels. Destroy the cache before
-// the SDL renderer.
+// Rounded rects in one colour, filled or as a band along their outline, made once as textures
+// at the whole-pixel size they are drawn at: a renderer without a GPU copies them in a blit or
+// three, where filling and blending them part by part every frame costs many. The least recently
+// used go once there are more than kCapacity or they hold more than kBudget pixels. Destroy the
+// cache before the SDL renderer.
 class ShapeCache {
  public:
   static constexpr size_t kCapacity = 128;
@@ -40,18 +40,24 @@ class ShapeCache {
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
 
-  // Null for an empty shape or when the texture cannot be made.
-  const TextureView* Get(const Shape& shape);
+  // A shape's textures. A band is `edges` alone. A filled shape taller than its two corners is
+  // its top and bottom `radius` rows, one above the other in `edges`, and between them `body`,
+  // its colour with no alpha channel, which the software renderer blends several times as fast
+  // as it blends a see-through texture.
+  struct Pieces {
+    TextureView edges;
+    TextureView body;
+  };
+
+  // Null for an empty shape or when a texture cannot be made.
+  const Pieces* Get(const Shape& shape);
   size_t size() const { return lru_.size(); }
   size_t pixels() const { return pixels_; }
-
-  // The shape's pixels: its colour, see-through by how much of each pixel it covers.
-  static Bitmap Draw(const Shape& shape);
 
  private:
   struct Entry {
     Shape shape;
-    TextureView view;
+    Pieces pieces;
   };
   using Lru = std::list<Entry>;
 

@@ -13,16 +13,29 @@ namespace {
 
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
+void CopyPiece(Renderer& renderer, const TextureView& view, const SDL_Rect& from, float x,
+               float y) {
+  if (!view.texture || from.h <= 0) return;
+  view.Prepare(Rgba{255, 255, 255, 255});
+  const SDL_FRect at{x, y, float(from.w), float(from.h)};
+  DrawCalls::Copy(renderer.sdl(), view.texture, &from, &at);
+}
+
 void Copy(Renderer& renderer, const SDL_FRect& rect, float radius, int thickness, Rgba color) {
   ShapeCache::Shape shape{Whole(rect.w), Whole(rect.h), 0, thickness, color};
-  shape.radius =
-      std::min(std::max(Whole(radius), thickness), std::min(shape.width, shape.height) / 2);
-  const TextureView* view = renderer.shapes().Get(shape);
-  if (!view) return;
-  view->Prepare(Rgba{255, 255, 255, 255});
-  const SDL_FRect at{std::round(rect.x), std::round(rect.y), float(view->width),
-                     float(view->height)};
-  DrawCalls::Copy(renderer.sdl(), view->texture, nullptr, &at);
+  const int most = std::min(shape.width, shape.height) / 2;
+  shape.radius = std::min(std::max(Whole(radius), thickness), most);
+  const ShapeCache::Pieces* pieces = renderer.shapes().Get(shape);
+  if (!pieces) return;
+  const float x = std::round(rect.x), y = std::round(rect.y);
+  const int w = shape.width, r = shape.radius, body = pieces->body.height;
+  if (!pieces->body.texture) {
+    CopyPiece(renderer, pieces->edges, {0, 0, w, pieces->edges.height}, x, y);
+    return;
+  }
+  CopyPiece(renderer, pieces->edges, {0, 0, w, r}, x, y);
+  CopyPiece(renderer, pieces->body, {0, 0, w, body}, x, y + float(r));
+  CopyPiece(renderer, pieces->edges, {0, r, w, r}, x, y + float(r + body));
 }
 
 }  // namespace

@@ -170,20 +170,20 @@ TEST_F(CacheBoundsTest, TurnedCopiesKeepTheirPixelBudget) {
 TEST_F(CacheBoundsTest, ShapeCacheKeepsItsBoundsAndReusesWhatItKeeps) {
   ShapeCache shapes(sdl_);
   const ShapeCache::Shape card{900, 1230, 48, 0, Rgba::Hex(0x101626, 200)};
-  const TextureView* kept = shapes.Get(card);
+  const ShapeCache::Pieces* kept = shapes.Get(card);
   ASSERT_NE(kept, nullptr);
-  SDL_Texture* first = kept->texture;
-  EXPECT_EQ(shapes.Get(card)->texture, first) << "the same shape is not made again";
+  SDL_Texture* first = kept->edges.texture;
+  EXPECT_EQ(shapes.Get(card)->edges.texture, first) << "the same shape is not made again";
   for (int w = 100; w < 100 + 2 * int(ShapeCache::kCapacity); ++w) {
     ASSERT_NE(shapes.Get({w, 44, 22, 0, Rgba::Hex(0x05070d, 170)}), nullptr);
     ASSERT_NE(shapes.Get({w * 4, w * 3, 30, 0, Rgba::Hex(0x05070d, 170)}), nullptr);
     EXPECT_LE(shapes.size(), ShapeCache::kCapacity);
     EXPECT_LE(shapes.pixels(), ShapeCache::kBudget);
   }
-  const TextureView* again = shapes.Get(card);
+  const ShapeCache::Pieces* again = shapes.Get(card);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->width, 900);
-  EXPECT_EQ(again->height, 1230);
+  EXPECT_EQ(again->edges.width, 900);
+  EXPECT_EQ(again->edges.height + again->body.height, 1230);
 }
 
 }  // namespace
