@@ -1,5 +1,7 @@
 // A frame of a run as the game builds it: headless (simulation only) and rendered at the full
 // 1080 x 1920 canvas on the software renderer.
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +11,9 @@
 #include "Offscreen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Engine.h"
+#include "engine/render/CanvasSize.h"
+#include "engine/render/FrameSurvey.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
@@ -91,6 +96,45 @@ void BM_RunRenderedFrame(benchmark::State& state) {
   game::GameManager::ResetFlags();
 }
 BENCHMARK(BM_RunRenderedFrame)->Unit(benchmark::kMillisecond);
+
+// A run's frame as a window on the software renderer shows it: surveyed, the parts that differ
+// redrawn into a canvas texture in the window's layout, and the canvas copied to a window of
+// range(0) x 16/9 pixels (scaled, unless it is the canvas's own size).
+void BM_RunWindowFrame(benchmark::State& state) {
+  const int w = int(state.range(0)), h = w * 16 / 9;
+  TTF_Init();
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(window);
+  SDL_Texture* canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                          engine::CanvasSize::kWidth, engine::CanvasSize::kHeight);
+  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  auto renderer = std::make_unique<engine::Renderer>(sdl);
+  engine::FrameSurvey survey(engine::CanvasSize::kWidth, engine::CanvasSize::kHeight);
+  auto engine = StartRun();
+  auto frame = [&] {
+    SDL_SetRenderTarget(sdl, canvas);
+    survey.Redraw([&](const SDL_Rect* only) {
+      renderer->Render(engine->world(), only, !only || !survey.Covered(*only));
+    });
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderCopy(sdl, canvas, nullptr, nullptr);
+    SDL_RenderFlush(sdl);
+  };
+  frame();  // art and glyphs are made on the first frame
+  for (auto _ : state) {
+    engine->Frame(1.0 / 60.0);
+    frame();
+  }
+  engine.reset();
+  renderer.reset();
+  SDL_DestroyTexture(canvas);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(window);
+  TTF_Quit();
+  game::GameManager::ResetFlags();
+}
+BENCHMARK(BM_RunWindowFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // The helicopter hovering and firing its volleys, the car firing back through the traffic;
 // argument 1 also renders.

@@ -24,7 +24,10 @@ KeptCanvas::Target::~Target() {
 KeptCanvas::KeptCanvas() : survey_(Canvas::kWidth, Canvas::kHeight) {}
 
 engine::FrameSurvey::Parts KeptCanvas::Draw(engine::World& world) {
-  auto changed = survey_.Redraw([&](const SDL_Rect* only) { kept_.renderer->Render(world, only); });
+  // Where the frame's opaque drawing covers a part, no background is filled in: as in a window.
+  auto changed = survey_.Redraw([&](const SDL_Rect* only) {
+    kept_.renderer->Render(world, only, !only || !survey_.Covered(*only));
+  });
   whole_.renderer->Render(world);
   return changed;
 }

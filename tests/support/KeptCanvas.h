@@ -11,7 +11,8 @@
 namespace testing_support {
 
 // One world drawn twice on the software renderer: into a kept canvas that is redrawn only
-// where the frame survey finds a change, as the window does, and into one drawn whole.
+// where the frame survey finds a change, with no background where opaque drawing covers it, as
+// the window does, and into one drawn whole.
 class KeptCanvas {
  public:
   KeptCanvas();

@@ -78,6 +78,15 @@ double Seconds(Uint64 ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// The window's own layout when the renderer draws into it: the software renderer then copies the
+// canvas to the window without turning every pixel's bytes about, and scales it in one pass.
+Uint32 CanvasFormat(const SDL_RendererInfo& info, Uint32 window) {
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    if (info.texture_formats[i] == window && SDL_BYTESPERPIXEL(window) == 4) return window;
+  }
+  return SDL_PIXELFORMAT_RGBA32;
+}
+
 std::vector<SDL_Rect> UsableDisplayBounds() {
   std::vector<SDL_Rect> bounds(std::max(SDL_GetNumVideoDisplays(), 0));
   for (size_t i = 0; i < bounds.size(); ++i) SDL_GetDisplayUsableBounds(int(i), &bounds[i]);
@@ -195,9 +204,11 @@ void App::OpenWindow() {
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !direct;
   // Drawn straight into the window's own surface, the last frame stays there to build on.
   keepsWindowPixels_ = direct;
-  canvas_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                              kCanvasWidth, kCanvasHeight);
+  canvas_ = SDL_CreateTexture(sdlRenderer_, CanvasFormat(info, SDL_GetWindowPixelFormat(window_)),
+                              SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
   if (!canvas_) throw SdlError("cannot create the canvas");
+  // Every pixel of the canvas is drawn opaque: shown by a plain copy, not blended onto black.
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
 }
 
 void App::CreateRenderer() {
@@ -373,7 +384,8 @@ glm::vec2 App::ToCanvas(float windowX, float windowY) const {
 }
 
 void App::DrawFrame(const SDL_Rect* only) {
-  renderer_->Render(engine_->world(), only);
+  // Where the frame's own opaque drawing (the road) covers the part, no background is seen.
+  renderer_->Render(engine_->world(), only, !only || !survey_.Covered(*only));
   const SettingsStore& store = engine_->savedSettings();
   if (!store.Unsaved().empty()) {
     renderer_->DrawNotice("Progress is not being saved: " + store.SaveError());

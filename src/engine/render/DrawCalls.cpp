@@ -86,6 +86,12 @@ SDL_FRect Swept(const SDL_FRect& dst, const SDL_FPoint* centre) {
   return {c.x - reach, c.y - reach, 2 * reach, 2 * reach};
 }
 
+// A copy that does not blend puts the texture's pixels in place of those under it.
+bool Replaces(SDL_Texture* texture) {
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+}
+
 }  // namespace
 
 void DrawCalls::Clear(SDL_Renderer* sdl) {
@@ -108,7 +114,7 @@ void DrawCalls::Copy(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* sr
   int w = src ? src->w : 0, h = src ? src->h : 0;
   if (!src) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   const bool stretched = std::abs(dst->w - float(w)) > 0.01f || std::abs(dst->h - float(h)) > 0.01f;
-  listener_->Note(print.Add(*dst).value(), *dst, stretched);
+  listener_->Note(print.Add(*dst).value(), *dst, stretched, Replaces(texture));
 }
 
 void DrawCalls::CopyEx(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* src,
@@ -133,7 +139,9 @@ void DrawCalls::FillRect(SDL_Renderer* sdl, const SDL_FRect* rect) {
   Fingerprint print(kFill);
   print.DrawState(sdl);
   if (!rect) return listener_->NoteEverywhere(print.value());
-  listener_->Note(print.Add(*rect).value(), *rect);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(sdl, &mode);
+  listener_->Note(print.Add(*rect).value(), *rect, false, mode == SDL_BLENDMODE_NONE);
 }
 
 void DrawCalls::FillRects(SDL_Renderer* sdl, const SDL_FRect* rects, int count) {

@@ -98,17 +98,18 @@ const TextureView* FontCache::Get(std::string_view text, int size, bool bold, in
   return &lru_.front().view;
 }
 
-// Blended text comes out opaque in the colour asked for; its alpha is scaled here.
+// Blended text comes out opaque in the colour asked for; its alpha is scaled here, in place in
+// the alpha byte of each (32-bit) pixel: a counter's shadow is made anew every frame.
 void FontCache::FadeBy(SDL_Surface* surface, uint8_t alpha) {
-  if (SDL_LockSurface(surface) != 0) return;
   const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_LockSurface(surface) != 0) return;
+  const Uint32 mask = format->Amask, shift = format->Ashift;
   for (int y = 0; y < surface->h; ++y) {
     auto* row =
         reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
-      Uint8 r, g, b, a;
-      SDL_GetRGBA(row[x], format, &r, &g, &b, &a);
-      row[x] = SDL_MapRGBA(format, r, g, b, Uint8(a * alpha / 255));
+      const Uint32 faded = ((row[x] & mask) >> shift) * alpha / 255;
+      row[x] = (row[x] & ~mask) | (faded << shift);
     }
   }
   SDL_UnlockSurface(surface);

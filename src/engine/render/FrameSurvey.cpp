@@ -27,6 +27,16 @@ SDL_Rect Joined(const std::vector<SDL_Rect>& parts) {
   return joined;
 }
 
+// The pixels along one axis that a rect from `from`, `size` long, draws on whichever way the
+// renderer rounds: the software one cuts both to whole pixels, a GPU takes the pixels whose
+// centres lie inside. As (first, count).
+std::pair<int, int> SurelyDrawn(float from, float size) {
+  const float cut = std::trunc(from);
+  const float first = std::max(cut, std::ceil(from - 0.5f));
+  const float end = std::min(cut + std::floor(size), std::ceil(from + size - 0.5f));
+  return {int(first), std::max(0, int(end - first))};
+}
+
 }  // namespace
 
 bool FrameSurvey::Call::operator==(const Call& other) const {
@@ -49,7 +59,7 @@ void FrameSurvey::Begin() {
   DrawCalls::listener_ = this;
 }
 
-void FrameSurvey::Note(uint64_t fingerprint, SDL_FRect bounds, bool whole) {
+void FrameSurvey::Note(uint64_t fingerprint, SDL_FRect bounds, bool whole, bool opaque) {
   const float left = std::min(bounds.x, bounds.x + bounds.w);
   const float top = std::min(bounds.y, bounds.y + bounds.h);
   const float right = std::max(bounds.x, bounds.x + bounds.w);
@@ -61,14 +71,51 @@ void FrameSurvey::Note(uint64_t fingerprint, SDL_FRect bounds, bool whole) {
     return NoteEverywhere(fingerprint);
   }
   const int x = int(std::floor(left)) - kMargin, y = int(std::floor(top)) - kMargin;
+  const auto [coverX, coverW] = SurelyDrawn(left, right - left);
+  const auto [coverY, coverH] = SurelyDrawn(top, bottom - top);
+  const SDL_Rect covers{coverX, coverY, coverW, coverH};
   current_.push_back(
       {fingerprint,
        {x, y, int(std::ceil(right)) + kMargin - x, int(std::ceil(bottom)) + kMargin - y},
-       whole});
+       whole,
+       opaque ? covers : SDL_Rect{}});
 }
 
 void FrameSurvey::NoteEverywhere(uint64_t fingerprint) {
-  current_.push_back({fingerprint, {0, 0, width_, height_}, false});
+  current_.push_back({fingerprint, {0, 0, width_, height_}, false, {}});
+}
+
+// Column by column between the covering rects' edges: each column must be covered from top to
+// bottom by the rects that span it.
+bool FrameSurvey::Covered(const SDL_Rect& part) const {
+  constexpr size_t kMostCovers = 64;  // beyond that, not worth the look
+  std::vector<SDL_Rect> covers;
+  for (const Call& call : last_) {
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&call.covers, &part, &inside)) covers.push_back(inside);
+    if (covers.size() > kMostCovers) return false;
+  }
+  if (covers.empty() || SDL_RectEmpty(&part)) return false;
+  std::vector<int> edges{part.x, part.x + part.w};
+  for (const SDL_Rect& c : covers) edges.insert(edges.end(), {c.x, c.x + c.w});
+  std::sort(edges.begin(), edges.end());
+  std::vector<std::pair<int, int>> spans;
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int from = edges[e], to = edges[e + 1];
+    if (from == to || from < part.x || to > part.x + part.w) continue;
+    spans.clear();
+    for (const SDL_Rect& c : covers) {
+      if (c.x <= from && c.x + c.w >= to) spans.emplace_back(c.y, c.y + c.h);
+    }
+    std::sort(spans.begin(), spans.end());
+    int reached = part.y;
+    for (const auto& [top, bottom] : spans) {
+      if (top > reached) break;
+      reached = std::max(reached, bottom);
+    }
+    if (reached < part.y + part.h) return false;
+  }
+  return true;
 }
 
 // The calls of the two frames matched in order: a pixel that no unmatched call reaches is drawn

@@ -33,10 +33,15 @@ class FrameSurvey {
   void Forget() { last_.clear(); }
   // A target of another size keeps nothing of the last frame.
   void Resize(int width, int height);
+  // Whether the opaque calls of the last frame surveyed (those that replace the pixels under
+  // them, each within its own bounds) cover all of `part`: what is drawn there before them
+  // cannot be seen.
+  bool Covered(const SDL_Rect& part) const;
 
   // Noted by DrawCalls. A stretched or turned copy is `whole`: the software renderer samples a
   // clipped one a little differently from the full one, so it is redrawn whole or not at all.
-  void Note(uint64_t fingerprint, SDL_FRect bounds, bool whole = false);
+  // An opaque call replaces every pixel it draws on.
+  void Note(uint64_t fingerprint, SDL_FRect bounds, bool whole = false, bool opaque = false);
   void NoteEverywhere(uint64_t fingerprint);
 
  private:
@@ -44,6 +49,7 @@ class FrameSurvey {
     uint64_t fingerprint;
     SDL_Rect bounds;
     bool whole;
+    SDL_Rect covers;  // the pixels it surely replaces; empty when it blends
     bool operator==(const Call& other) const;
   };
 

@@ -47,6 +47,7 @@ Renderer::Renderer(SDL_Renderer* sdl, int canvasWidth, int canvasHeight)
       height_(canvasHeight),
       textures_(sdl),
       fonts_(sdl),
+      shapes_(sdl),
       registry_(std::make_shared<Registry>()) {}
 
 Renderer::~Renderer() = default;
@@ -75,19 +76,21 @@ void Renderer::Attach(World& world) {
   });
 }
 
-void Renderer::Render(World& world, const SDL_Rect* only) {
+void Renderer::Render(World& world, const SDL_Rect* only, bool background) {
   if (&world != world_) Attach(world);
   SDL_RenderSetClipRect(sdl_, only);
   Camera* camera = ActiveCamera();
-  Rgba background = camera ? camera->backgroundColor : Rgba{0, 0, 0, 255};
-  SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, 255);
-  if (only) {
-    // A clear would ignore the clip.
-    const SDL_FRect part{float(only->x), float(only->y), float(only->w), float(only->h)};
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    DrawCalls::FillRect(sdl_, &part);
-  } else {
-    DrawCalls::Clear(sdl_);
+  if (background) {
+    const Rgba fill = camera ? camera->backgroundColor : Rgba{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(sdl_, fill.r, fill.g, fill.b, 255);
+    if (only) {
+      // A clear would ignore the clip.
+      const SDL_FRect part{float(only->x), float(only->y), float(only->w), float(only->h)};
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      DrawCalls::FillRect(sdl_, &part);
+    } else {
+      DrawCalls::Clear(sdl_);
+    }
   }
   if (camera) DrawWorld(*camera);
   DrawScreen();

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/CanvasSize.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -37,8 +38,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Only inside `only` when given: the rest of the target keeps what it holds.
-  void Render(World& world, const SDL_Rect* only = nullptr);
+  // Only inside `only` when given: the rest of the target keeps what it holds. Without
+  // `background` the camera's colour is not filled in first: for a part the frame's own opaque
+  // drawing covers anyway.
+  void Render(World& world, const SDL_Rect* only = nullptr, bool background = true);
   // The world's side views into the window's bars beside the canvas, in window pixels, over the
   // bars' black; only inside `only` when given. The target must be the window.
   void RenderSides(World& world, const WindowLayout& layout, const SDL_Rect* only = nullptr);
@@ -52,6 +55,7 @@ class Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
   TextureCache& textures() { return textures_; }
   FontCache& fonts() { return fonts_; }
+  ShapeCache& shapes() { return shapes_; }
   // Triangles of vertices, textured by view when given, blended normally or added as light.
   void DrawGeometry(const TextureView* view, bool additive, const std::vector<SDL_Vertex>& vertices,
                     const std::vector<int>& indices);
@@ -91,6 +95,7 @@ class Renderer {
   int height_;
   TextureCache textures_;
   FontCache fonts_;
+  ShapeCache shapes_;
   std::shared_ptr<Registry> registry_;
   World* world_ = nullptr;
   // Reused every frame so that drawing allocates nothing.

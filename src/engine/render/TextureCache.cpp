@@ -108,7 +108,7 @@ const TextureView* TextureCache::Solid(Rgba color, int width, int height) {
   if (it != solids_.end()) {
     solids_.splice(solids_.begin(), solids_, it);
   } else {
-    solids_.push_front({rgb, width, height, OpaqueFill(color, width, height)});
+    solids_.push_front({rgb, width, height, OpaqueFill(renderer_, color, width, height)});
     while (solids_.size() > kSolidCapacity) {
       if (solids_.back().view.texture) SDL_DestroyTexture(solids_.back().view.texture);
       solids_.pop_back();
@@ -122,11 +122,11 @@ const TextureView* TextureCache::Solid(Rgba color, int width, int height) {
 
 // Without an alpha channel and in the target's own layout, a copy at an alpha is the software
 // renderer's fastest blend, faster than a see-through texture and far faster than a tinted one.
-TextureView TextureCache::OpaqueFill(Rgba color, int width, int height) const {
-  const bool bgr = TargetLayout(renderer_) == SDL_PIXELFORMAT_ABGR8888;
+TextureView TextureCache::OpaqueFill(SDL_Renderer* renderer, Rgba color, int width, int height) {
+  const bool bgr = TargetLayout(renderer) == SDL_PIXELFORMAT_ABGR8888;
   TextureView view;
   view.texture =
-      SDL_CreateTexture(renderer_, bgr ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_XRGB8888,
+      SDL_CreateTexture(renderer, bgr ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_XRGB8888,
                         SDL_TEXTUREACCESS_STREAMING, width, height);
   void* pixels = nullptr;
   int pitch = 0;

@@ -63,6 +63,9 @@ class TextureCache {
 
   // Uploads a bitmap as a linearly filtered texture; the caller owns the result.
   static TextureView Upload(SDL_Renderer* renderer, const Bitmap& bitmap);
+  // A texture of one colour and no alpha channel, in the target's layout, drawn see-through by
+  // the view's alpha (the colour's): the software renderer's fastest blend. The caller owns it.
+  static TextureView OpaqueFill(SDL_Renderer* renderer, Rgba color, int width, int height);
 
  private:
   struct Entry {
@@ -88,7 +91,6 @@ class TextureCache {
   void DropExpired();
   void DropTurned(TurnedList::iterator entry);
   TextureView Turn(const Sprite& sprite, int degrees, bool mirrorX, bool mirrorY) const;
-  TextureView OpaqueFill(Rgba color, int width, int height) const;
 
   struct SolidEntry {
     uint32_t rgb;

@@ -8,13 +8,9 @@ namespace engine {
 
 class Renderer;
 
-// Rounded rects in one colour, their corners copied from anti-aliased quarter discs (or rings)
-// made once per whole radius: the software renderer scales blended copies through a
-// temporary surface, so corners are copied unscaled where they can be.
+// Rounded rects in one colour, each copied whole from a texture made at its size in whole pixels
+// (the renderer's ShapeCache), on whole pixels so that the copy is never scaled.
 namespace rounded_rect {
-
-// Larger corners are drawn from this size scaled up (filled) or capped to it (outlines).
-inline constexpr int kMaxRadius = 128;
 
 // The whole rect; a radius of under half a pixel fills it square.
 void Fill(Renderer& renderer, const SDL_FRect& rect, float radius, Rgba color);

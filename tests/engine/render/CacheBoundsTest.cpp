@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
@@ -19,6 +20,7 @@ namespace {
 using engine::Bitmap;
 using engine::FontCache;
 using engine::Rgba;
+using engine::ShapeCache;
 using engine::Sprite;
 using engine::TextureCache;
 using engine::TextureView;
@@ -164,6 +166,27 @@ TEST_F(CacheBoundsTest, TurnedCopiesKeepTheirPixelBudget) {
   const TextureView* straight = cache.Turned(piece, 0, false, false);
   ASSERT_NE(straight, nullptr);
   EXPECT_EQ(straight->width, 200);
+}
+
+// A panel that grows every frame (a bar filling, a card sliding in at a new scale) makes a
+// texture a size; the cache stays within its bounds, and one seen again is the one it keeps.
+TEST_F(CacheBoundsTest, ShapeCacheKeepsItsBoundsAndReusesWhatItKeeps) {
+  ShapeCache shapes(sdl_);
+  const ShapeCache::Shape card{900, 1230, 48, 0, Rgba::Hex(0x101626, 200)};
+  const ShapeCache::Pieces* kept = shapes.Get(card);
+  ASSERT_NE(kept, nullptr);
+  SDL_Texture* first = kept->edges.texture;
+  EXPECT_EQ(shapes.Get(card)->edges.texture, first) << "the same shape is not made again";
+  for (int w = 100; w < 100 + 2 * int(ShapeCache::kCapacity); ++w) {
+    ASSERT_NE(shapes.Get({w, 44, 22, 0, Rgba::Hex(0x05070d, 170)}), nullptr);
+    ASSERT_NE(shapes.Get({w * 4, w * 3, 30, 0, Rgba::Hex(0x05070d, 170)}), nullptr);
+    EXPECT_LE(shapes.size(), ShapeCache::kCapacity);
+    EXPECT_LE(shapes.pixels(), ShapeCache::kBudget);
+  }
+  const ShapeCache::Pieces* again = shapes.Get(card);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->edges.width, 900);
+  EXPECT_EQ(again->edges.height + again->body.height, 1230);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FindObjectOfType.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCalls.h"
 #include "engine/render/FrameSurvey.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,6 +21,7 @@
 namespace {
 
 using engine::Canvas;
+using engine::DrawCalls;
 using engine::GameObject;
 using engine::Image;
 using engine::RectTransform;
@@ -136,6 +139,152 @@ TEST_F(FrameSurveyTest, AfterForgettingTheKeptPixelsEverythingIsRedrawn) {
   const engine::FrameSurvey::Parts redrawn = Frame();
   ASSERT_EQ(redrawn.size(), 1u);
   EXPECT_EQ(redrawn[0].w * redrawn[0].h, Canvas::kWidth * Canvas::kHeight);
+}
+
+// Three opaque tiles stacked like the road, each overlapping the next by a fraction of a pixel,
+// scroll by fractions of a pixel: they cover the canvas, and the kept canvas, drawn without its
+// background, still matches a whole redraw. A gap between two tiles lets the background show.
+TEST_F(FrameSurveyTest, OpaqueTilesThatMeetCoverTheBackgroundAndAGapLetsItShow) {
+  engine::Bitmap pixels(1152, 1839);
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) {
+      pixels.Set(x, y, Rgba{uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255});
+    }
+  }
+  auto road = engine::Sprite::Make("Road", std::move(pixels));
+  std::vector<engine::Transform*> tiles;
+  for (int i = -1; i <= 1; ++i) {
+    GameObject* tile = world().CreateObject("Tile");
+    tile->transform().SetPosition({0.0f, 0.3f + 19.15f * float(i), 0.0f});
+    tile->AddComponent<engine::SpriteRenderer>(road, -10);
+    tiles.push_back(&tile->transform());
+  }
+  const SDL_Rect all{0, 0, Canvas::kWidth, Canvas::kHeight};
+  auto scroll = [&](float by) {
+    for (engine::Transform* tile : tiles) tile->SetPosition(tile->position() - glm::vec3(0, by, 0));
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    scroll(0.137f);
+    Frame();
+    EXPECT_TRUE(canvases.survey().Covered(all));
+    EXPECT_EQ(FirstDifferentRow(), -1);
+  }
+  tiles[1]->SetPosition(tiles[1]->position() - glm::vec3(0, 3.0f / 96.0f, 0));  // 3 px apart
+  Frame();
+  EXPECT_FALSE(canvases.survey().Covered(all));
+  EXPECT_EQ(FirstDifferentRow(), -1);
+}
+
+// What the covering takes from each kind of call, drawn straight through DrawCalls.
+TEST(FrameSurveyCover, OnlyCallsThatReplaceThePixelsUnderThemCover) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* texture =
+      SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 100, 100);
+  ASSERT_NE(texture, nullptr) << SDL_GetError();
+  auto copy = [&](SDL_BlendMode mode, SDL_FRect at) {
+    SDL_SetTextureBlendMode(texture, mode);
+    DrawCalls::Copy(sdl, texture, nullptr, &at);
+  };
+  auto fill = [&](SDL_BlendMode mode, SDL_FRect at) {
+    SDL_SetRenderDrawBlendMode(sdl, mode);
+    DrawCalls::FillRect(sdl, &at);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    SDL_Rect part;
+    bool covered;
+  };
+  const Case cases[] = {
+      {"an unblended copy, inside it",
+       [&] {
+         copy(SDL_BLENDMODE_NONE, {10.4f, 10.4f, 100, 100});
+       },
+       {20, 20, 80, 80},
+       true},
+      {"from its first whole pixel",
+       [&] {
+         copy(SDL_BLENDMODE_NONE, {10.4f, 10.4f, 100, 100});
+       },
+       {10, 10, 100, 100},
+       true},
+      {"a pixel past it",
+       [&] {
+         copy(SDL_BLENDMODE_NONE, {10.4f, 10.4f, 100, 100});
+       },
+       {10, 10, 101, 100},
+       false},
+      {"a pixel before it",
+       [&] {
+         copy(SDL_BLENDMODE_NONE, {10.4f, 10.4f, 100, 100});
+       },
+       {9, 10, 100, 100},
+       false},
+      {"a blended copy",
+       [&] {
+         copy(SDL_BLENDMODE_BLEND, {0, 0, 200, 200});
+       },
+       {20, 20, 80, 80},
+       false},
+      {"a turned copy",
+       [&] {
+         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+         const SDL_FRect at{0, 0, 200, 200};
+         DrawCalls::CopyEx(sdl, texture, nullptr, &at, 10.0, nullptr, SDL_FLIP_NONE);
+       },
+       {20, 20, 80, 80},
+       false},
+      {"an unblended fill",
+       [&] {
+         fill(SDL_BLENDMODE_NONE, {0, 0, 200, 200});
+       },
+       {20, 20, 80, 80},
+       true},
+      {"a blended fill",
+       [&] {
+         fill(SDL_BLENDMODE_BLEND, {0, 0, 200, 200});
+       },
+       {20, 20, 80, 80},
+       false},
+      {"a clear, which is the background itself",
+       [&] { DrawCalls::Clear(sdl); },
+       {20, 20, 80, 80},
+       false},
+      {"two copies side by side, the part across both",
+       [&] {
+         copy(SDL_BLENDMODE_NONE, {0, 0, 100, 100});
+         copy(SDL_BLENDMODE_NONE, {100, 0, 100, 100});
+       },
+       {50, 10, 100, 50},
+       true},
+      {"two copies a pixel apart",
+       [&] {
+         copy(SDL_BLENDMODE_NONE, {0, 0, 100, 100});
+         copy(SDL_BLENDMODE_NONE, {101, 0, 100, 100});
+       },
+       {50, 10, 100, 50},
+       false},
+      {"a blended copy over an unblended one still lets it cover",
+       [&] {
+         copy(SDL_BLENDMODE_NONE, {0, 0, 200, 200});
+         copy(SDL_BLENDMODE_BLEND, {50, 50, 20, 20});
+       },
+       {20, 20, 80, 80},
+       true},
+  };
+  engine::FrameSurvey survey(400, 400);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    survey.Begin();
+    c.draw();
+    survey.End();
+    EXPECT_EQ(survey.Covered(c.part), c.covered);
+  }
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

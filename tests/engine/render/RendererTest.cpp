@@ -384,6 +384,42 @@ TEST_F(RendererTest, RoundedPanelsLeaveTheirCornersOut) {
   EXPECT_TRUE(Near(Pixel({130, 130}), kGreen));  // inside the corner's curve
 }
 
+// A panel keeps the texture it is drawn from only while it looks the same: each change shows.
+TEST_F(RendererTest, RoundedPanelsShowEveryChangeOfColourSizeAndCorners) {
+  Image* panel = AddPanel(AddCanvas(), {100, 100, 400, 200}, kGreen);
+  auto* rect = panel->gameObject().GetComponent<RectTransform>();
+  panel->cornerRadius = 40;
+  const Rgba seeThrough = kGreen.WithAlpha(0.5f);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    glm::vec2 at;
+    Rgba expected;
+  };
+  const Step steps[] = {
+      {"as made", [] {}, {300, 200}, kGreen},
+      {"another colour", [&] { panel->color = kBlue; }, {300, 200}, kBlue},
+      {"see-through, evenly",
+       [&] { panel->color = seeThrough; },
+       {300, 200},
+       Rgba::Mix(kBackground, kGreen, 0.5f)},
+      {"and along its edge", [] {}, {300, 102}, Rgba::Mix(kBackground, kGreen, 0.5f)},
+      {"wider",
+       [&] { panel->color = kGreen, rect->SetRect(100, 100, 600, 200); },
+       {650, 200},
+       kGreen},
+      {"its old corner now inside it", [] {}, {497, 297}, kGreen},
+      {"rounder", [&] { panel->cornerRadius = 90; }, {125, 125}, kBackground},
+      {"square", [&] { panel->cornerRadius = 0; }, {101, 101}, kGreen},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Draw();
+    EXPECT_TRUE(Near(Pixel(step.at), step.expected));
+  }
+}
+
 TEST_F(RendererTest, UiDrawsOverTheWorldByCanvasOrderAndHierarchy) {
   AddSprite(kRed, {0, 0}, 1000);
   GameObject* front = AddCanvas(5);
