@@ -33,11 +33,11 @@ void HandleAds::Start() {
 }
 
 engine::Routine HandleAds::LoadAd() {
-  if (GameManager::IsGameStart != "True") {
+  if (!GameManager::session.IsGameStart) {
     ShowInstructions();
     co_return;
   }
-  GameManager::IsGameStart = "False";
+  GameManager::session.IsGameStart = false;
   for (size_t n = 1; n <= AdsToShowList.size(); ++n) {
     if (engine::Settings().GetString(ShownKey(n)) == "No") ii.push_back(AdsToShowList[n - 1]);
   }

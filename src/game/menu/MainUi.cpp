@@ -43,12 +43,12 @@ void MainUi::Start() {
   ShowDiamonds();
   ShowKeyIcons(store.GetInt(key::TotalKeys));
   PreparePaints();
-  GameManager::CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
-  if (GameManager::ShowUpgradePanel == "True") {
+  GameManager::session.CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
+  if (GameManager::session.ShowUpgradePanel) {
     SetShown(UpgradePopUpPanel, true);
-    GameManager::ShowUpgradePanel = "False";
+    GameManager::session.ShowUpgradePanel = false;
   }
-  if (GameManager::RewardedForAdMain == "No") SetShown(MainEarnCoins, true);
+  if (!GameManager::session.RewardedForAdMain) SetShown(MainEarnCoins, true);
   PrepareUpgrades();
   PreparePickups();
   PrepareGarage();
@@ -61,13 +61,13 @@ void MainUi::ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label) {
   const char* message = nullptr;
   if (engine::Settings().GetString(key::IsMainTutorial) == "Yes") {
     message = kTutorialMessage;
-  } else if (GameManager::WelcomeBack == "Yes") {
+  } else if (GameManager::session.WelcomeBack) {
     message = kWelcomeBackMessage;
   }
   if (!message) return;
   Show(label, message);
   SetShown(panel, true);
-  GameManager::WelcomeBack = "No";
+  GameManager::session.WelcomeBack = false;
 }
 
 void MainUi::ApplySound(const char* key, float fallback, engine::Slider* slider) {

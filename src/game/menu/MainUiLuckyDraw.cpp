@@ -63,9 +63,9 @@ void MainUi::BindLuckyDraw() {
 }
 
 void MainUi::PrepareLuckyDraw() {
-  if (GameManager::IsLuckyDrawAd) SetShown(LuckyDrawByAdBtn, false);
-  if (GameManager::IsLuckyDrawCoins) SetShown(LuckyDrawByCoinsBtn, false);
-  SetShown(DiceBtn, !(GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins));
+  if (GameManager::session.IsLuckyDrawAd) SetShown(LuckyDrawByAdBtn, false);
+  if (GameManager::session.IsLuckyDrawCoins) SetShown(LuckyDrawByCoinsBtn, false);
+  SetShown(DiceBtn, !(GameManager::session.IsLuckyDrawAd && GameManager::session.IsLuckyDrawCoins));
 }
 
 void MainUi::LuckyDrawDiceClick() {
@@ -88,7 +88,7 @@ void MainUi::LuckyDrawByCoins() {
   }
   store.SetInt(key::TotalCoins, coins - kLuckyDrawPrice);
   ShowStored(MainTotalCoins, key::TotalCoins);
-  GameManager::IsLuckyDrawCoins = true;
+  GameManager::session.IsLuckyDrawCoins = true;
   StartCoroutine(method::ProcessLuckyDraw);
 }
 
@@ -97,7 +97,7 @@ void MainUi::LuckyDrawByAd() {
   RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
     if (!menu) return;
     if (result == engine::AdResult::Finished) {
-      GameManager::IsLuckyDrawAd = true;
+      GameManager::session.IsLuckyDrawAd = true;
       menu->StartCoroutine(method::ProcessLuckyDraw);
     } else {
       menu->StartCoroutine(method::LuckyDrawAdNotAvailable);
@@ -179,13 +179,14 @@ engine::Routine MainUi::ProcessLuckyDraw() {
   Tint(LuckyDrawItems[won], kPlain);
   SetShown(LuckyDrawIsAwarded[won], true);
   // The draw left waits behind the tap to continue, which takes its place on the card.
-  if (GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins) SetShown(DiceBtn, false);
+  if (GameManager::session.IsLuckyDrawAd && GameManager::session.IsLuckyDrawCoins)
+    SetShown(DiceBtn, false);
   CloseUpRows();
 }
 
 void MainUi::ShowDrawButtons() {
-  SetShown(LuckyDrawByAdBtn, !GameManager::IsLuckyDrawAd);
-  SetShown(LuckyDrawByCoinsBtn, !GameManager::IsLuckyDrawCoins);
+  SetShown(LuckyDrawByAdBtn, !GameManager::session.IsLuckyDrawAd);
+  SetShown(LuckyDrawByCoinsBtn, !GameManager::session.IsLuckyDrawCoins);
 }
 
 // The same report as a coin video that did not play.

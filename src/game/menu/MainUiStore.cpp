@@ -108,7 +108,7 @@ void MainUi::NotRewardedForKey() { SetShown(notRewardedForKeyPanel, true); }
 void MainUi::CloseNotRewardedForKey() { SetShown(notRewardedForKeyPanel, false); }
 
 void MainUi::NotEnoughCash() {
-  const bool offerVideo = GameManager::RewardedForAdMain == "No";
+  const bool offerVideo = !GameManager::session.RewardedForAdMain;
   Show(NotEnoughCoinsDesText,
        offerVideo ? "play more or watch video\nto get coins" : "play more or collect more\ncoins");
   SetShown(RewardedAdVideoBtn, offerVideo);
@@ -126,7 +126,7 @@ void MainUi::OpenEarnCoinPanel() { SetShown(EarnCoinsPanel, true); }
 void MainUi::DoneEarnCoinsPanel() { SetShown(EarnCoinsPanel, false); }
 
 void MainUi::ShowRewardedAdForCoins(int coins) {
-  GameManager::AdCoins = coins;
+  GameManager::session.AdCoins = coins;
   RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
     const bool finished = result == engine::AdResult::Finished;
     if (menu) {
@@ -142,7 +142,8 @@ engine::Routine MainUi::CoinsRewardedByAdOrNot(std::string outcome) {
   if (outcome == "Rewarded") {
     RewardedVideos::PayAdCoins();
     SetAllTotalCoinTextsOfPanels();
-    Show(RewardedByAdOrNotText, "coins " + std::to_string(GameManager::AdCoins) + " rewarded");
+    Show(RewardedByAdOrNotText,
+         "coins " + std::to_string(GameManager::session.AdCoins) + " rewarded");
     SetShown(MainEarnCoins, false);
     CloseUpRows();
     SetShown(EarnCoinsPanel, false);

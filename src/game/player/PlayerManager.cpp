@@ -53,7 +53,7 @@ void PlayerManager::PlayerPosition(float position) {
 void PlayerManager::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& thing = other.gameObject();
   RunState* state = run.get();
-  const bool boosting = GameManager::BoostIsOn;
+  const bool boosting = GameManager::session.BoostIsOn;
   const bool hazard = thing.CompareTag(tag::Missile) || thing.CompareTag(tag::BigBullet) ||
                       thing.CompareTag(tag::Hurdle);
   if (hazard && !boosting) ScreenShake::Kick(ScreenShake::kBigHit);

@@ -93,7 +93,7 @@ class VideoOnTopTest : public testing_support::GameFixture {
     store().SetString("Ad1Shown", "Yes");
     store().SetInt(game::key::TotalCoins, 1000);
     store().SetInt(game::key::TotalKeys, 5);
-    GameManager::IsLuckyDrawCoins = GameManager::IsLuckyDrawAd = false;
+    GameManager::session.IsLuckyDrawCoins = GameManager::session.IsLuckyDrawAd = false;
     LoadScene(game::scene::Main);
     StepSeconds(2.2);
     if (engine::GameObject* welcome = engine::Find("InstructionsPanel")) welcome->SetActive(false);

@@ -19,7 +19,8 @@ class LuckyDrawTest : public testing_support::GameFixture {
  protected:
   // The menu at a new launch of the app (both draws free again), or later in the same launch.
   MainUi& OpenDraw(int coins = 1000, bool newLaunch = true) {
-    if (newLaunch) GameManager::IsLuckyDrawCoins = GameManager::IsLuckyDrawAd = false;
+    if (newLaunch)
+      GameManager::session.IsLuckyDrawCoins = GameManager::session.IsLuckyDrawAd = false;
     LoadScene(game::scene::Main);
     store().SetInt(game::key::TotalCoins, coins);
     Step();
@@ -61,7 +62,7 @@ TEST_F(LuckyDrawTest, TwoHundredCoinsBuyADrawThatPlaysToItsMark) {
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 225) << "paid 200, won 225";
   EXPECT_EQ(ui.MainTotalCoins->text(), "225");
   EXPECT_EQ(ui.LuckyDrawTotalCoins->text(), "225");
-  EXPECT_TRUE(GameManager::IsLuckyDrawCoins);
+  EXPECT_TRUE(GameManager::session.IsLuckyDrawCoins);
   EXPECT_TRUE(Shown(ui.LuckyDrawIsAwarded[3]));
   EXPECT_TRUE(Shown(ui.LuckyDrawTapToContinueBtn));
   EXPECT_FALSE(Shown(ui.LuckDrawHighLightedImagesHolder));
@@ -105,7 +106,7 @@ TEST_F(LuckyDrawTest, TooFewCoinsOnlyRefuse) {
       << "the panel says why, even before any other refused purchase";
   EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 199);
-  EXPECT_FALSE(GameManager::IsLuckyDrawCoins);
+  EXPECT_FALSE(GameManager::session.IsLuckyDrawCoins);
   EXPECT_TRUE(Shown(ui.LuckyDrawByCoinsBtn));
 }
 
@@ -167,7 +168,7 @@ TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
   ads().Resolve(engine::AdResult::Failed);
   EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
   EXPECT_EQ(ui.RewardedByAdOrNotText->text(), "video is not\navailable");
-  EXPECT_FALSE(GameManager::IsLuckyDrawAd);
+  EXPECT_FALSE(GameManager::session.IsLuckyDrawAd);
   StepSeconds(3.1);
   EXPECT_FALSE(Shown(ui.RewardedByAdOrNotPanel));
 
@@ -175,7 +176,7 @@ TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {
   random().Script({0.1f});
   ads().Resolve(engine::AdResult::Finished);
   StepSeconds(4.0);
-  EXPECT_TRUE(GameManager::IsLuckyDrawAd);
+  EXPECT_TRUE(GameManager::session.IsLuckyDrawAd);
   EXPECT_FALSE(Shown(ui.LuckyDrawByAdBtn));
   EXPECT_TRUE(ui.DiceBtn->activeSelf());
   EXPECT_EQ(CentreX(ui.GarageBtn), 325.0f) << "beside LUCKY DRAW while a draw is left";

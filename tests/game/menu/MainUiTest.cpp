@@ -42,7 +42,7 @@ TEST_F(MainUiTest, TutorialMessageAtEveryLoadUntilConfirmedThenNothingOnReturn) 
   MainUi& first = OpenMenu();
   EXPECT_TRUE(Shown(first.InstructionsPanel));
   EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kTutorialMessage);
-  EXPECT_EQ(GameManager::WelcomeBack, "No");
+  EXPECT_FALSE(GameManager::session.WelcomeBack);
 
   MainUi& again = OpenMenu();
   EXPECT_TRUE(Shown(again.InstructionsPanel)) << "not confirmed yet";
@@ -60,7 +60,7 @@ TEST_F(MainUiTest, WelcomeBackOncePerLaunch) {
   MainUi& first = OpenMenu();
   EXPECT_TRUE(Shown(first.InstructionsPanel));
   EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kWelcomeBackMessage);
-  EXPECT_EQ(GameManager::WelcomeBack, "No");
+  EXPECT_FALSE(GameManager::session.WelcomeBack);
   EXPECT_FALSE(Shown(OpenMenu().InstructionsPanel));
 }
 
@@ -115,7 +115,7 @@ TEST_F(MainUiTest, MusicRoadFollowsTheLevel) {
                         Case{INT_MIN, 1}}) {
     store().SetInt(game::key::Level, c.level);
     OpenMenu();
-    EXPECT_EQ(GameManager::CurrentRoad, c.road) << "level " << c.level;
+    EXPECT_EQ(GameManager::session.CurrentRoad, c.road) << "level " << c.level;
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(MainUiTest, PlayDrivesTheCarOnShowOnlyIfItIsOwned) {
 TEST_F(MainUiTest, TwoPressesInOneFrameSpendOneKey) {
   store().SetInt(game::key::TotalKeys, 3);
   store().SetString(game::key::IsMainTutorial, "No");
-  GameManager::WelcomeBack = "No";  // nothing over the main panel to take the key
+  GameManager::session.WelcomeBack = false;  // nothing over the main panel to take the key
   MainUi& menu = OpenMenu();
   Events().KeyDown("Return");
   ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
@@ -243,10 +243,10 @@ TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
 }
 
 TEST_F(MainUiTest, UpgradePopUpOnceAfterALevelIsCompleted) {
-  GameManager::ShowUpgradePanel = "True";
+  GameManager::session.ShowUpgradePanel = true;
   MainUi& menu = OpenMenu();
   EXPECT_TRUE(Shown(menu.UpgradePopUpPanel));
-  EXPECT_EQ(GameManager::ShowUpgradePanel, "False");
+  EXPECT_FALSE(GameManager::session.ShowUpgradePanel);
   ASSERT_TRUE(Events().Click(game::menu::DoneUpgradePopUpPanel));
   EXPECT_FALSE(Shown(menu.UpgradePopUpPanel));
   EXPECT_FALSE(Shown(OpenMenu().UpgradePopUpPanel));

@@ -123,13 +123,13 @@ TEST_F(StoreTest, ACoinBundleRefreshesOnlyTheMainCoinLabel) {
 }
 
 TEST_F(StoreTest, NotEnoughCashOffersAVideoOnlyWhileCoinVideosPay) {
-  for (const char* flag : {"No", "Yes"}) {
-    GameManager::RewardedForAdMain = flag;
+  for (bool paid : {false, true}) {
+    GameManager::session.RewardedForAdMain = paid;
     MainUi& ui = OpenMenu(0);
     ui.NotEnoughCash();
     EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
-    const bool offered = std::string(flag) == "No";
-    EXPECT_EQ(Shown(ui.RewardedAdVideoBtn), offered) << flag;
+    const bool offered = !paid;
+    EXPECT_EQ(Shown(ui.RewardedAdVideoBtn), offered) << paid;
     EXPECT_EQ(ui.NotEnoughCoinsDesText->text(), offered ? "play more or watch video\nto get coins"
                                                         : "play more or collect more\ncoins");
   }
@@ -149,7 +149,7 @@ TEST_F(StoreTest, ACoinVideoPaysWhenFinishedAndReportsOtherwiseInRealTime) {
     ui.OpenEarnCoinPanel();
     ui.NotEnoughCash();
     ASSERT_TRUE(Events().Click("EarnCoinsVideo"));
-    EXPECT_EQ(GameManager::AdCoins, 100);
+    EXPECT_EQ(GameManager::session.AdCoins, 100);
     ads().Resolve(c.result);
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), c.coins);
     EXPECT_EQ(ui.RewardedByAdOrNotText->text(), c.text);
