@@ -7,7 +7,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
-#include "game/menu/MainUi.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -54,7 +53,16 @@ engine::Routine HandleAds::LoadAd() {
 }
 
 void HandleAds::ShowInstructions() {
-  MainUi::ApplyWelcomeRule(InstructionsPanel, InstructionsDesText);
+  const char* message = nullptr;
+  if (engine::Settings().GetString(key::IsMainTutorial) == "Yes") {
+    message = kTutorialMessage;
+  } else if (GameManager::session.WelcomeBack) {
+    message = kWelcomeBackMessage;
+  }
+  if (!message) return;
+  Show(InstructionsDesText, message);
+  SetShown(InstructionsPanel, true);
+  GameManager::session.WelcomeBack = false;
 }
 
 void HandleAds::LetsGo() {

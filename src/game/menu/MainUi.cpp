@@ -11,15 +11,23 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
-#include "game/core/PlayerSettings.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/StoredInt.h"
-#include "game/core/VolumeTravel.h"
+#include "game/menu/HandleAds.h"
+#include "game/menu/MenuSettings.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
 
 using namespace menu_view;
+
+MainUi* MainUi::AddTo(engine::GameObject& canvas) {
+  auto* menu = canvas.AddComponent<MainUi>();
+  menu->settings = canvas.AddComponent<MenuSettings>();
+  menu->totals = canvas.AddComponent<MenuTotals>();
+  return menu;
+}
 
 MainUi::MainUi() {
   Bind(method::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady);
@@ -32,16 +40,12 @@ void MainUi::Start() {
   engine::Ads().Initialize(GameConfig::Current().adGameId, false);
   // A run may have left the game stopped.
   engine::Time::timeScale = 1.0f;
-  ApplyWelcomeRule(InstructionsPanel, InstructionsDesText);
-  SetAllTotalCoinTextsOfPanels();
-  ApplySound(mixer::Sfx, 0.0f, SFXSlider.get());
-  ApplySound(mixer::Music, -25.0f, MusicSlider.get());
-  if (auto* slider = PlayerControlSensitivitySlider.get()) {
-    slider->SetValueWithoutNotify(store.GetFloat(key::Sensitivity));
-  }
-  ShowKeys();
-  ShowDiamonds();
-  ShowKeyIcons(store.GetInt(key::TotalKeys));
+  if (welcome) welcome->ShowInstructions();
+  totals->SetAllTotalCoinTextsOfPanels();
+  settings->Prepare();
+  totals->ShowKeys();
+  totals->ShowDiamonds();
+  totals->ShowKeyIcons(store.GetInt(key::TotalKeys));
   PreparePaints();
   GameManager::session.CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
   if (GameManager::session.ShowUpgradePanel) {
@@ -55,31 +59,6 @@ void MainUi::Start() {
   PrepareLuckyDraw();
   CloseUpRows();
   StartCoroutine(method::ShowBannerWhenReady);
-}
-
-void MainUi::ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label) {
-  const char* message = nullptr;
-  if (engine::Settings().GetString(key::IsMainTutorial) == "Yes") {
-    message = kTutorialMessage;
-  } else if (GameManager::session.WelcomeBack) {
-    message = kWelcomeBackMessage;
-  }
-  if (!message) return;
-  Show(label, message);
-  SetShown(panel, true);
-  GameManager::session.WelcomeBack = false;
-}
-
-void MainUi::ApplySound(const char* key, float fallback, engine::Slider* slider) {
-  engine::SettingsStore& store = engine::Settings();
-  if (store.HasKey(key)) {
-    engine::Engine::Get().audio().SetFloat(key, store.GetFloat(key));
-  } else {
-    engine::Engine::Get().audio().SetFloat(key, fallback);
-    store.SetFloat(key, fallback);
-  }
-  // Without notifying: the handler would only store the same value again.
-  if (slider) slider->SetValueWithoutNotify(VolumeTravel::ToPosition(store.GetFloat(key)));
 }
 
 engine::Routine MainUi::ShowBannerWhenReady() { return Banner::ShowWhenReady(placementId); }
@@ -104,7 +83,7 @@ void MainUi::OnPlayPressed() {
   });
   engine::LoadScene(scene::Play);
   runRequested_ = true;
-  ShowKeys();
+  totals->ShowKeys();
 }
 
 int MainUi::CarForTheRun() const {
@@ -119,16 +98,6 @@ int MainUi::CarForTheRun() const {
 }
 
 void MainUi::CloseNoKeys() { SetShown(keyBuysWhenPlayUnable, false); }
-
-void MainUi::OnSettingsPressed() {
-  SetShown(SettingsPanel, true);
-  SetShown(MainPanel, false);
-}
-
-void MainUi::DoneSettings() {
-  SetShown(MainPanel, true);
-  SetShown(SettingsPanel, false);
-}
 
 void MainUi::OnQuitPressed() { SetShown(QuitPanel, true); }
 
@@ -149,35 +118,6 @@ void MainUi::BackFromSubMenu(std::string from) {
     if (from == name) SetShown(*subMenu, false);
   }
   SetShown(Upgrades, true);
-}
-
-void MainUi::Sfx(float SfxValue) {
-  PlayerSettings::SetVolume(mixer::Sfx, VolumeTravel::ToDb(SfxValue));
-}
-
-void MainUi::Music(float MusicValue) {
-  PlayerSettings::SetVolume(mixer::Music, VolumeTravel::ToDb(MusicValue));
-}
-
-void MainUi::PlayerControlSensitivity(float sensitivity) {
-  PlayerSettings::SetSensitivity(sensitivity);
-}
-
-void MainUi::SetAllTotalCoinTextsOfPanels() {
-  ShowStored(MainTotalCoins, key::TotalCoins);
-  if (!MainTotalCoins) return;
-  Show(UpgradeTotalCoins, MainTotalCoins->text());
-  Show(LuckyDrawTotalCoins, MainTotalCoins->text());
-}
-
-void MainUi::ShowDiamonds() { ShowStored(diamondtext, key::TotalDiamonds); }
-
-void MainUi::ShowKeys() { ShowStored(mainTotalKeys, key::TotalKeys); }
-
-void MainUi::ShowKeyIcons(int keys) {
-  if (keys < 0) return;
-  const ObjectRef* icons[] = {&firstKey, &secondKey, &thirdKey, &fourthKey, &fifthKey};
-  for (int i = 0; i < 5; ++i) SetShown(*icons[i], i < keys);
 }
 
 void MainUi::CloseUpRows() {

@@ -16,20 +16,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menu/MenuRefs.h"
 
 namespace game {
 
-// The controller of the menu: rebuilds the menu from the saved state and the global flags on
-// every load, and handles play, the settings panel, the totals and the banner. The scene wires
-// every button, slider and panel of the menu to it.
-class MainUi : public engine::Behaviour {
- public:
-  using ObjectRef = engine::Ref<engine::GameObject>;
-  using TextRef = engine::Ref<engine::Text>;
-  using SliderRef = engine::Ref<engine::Slider>;
-  using ButtonRef = engine::Ref<engine::Button>;
-  using ImageRef = engine::Ref<engine::Image>;
+class HandleAds;
+class MenuSettings;
+class MenuTotals;
 
+// The controller of the menu: rebuilds the menu from the saved state and the global flags on
+// every load, and handles play, quitting and the banner. Each panel has a controller of its own
+// beside it on the menu's canvas, which the scene wires to the panel's buttons and objects.
+class MainUi : public engine::Behaviour, public MenuRefs {
+ public:
   static constexpr int kCarCount = 8;
   static constexpr int kDroneCount = 10;
   static constexpr int kPaintPrices[4] = {0, 150, 200, 250};
@@ -39,17 +38,10 @@ class MainUi : public engine::Behaviour {
   static constexpr float kGarageX = 120, kGarageAloneX = 335, kEarnCoinsX = 30, kWatchBestX = 430;
 
   // Panels.
-  ObjectRef MainPanel, SettingsPanel, UpgradePopUpPanel, InstructionsPanel, keyBuysWhenPlayUnable;
-  ObjectRef QuitPanel;
-  TextRef InstructionsDesText;
+  ObjectRef MainPanel, UpgradePopUpPanel, keyBuysWhenPlayUnable, QuitPanel;
   // The garage's upgrade list and its sub-menus.
   ObjectRef Upgrades, SubMenuMainWeaponUpgrade, SubMenuPaint, SubMenuArmorUpgrade,
       SubSideWeaponUpgrade, SubTopGunUpgrade;
-  // Totals.
-  TextRef MainTotalCoins, UpgradeTotalCoins, LuckyDrawTotalCoins, mainTotalKeys, diamondtext;
-  ObjectRef firstKey, secondKey, thirdKey, fourthKey, fifthKey;
-  // Settings.
-  SliderRef SFXSlider, MusicSlider, PlayerControlSensitivitySlider;
   // The store and the rewarded videos.
   ObjectRef buyKeysPanel, buyCoinsPanel, watchVideoPanel, keyRewardedPanel, notRewardedForKeyPanel,
       NotEnoughCoinsPanel, RewardedAdVideoBtn, MainEarnCoins, EarnCoinsPanel,
@@ -92,10 +84,6 @@ class MainUi : public engine::Behaviour {
   int CurrentCarShowing = 1;
   int CurrentDroneShowing = 1;
 
-  static constexpr const char* kTutorialMessage =
-      "hey! welcome to\nvarrowdeck.\n\nlet's get you in\na car and see\nwhat you can do!";
-  static constexpr const char* kWelcomeBackMessage = "welcome back\n\nget ready for\nvarrowdeck";
-
   // A store bundle: the diamonds it costs and the keys or coins it adds. Its button's name is
   // kept as replays and traces know it, even where the name misstates the bundle.
   struct Bundle {
@@ -106,18 +94,20 @@ class MainUi : public engine::Behaviour {
   static const Bundle kKeyBundles[9];
   static const Bundle kCoinBundles[9];
 
+  // The panels' controllers, beside the menu on its canvas; the welcome is the scene's own.
+  MenuSettings* settings = nullptr;
+  MenuTotals* totals = nullptr;
+  HandleAds* welcome = nullptr;
+
+  // Adds the menu and its panels' controllers to the canvas.
+  static MainUi* AddTo(engine::GameObject& canvas);
+
   MainUi();
   void Start() override;
-
-  // The welcome message for this load, if any: the tutorial's until the player has confirmed
-  // it, else a welcome back once per launch.
-  static void ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label);
 
   // Spends a key on a run with the car shown in the garage.
   void OnPlayPressed();
   void CloseNoKeys();
-  void OnSettingsPressed();
-  void DoneSettings();
   // Leaving the game from the menu asks first; every purchase and result is stored already.
   void OnQuitPressed();
   void QuitGame();
@@ -125,17 +115,6 @@ class MainUi : public engine::Behaviour {
   void DoneUpgradePopUpPanel();
   // Leaves the garage sub-menu named by `from` for the upgrade list.
   void BackFromSubMenu(std::string from);
-  // Slider handlers, in decibels for the two volumes.
-  void Sfx(float SfxValue);
-  void Music(float MusicValue);
-  void PlayerControlSensitivity(float sensitivity);
-  void SetAllTotalCoinTextsOfPanels();
-  void ShowDiamonds();
-  void ShowKeys();
-  void RateUs() {}
-  // More than four keys show all five icons, fewer show one icon per key; a negative count
-  // leaves the icons as they are.
-  void ShowKeyIcons(int keys);
 
   // The store: diamonds for keys or coins.
   void OpenBuyKeysPanel();
@@ -249,7 +228,6 @@ class MainUi : public engine::Behaviour {
   void CloseUpRows();
   void AwardPrize(int prize);
   void ShowDrawButtons();
-  void ApplySound(const char* key, float fallback, engine::Slider* slider);
   // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
   // diamonds; true when bought. Sounds either way, and says so when the diamonds are short.
   bool Buy(const Bundle& bundle, const char* totalKey);
@@ -262,7 +240,8 @@ class MainUi : public engine::Behaviour {
   // Buys the item on show with currencyKey if it is not owned (then shows the funds left), and
   // makes it current; too few funds call refuse.
   void PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
-                        void (MainUi::*showFunds)(), void (MainUi::*refuse)());
+                        const std::function<void()>& showFunds,
+                        const std::function<void()>& refuse);
   void MarkPaint(int paint);
   // A marked paint's tick shows; its price is hidden either way. Its button stays pressable (it
   // only chooses it again), so that the focus stays on a paint just bought.

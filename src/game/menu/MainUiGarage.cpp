@@ -7,6 +7,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -187,7 +188,8 @@ void MainUi::CarUpDown(int step) {
 void MainUi::DroneUpDown(int step) { MoveShowcase(DroneShowcase(), step); }
 
 void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
-                              void (MainUi::*showFunds)(), void (MainUi::*refuse)()) {
+                              const std::function<void()>& showFunds,
+                              const std::function<void()>& refuse) {
   engine::SettingsStore& store = engine::Settings();
   const int item = showcase.index;
   const std::string ownedKey = Key(showcase.ownedPrefix, item, showcase.ownedSuffix);
@@ -198,7 +200,7 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
     const int funds = store.GetInt(currencyKey);
     if (funds < price) {
       PlayPurchaseSound(false);
-      (this->*refuse)();
+      refuse();
       return;
     }
     // Paid, owned and chosen in one write.
@@ -207,20 +209,22 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
       store.SetString(ownedKey, "Yes");
       store.SetInt(showcase.currentKey, item);
     });
-    (this->*showFunds)();
+    showFunds();
   }
   MoveShowcase(showcase, 0);
   PlayPurchaseSound(true);
 }
 
 void MainUi::PurchaseOrSelectCar() {
-  PurchaseOrSelect(CarShowcase(), key::TotalDiamonds, &MainUi::ShowDiamonds,
-                   &MainUi::NotEnoughDiamonds);
+  PurchaseOrSelect(
+      CarShowcase(), key::TotalDiamonds, [this] { totals->ShowDiamonds(); },
+      [this] { NotEnoughDiamonds(); });
 }
 
 void MainUi::PurchaseOrSelectDrone() {
-  PurchaseOrSelect(DroneShowcase(), key::TotalCoins, &MainUi::SetAllTotalCoinTextsOfPanels,
-                   &MainUi::NotEnoughCash);
+  PurchaseOrSelect(
+      DroneShowcase(), key::TotalCoins, [this] { totals->SetAllTotalCoinTextsOfPanels(); },
+      [this] { NotEnoughCash(); });
 }
 
 // [SECTION] Paints
@@ -300,7 +304,7 @@ void MainUi::UpgradeOrSelectPaint(std::string name) {
     }
   });
   MarkPaint(paint);
-  if (!owned) SetAllTotalCoinTextsOfPanels();
+  if (!owned) totals->SetAllTotalCoinTextsOfPanels();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -87,7 +88,7 @@ void MainUi::LuckyDrawByCoins() {
     return;
   }
   store.SetInt(key::TotalCoins, coins - kLuckyDrawPrice);
-  ShowStored(MainTotalCoins, key::TotalCoins);
+  ShowStored(totals->MainTotalCoins, key::TotalCoins);
   GameManager::session.IsLuckyDrawCoins = true;
   StartCoroutine(method::ProcessLuckyDraw);
 }
@@ -169,7 +170,7 @@ engine::Routine MainUi::ProcessLuckyDraw() {
     Scale(LuckyDrawItems[won], 1.3f);
     if (pulse < 4) co_await engine::WaitForSeconds{0.05};
   }
-  SetAllTotalCoinTextsOfPanels();
+  totals->SetAllTotalCoinTextsOfPanels();
   PlayPurchaseSound(true);
   co_await engine::WaitForSeconds{1.0};
   SetLit(LuckyDrawHighLightedImages[won], false);

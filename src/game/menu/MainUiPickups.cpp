@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/core/StoredInt.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -104,7 +105,7 @@ void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int pric
     if (counter < 10) store.SetInt(counterKey, counter + 1);
     if (counter == 10) store.SetInt(counterKey, 11);
   });
-  SetAllTotalCoinTextsOfPanels();
+  totals->SetAllTotalCoinTextsOfPanels();
   if (counter < 10) {
     Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter + 1)));
   }
@@ -125,7 +126,7 @@ void MainUi::AdjustDoubleCoinsPickupUpgrade(int, int price) {
     Charge(price);
     store.SetInt(key::CurrentDoubleCoinsPickupUpgrade, 3);
   });
-  SetAllTotalCoinTextsOfPanels();
+  totals->SetAllTotalCoinTextsOfPanels();
   SetShown(DoubleCoinsPickupUpgradeBtn, false);
   SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeLevelText, "Level 2");

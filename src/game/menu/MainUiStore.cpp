@@ -6,6 +6,7 @@
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -51,7 +52,7 @@ bool MainUi::Buy(const Bundle& bundle, const char* totalKey) {
       store.SetInt(totalKey, SaturatingAdd(store.GetInt(totalKey), bundle.amount));
       store.SetInt(key::TotalDiamonds, diamonds - bundle.diamonds);
     });
-    ShowDiamonds();
+    totals->ShowDiamonds();
   }
   PlayPurchaseSound(affordable);
   if (!affordable) NotEnoughDiamonds();
@@ -66,11 +67,11 @@ void MainUi::PlayPurchaseSound(bool bought) {
 }
 
 void MainUi::BuyKeys(const Bundle& bundle) {
-  if (Buy(bundle, key::TotalKeys)) ShowKeys();
+  if (Buy(bundle, key::TotalKeys)) totals->ShowKeys();
 }
 
 void MainUi::BuyCoins(const Bundle& bundle) {
-  if (Buy(bundle, key::TotalCoins)) ShowStored(MainTotalCoins, key::TotalCoins);
+  if (Buy(bundle, key::TotalCoins)) ShowStored(totals->MainTotalCoins, key::TotalCoins);
 }
 
 // [SECTION] Rewarded videos
@@ -92,8 +93,8 @@ void MainUi::WatchVideoForKey() {
     }
     RewardedVideos::AddKey();
     if (!menu) return;
-    menu->ShowKeys();
-    menu->ShowKeyIcons(engine::Settings().GetInt(key::TotalKeys));
+    menu->totals->ShowKeys();
+    menu->totals->ShowKeyIcons(engine::Settings().GetInt(key::TotalKeys));
     menu->CloseKeyVideoPanel();
     menu->ShowKeyRewarded();
   });
@@ -141,7 +142,7 @@ void MainUi::ShowRewardedAdForCoins(int coins) {
 engine::Routine MainUi::CoinsRewardedByAdOrNot(std::string outcome) {
   if (outcome == "Rewarded") {
     RewardedVideos::PayAdCoins();
-    SetAllTotalCoinTextsOfPanels();
+    totals->SetAllTotalCoinTextsOfPanels();
     Show(RewardedByAdOrNotText,
          "coins " + std::to_string(GameManager::session.AdCoins) + " rewarded");
     SetShown(MainEarnCoins, false);

@@ -7,6 +7,7 @@
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -162,7 +163,7 @@ void MainUi::AdjustTrack(const UpgradeTrack& track, int counter, int price,
       store.SetInt(track.counterKey, 11);
     }
   });
-  SetAllTotalCoinTextsOfPanels();
+  totals->SetAllTotalCoinTextsOfPanels();
   if (counter < 10) {
     Show(track.priceText, std::to_string(StepPrice(track.pricePrefix, counter + 1)));
   } else if (counter == 10) {
@@ -223,7 +224,7 @@ void MainUi::BuyGear(const GearPurchase& gear) {
     Charge(gear.price);
     store.SetString(gear.ownedKey, "Yes");
   });
-  SetAllTotalCoinTextsOfPanels();
+  totals->SetAllTotalCoinTextsOfPanels();
   ShowGear(gear);
   BackFromSubMenu(gear.subMenuName);
 }

@@ -10,6 +10,7 @@
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UpgradeScenery.h"
 
@@ -49,10 +50,10 @@ void BuildHeader(GameObject* panel, MainUi& ui) {
                  SpriteLibrary::Icon(PropArt::Icon::kHome), {&ui, &MainUi::DoneUpgrade});
   UI::Label(panel, "GarageTitle", {160, 46, 420, 110}, "GARAGE", 72, UI::kAccent,
             Text::HAlign::kLeft);
-  ui.UpgradeTotalCoins =
+  ui.totals->UpgradeTotalCoins =
       Total(panel, "UpgradeTotalCoins", {570, 52, 260, 100}, SpriteLibrary::Coin());
   Text* diamonds = Total(panel, "GarageDiamonds", {846, 52, 204, 100}, SpriteLibrary::Diamond());
-  diamonds->gameObject().AddComponent<engine::TextMirror>()->source = ui.diamondtext;
+  diamonds->gameObject().AddComponent<engine::TextMirror>()->source = ui.totals->diamondtext;
 }
 
 // A tab: its plain and highlighted faces, and the button that selects it.

@@ -10,6 +10,7 @@
 #include "game/core/Names.h"
 #include "game/core/SoundLevels.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -101,8 +102,9 @@ void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
             Text::HAlign::kLeft);
   engine::Image* pill = UI::Panel(card, "LuckyDrawCoinsPill", {640, 48, 280, 96}, UI::kInk, 48);
   UI::Picture(&pill->gameObject(), "LuckyDrawCoinsIcon", {14, 10, 76, 76}, SpriteLibrary::Coin());
-  ui.LuckyDrawTotalCoins = UI::Label(&pill->gameObject(), "LuckyDrawTotalCoins", {100, 0, 170, 96},
-                                     "0", 46, UI::kWhite, Text::HAlign::kLeft);
+  ui.totals->LuckyDrawTotalCoins =
+      UI::Label(&pill->gameObject(), "LuckyDrawTotalCoins", {100, 0, 170, 96}, "0", 46, UI::kWhite,
+                Text::HAlign::kLeft);
   UI::Label(card, "LuckyDrawHint", {50, 150, 860, 70}, "One draw for coins, one for a video.", 40,
             UI::kMuted);
   BuildTiles(card, ui);

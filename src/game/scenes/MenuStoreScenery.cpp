@@ -13,6 +13,7 @@
 #include "game/core/PlusText.h"
 #include "game/core/SoundLevels.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -37,8 +38,8 @@ void StoreEntry(const MainUi::TextRef& total, const char* handler, void (MainUi:
 }
 
 void BuildEntries(MainUi& ui) {
-  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::OpenBuyCoinsPanel, ui);
-  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::OpenBuyKeysPanel, ui);
+  StoreEntry(ui.totals->MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::OpenBuyCoinsPanel, ui);
+  StoreEntry(ui.totals->mainTotalKeys, menu::openBuyKeysPanel, &MainUi::OpenBuyKeysPanel, ui);
   GameObject* panel = ui.MainPanel.get();
   GameObject* earn = UI::OfferButton(panel, "MainEarnCoins", {MainUi::kEarnCoinsX, 172, 390, 90},
                                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS",
@@ -55,7 +56,7 @@ void DiamondsHeader(GameObject* card, MainUi& ui) {
   UI::Picture(&pill->gameObject(), "StoreDiamondsIcon", {14, 10, 76, 76}, SpriteLibrary::Diamond());
   Text* count = UI::Label(&pill->gameObject(), "StoreDiamondsText", {100, 0, 170, 96}, "0", 48,
                           UI::kWhite, Text::HAlign::kLeft);
-  count->gameObject().AddComponent<engine::TextMirror>()->source = ui.diamondtext;
+  count->gameObject().AddComponent<engine::TextMirror>()->source = ui.totals->diamondtext;
 }
 
 // A bundle's button buys it; close names the button that closes the store and calls onClose.

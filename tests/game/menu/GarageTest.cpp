@@ -9,6 +9,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GarageFixture.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
   store().SetInt(game::key::TotalDiamonds, 300);
   ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
   EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0);
-  EXPECT_EQ(ui.diamondtext->text(), "0");
+  EXPECT_EQ(ui.totals->diamondtext->text(), "0");
   EXPECT_EQ(store().GetString("CarNumber3Selected"), "Yes");
   EXPECT_EQ(store().GetInt(game::key::CurrentCar), 3);
   EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Selected");
@@ -157,8 +158,8 @@ TEST_F(GarageTest, ADroneCostsExactlyItsPriceInCoins) {
     EXPECT_EQ(store().GetString("DroneNumber2Upgraded"), bought ? "Yes" : "No") << coins;
     EXPECT_EQ(store().GetInt(game::key::CurrentDrone), bought ? 2 : 0);
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), bought ? 0 : coins);
-    EXPECT_EQ(ui.MainTotalCoins->text(), bought ? "0" : std::to_string(coins));
-    EXPECT_EQ(ui.UpgradeTotalCoins->text(), ui.MainTotalCoins->text());
+    EXPECT_EQ(ui.totals->MainTotalCoins->text(), bought ? "0" : std::to_string(coins));
+    EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), ui.totals->MainTotalCoins->text());
     EXPECT_EQ(TextOf(ui.DroneUpgradeBtnSelectTextObj), bought ? "Selected" : "Select");
     EXPECT_EQ(Shown(ui.NotEnoughCoinsPanel), !bought) << "too few coins say so";
   }
@@ -183,7 +184,7 @@ TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
   EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Paint3");
   EXPECT_EQ(store().GetString("IsPaint3Buy"), "Yes");
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-  EXPECT_EQ(ui.MainTotalCoins->text(), "0");
+  EXPECT_EQ(ui.totals->MainTotalCoins->text(), "0");
   EXPECT_TRUE(Ticked(ui, 3));
   EXPECT_FALSE(Ticked(ui, 1));
   EXPECT_FALSE(Shown(ui.PaintTexts[1])) << "an owned paint shows no price";

@@ -8,6 +8,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -60,8 +61,8 @@ TEST_F(LuckyDrawTest, TwoHundredCoinsBuyADrawThatPlaysToItsMark) {
   MainUi& ui = OpenDraw(200);
   Draw(0.5f);
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 225) << "paid 200, won 225";
-  EXPECT_EQ(ui.MainTotalCoins->text(), "225");
-  EXPECT_EQ(ui.LuckyDrawTotalCoins->text(), "225");
+  EXPECT_EQ(ui.totals->MainTotalCoins->text(), "225");
+  EXPECT_EQ(ui.totals->LuckyDrawTotalCoins->text(), "225");
   EXPECT_TRUE(GameManager::session.IsLuckyDrawCoins);
   EXPECT_TRUE(Shown(ui.LuckyDrawIsAwarded[3]));
   EXPECT_TRUE(Shown(ui.LuckyDrawTapToContinueBtn));

@@ -11,7 +11,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuSettings.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -40,28 +43,28 @@ class MainUiTest : public testing_support::GameFixture {
 
 TEST_F(MainUiTest, TutorialMessageAtEveryLoadUntilConfirmedThenNothingOnReturn) {
   MainUi& first = OpenMenu();
-  EXPECT_TRUE(Shown(first.InstructionsPanel));
-  EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kTutorialMessage);
+  EXPECT_TRUE(Shown(first.welcome->InstructionsPanel));
+  EXPECT_EQ(first.welcome->InstructionsDesText->text(), game::HandleAds::kTutorialMessage);
   EXPECT_FALSE(GameManager::session.WelcomeBack);
 
   MainUi& again = OpenMenu();
-  EXPECT_TRUE(Shown(again.InstructionsPanel)) << "not confirmed yet";
+  EXPECT_TRUE(Shown(again.welcome->InstructionsPanel)) << "not confirmed yet";
   ASSERT_TRUE(Events().Click(game::menu::LetsGo));
-  EXPECT_FALSE(Shown(again.InstructionsPanel));
+  EXPECT_FALSE(Shown(again.welcome->InstructionsPanel));
   EXPECT_EQ(store().GetString(game::key::IsMainTutorial), "No");
 
   MainUi& back = OpenMenu();
-  EXPECT_FALSE(Shown(back.InstructionsPanel));
-  EXPECT_EQ(back.InstructionsDesText->text(), "");
+  EXPECT_FALSE(Shown(back.welcome->InstructionsPanel));
+  EXPECT_EQ(back.welcome->InstructionsDesText->text(), "");
 }
 
 TEST_F(MainUiTest, WelcomeBackOncePerLaunch) {
   store().SetString(game::key::IsMainTutorial, "No");
   MainUi& first = OpenMenu();
-  EXPECT_TRUE(Shown(first.InstructionsPanel));
-  EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kWelcomeBackMessage);
+  EXPECT_TRUE(Shown(first.welcome->InstructionsPanel));
+  EXPECT_EQ(first.welcome->InstructionsDesText->text(), game::HandleAds::kWelcomeBackMessage);
   EXPECT_FALSE(GameManager::session.WelcomeBack);
-  EXPECT_FALSE(Shown(OpenMenu().InstructionsPanel));
+  EXPECT_FALSE(Shown(OpenMenu().welcome->InstructionsPanel));
 }
 
 TEST_F(MainUiTest, FirstFrameSetsUpAdsTimeTotalsAndTheBanner) {
@@ -75,9 +78,9 @@ TEST_F(MainUiTest, FirstFrameSetsUpAdsTimeTotalsAndTheBanner) {
   EXPECT_EQ(ads().initializeCalls, 1);
   EXPECT_EQ(ads().gameId, game::GameConfig::Current().adGameId);
   EXPECT_FALSE(ads().testMode);
-  EXPECT_EQ(menu.MainTotalCoins->text(), "1234");
-  EXPECT_EQ(menu.mainTotalKeys->text(), "3");
-  EXPECT_EQ(menu.diamondtext->text(), "17");
+  EXPECT_EQ(menu.totals->MainTotalCoins->text(), "1234");
+  EXPECT_EQ(menu.totals->mainTotalKeys->text(), "3");
+  EXPECT_EQ(menu.totals->diamondtext->text(), "17");
 
   StepSeconds(2.0);
   EXPECT_TRUE(ads().banners.empty()) << "the banner is not ready yet";
@@ -94,15 +97,15 @@ TEST_F(MainUiTest, KeyIconsFollowTheKeys) {
   for (const Case& c : {Case{7, 5}, Case{5, 5}, Case{3, 3}, Case{1, 1}, Case{0, 0}}) {
     store().SetInt(game::key::TotalKeys, c.keys);
     MainUi& menu = OpenMenu();
-    const MainUi::ObjectRef icons[] = {menu.firstKey, menu.secondKey, menu.thirdKey, menu.fourthKey,
-                                       menu.fifthKey};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(icons[i]), i < c.icons) << c.keys << " keys";
+    const auto& icons = menu.totals->KeyIcons;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(Shown(icons[size_t(i)]), i < c.icons) << c.keys << " keys";
   }
   MainUi& menu = OpenMenu();
-  menu.ShowKeyIcons(2);
-  menu.ShowKeyIcons(-1);
-  EXPECT_TRUE(Shown(menu.secondKey));
-  EXPECT_FALSE(Shown(menu.thirdKey)) << "a negative count leaves the icons alone";
+  menu.totals->ShowKeyIcons(2);
+  menu.totals->ShowKeyIcons(-1);
+  EXPECT_TRUE(Shown(menu.totals->KeyIcons[1]));
+  EXPECT_FALSE(Shown(menu.totals->KeyIcons[2])) << "a negative count leaves the icons alone";
 }
 
 TEST_F(MainUiTest, MusicRoadFollowsTheLevel) {
@@ -183,7 +186,7 @@ TEST_F(MainUiTest, TwoPressesInOneFrameSpendOneKey) {
   MainUi& menu = OpenMenu();
   Events().KeyDown("Return");
   ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
-  EXPECT_EQ(menu.mainTotalKeys->text(), "2");
+  EXPECT_EQ(menu.totals->mainTotalKeys->text(), "2");
   Step();
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 2);
@@ -199,14 +202,14 @@ TEST_F(MainUiTest, EachRunSpendsOneKeyUntilNoneAreLeft) {
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), left);
   }
   MainUi& menu = OpenMenu();
-  EXPECT_EQ(menu.mainTotalKeys->text(), "0");
+  EXPECT_EQ(menu.totals->mainTotalKeys->text(), "0");
   Events().Click(game::menu::OnPlayPressed);
   EXPECT_TRUE(Shown(menu.keyBuysWhenPlayUnable));
 }
 
 // Without a saved volume the menu falls back to full effects and quieter music, and keeps it.
 TEST_F(MainUiTest, MissingVolumesAreWrittenWithTheirFallbacks) {
-  engine::CreateObject("Menu")->AddComponent<MainUi>();
+  MainUi::AddTo(*engine::CreateObject("Menu"));
   ASSERT_FALSE(store().HasKey("Music"));
   Step();
   EXPECT_EQ(store().GetFloat("Sfx"), 0.0f);
@@ -222,12 +225,12 @@ TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
   MainUi& menu = OpenMenu();
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -12.0f);
   EXPECT_EQ(MixerDb(game::mixer::Music), -40.0f);
-  EXPECT_FLOAT_EQ(menu.SFXSlider->normalizedValue(), 0.76f);
-  EXPECT_FLOAT_EQ(menu.MusicSlider->normalizedValue(), 0.2f);
-  EXPECT_EQ(menu.PlayerControlSensitivitySlider->value(), 3.5f);
+  EXPECT_FLOAT_EQ(menu.settings->SFXSlider->normalizedValue(), 0.76f);
+  EXPECT_FLOAT_EQ(menu.settings->MusicSlider->normalizedValue(), 0.2f);
+  EXPECT_EQ(menu.settings->PlayerControlSensitivitySlider->value(), 3.5f);
 
   ASSERT_TRUE(Events().Click(game::menu::OnSettingsPressed));
-  EXPECT_TRUE(Shown(menu.SettingsPanel));
+  EXPECT_TRUE(Shown(menu.settings->SettingsPanel));
   EXPECT_FALSE(Shown(menu.MainPanel));
   ASSERT_TRUE(Events().SetValue("MusicSlider", 8.0f));
   ASSERT_TRUE(Events().SetValue("SFXSlider", 18.0f));
@@ -239,7 +242,7 @@ TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
   EXPECT_EQ(store().GetFloat(game::key::Sensitivity), 7.0f);
   ASSERT_TRUE(Events().Click(game::menu::DoneSettings));
   EXPECT_TRUE(Shown(menu.MainPanel));
-  EXPECT_FALSE(Shown(menu.SettingsPanel));
+  EXPECT_FALSE(Shown(menu.settings->SettingsPanel));
 }
 
 TEST_F(MainUiTest, UpgradePopUpOnceAfterALevelIsCompleted) {
@@ -285,7 +288,7 @@ TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
     store().SetString(game::key::IsMainTutorial, "No");
     store().SetString("Ad1Shown", "Yes");
     MainUi& ui = OpenMenu();
-    ui.InstructionsPanel->SetActive(false);
+    ui.welcome->InstructionsPanel->SetActive(false);
     ASSERT_TRUE(Events().Click(open)) << open;
     Events().KeyDown("Return");
     Events().KeyUp("Return");
@@ -295,10 +298,10 @@ TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
     EXPECT_GE(store().GetInt(game::key::TotalKeys), 5);
   }
   MainUi& ui = OpenMenu();
-  ui.OnSettingsPressed();
+  ui.settings->OnSettingsPressed();
   Events().KeyDown("Escape");
   EXPECT_TRUE(Shown(ui.MainPanel));
-  EXPECT_FALSE(Shown(ui.SettingsPanel));
+  EXPECT_FALSE(Shown(ui.settings->SettingsPanel));
 }
 
 }  // namespace
@@ -312,7 +315,7 @@ TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
   store().SetString("Ad1Shown", "Yes");
   MainUi& ui = OpenMenu();
   StepSeconds(2.2);  // the first load's short wait; keys reach nothing under it
-  ui.InstructionsPanel->SetActive(false);
+  ui.welcome->InstructionsPanel->SetActive(false);
   store().SetInt(game::key::TotalCoins, 4321);
   auto tap = [&](const char* key) {
     Events().KeyDown(key);

@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GarageFixture.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
       EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
     }
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-    EXPECT_EQ(ui.UpgradeTotalCoins->text(), "0");
+    EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), "0");
     EXPECT_FALSE(Shown(ui.*pickup.button)) << pickup.name;
     EXPECT_EQ((ui.*pickup.level)->text(), "Level 10");
     EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 1.0f, 1e-5f);

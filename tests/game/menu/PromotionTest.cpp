@@ -81,7 +81,7 @@ TEST_F(PromotionTest, AFollowedPromotionIsNeverShownAgain) {
   StepSeconds(2.1);
   EXPECT_FALSE(Shown(again.AdsToShowList[0]));
   EXPECT_TRUE(Shown(again.InstructionsPanel)) << "the welcome rule applies after the refresh";
-  EXPECT_EQ(again.InstructionsDesText->text(), game::MainUi::kWelcomeBackMessage);
+  EXPECT_EQ(again.InstructionsDesText->text(), game::HandleAds::kWelcomeBackMessage);
 }
 
 TEST_F(PromotionTest, ReturningFromARunShowsNeitherRefreshNorPromotion) {

@@ -8,6 +8,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
       Buy(ui, bundle.button);
       EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.button;
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0) << bundle.button;
-      EXPECT_EQ(ui.diamondtext->text(), "0");
+      EXPECT_EQ(ui.totals->diamondtext->text(), "0");
       EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip) << bundle.button;
     }
   }
@@ -107,19 +108,19 @@ TEST_F(StoreTest, ThirtyDiamondsBuyFortyFiveKeysButNotFifty) {
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
   Buy(ui, "buytwentyfivekeysOnThirtyfiveDiamonds");
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 48);
-  EXPECT_EQ(ui.mainTotalKeys->text(), "48");
+  EXPECT_EQ(ui.totals->mainTotalKeys->text(), "48");
   // Keys bought leave the key icons as they were.
-  EXPECT_TRUE(Shown(ui.thirdKey));
-  EXPECT_FALSE(Shown(ui.fourthKey));
+  EXPECT_TRUE(Shown(ui.totals->KeyIcons[2]));
+  EXPECT_FALSE(Shown(ui.totals->KeyIcons[3]));
 }
 
 TEST_F(StoreTest, ACoinBundleRefreshesOnlyTheMainCoinLabel) {
   MainUi& ui = OpenMenu(10, 5, 100);
   engine::GameObject* elsewhere = engine::CreateObject("UpgradeCoins");
-  ui.UpgradeTotalCoins = elsewhere->AddComponent<engine::Text>("100", 10);
+  ui.totals->UpgradeTotalCoins = elsewhere->AddComponent<engine::Text>("100", 10);
   Buy(ui, "buyOneCoinsFOrTenDiamonds");
-  EXPECT_EQ(ui.MainTotalCoins->text(), "1100");
-  EXPECT_EQ(ui.UpgradeTotalCoins->text(), "100");
+  EXPECT_EQ(ui.totals->MainTotalCoins->text(), "1100");
+  EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), "100");
 }
 
 TEST_F(StoreTest, NotEnoughCashOffersAVideoOnlyWhileCoinVideosPay) {
@@ -179,8 +180,8 @@ TEST_F(StoreTest, AKeyVideoFromTheNoKeysPanelGrantsOneKey) {
     ads().Resolve(result);
     const bool finished = result == engine::AdResult::Finished;
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), finished ? 1 : 0);
-    EXPECT_EQ(ui.mainTotalKeys->text(), finished ? "1" : "0");
-    EXPECT_EQ(Shown(ui.firstKey), finished);
+    EXPECT_EQ(ui.totals->mainTotalKeys->text(), finished ? "1" : "0");
+    EXPECT_EQ(Shown(ui.totals->KeyIcons[0]), finished);
     EXPECT_EQ(Shown(ui.keyRewardedPanel), finished);
     EXPECT_EQ(Shown(ui.notRewardedForKeyPanel), !finished);
   }

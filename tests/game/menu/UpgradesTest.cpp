@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "support/GarageFixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
       ASSERT_TRUE(Events().Click(track.buy));
       coins -= kPrices[step];
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins);
-      EXPECT_EQ(ui.UpgradeTotalCoins->text(), std::to_string(coins));
+      EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), std::to_string(coins));
       EXPECT_EQ(store().GetInt(track.counterKey), counter + 1);
       EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
       EXPECT_NEAR(store().GetFloat(track.levelKey), 0.1f * (counter - 1) + 0.1f, 1e-4f);
@@ -119,7 +120,7 @@ TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
     store().SetInt(game::key::TotalCoins, c.price);
     ASSERT_TRUE(Events().Click(c.buy));
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-    EXPECT_EQ(ui.MainTotalCoins->text(), "0");
+    EXPECT_EQ(ui.totals->MainTotalCoins->text(), "0");
     EXPECT_TRUE(store().All().at(c.storedKey) != before.at(c.storedKey));
     EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
   }
