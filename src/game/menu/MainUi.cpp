@@ -13,7 +13,10 @@
 #include "game/core/Names.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/StoredInt.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/HandleAds.h"
+#include "game/menu/LuckyDraw.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuSettings.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
@@ -26,14 +29,14 @@ MainUi* MainUi::AddTo(engine::GameObject& canvas) {
   auto* menu = canvas.AddComponent<MainUi>();
   menu->settings = canvas.AddComponent<MenuSettings>();
   menu->totals = canvas.AddComponent<MenuTotals>();
+  menu->diamondStore = canvas.AddComponent<DiamondStore>();
+  menu->rewards = canvas.AddComponent<MenuRewards>();
+  menu->luckyDraw = canvas.AddComponent<LuckyDraw>();
+  menu->diamondStore->menu = menu->rewards->menu = menu->luckyDraw->menu = menu;
   return menu;
 }
 
-MainUi::MainUi() {
-  Bind(method::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady);
-  BindStore();
-  BindLuckyDraw();
-}
+MainUi::MainUi() { Bind(method::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady); }
 
 void MainUi::Start() {
   engine::SettingsStore& store = engine::Settings();
@@ -52,11 +55,11 @@ void MainUi::Start() {
     SetShown(UpgradePopUpPanel, true);
     GameManager::session.ShowUpgradePanel = false;
   }
-  if (!GameManager::session.RewardedForAdMain) SetShown(MainEarnCoins, true);
+  if (!GameManager::session.RewardedForAdMain) SetShown(rewards->MainEarnCoins, true);
   PrepareUpgrades();
   PreparePickups();
   PrepareGarage();
-  PrepareLuckyDraw();
+  luckyDraw->Prepare();
   CloseUpRows();
   StartCoroutine(method::ShowBannerWhenReady);
 }
@@ -128,8 +131,10 @@ void MainUi::CloseUpRows() {
   };
   // GARAGE sits left of LUCKY DRAW, or alone in the middle; WATCH BEST right of FREE COINS, or
   // in its place.
-  place(GarageBtn, DiceBtn && DiceBtn->activeSelf() ? kGarageX : kGarageAloneX);
-  place(WatchBestBtn, MainEarnCoins && MainEarnCoins->activeSelf() ? kWatchBestX : kEarnCoinsX);
+  place(GarageBtn,
+        luckyDraw->DiceBtn && luckyDraw->DiceBtn->activeSelf() ? kGarageX : kGarageAloneX);
+  place(WatchBestBtn,
+        rewards->MainEarnCoins && rewards->MainEarnCoins->activeSelf() ? kWatchBestX : kEarnCoinsX);
 }
 
 }  // namespace game

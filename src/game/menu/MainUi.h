@@ -20,7 +20,10 @@
 
 namespace game {
 
+class DiamondStore;
 class HandleAds;
+class LuckyDraw;
+class MenuRewards;
 class MenuSettings;
 class MenuTotals;
 
@@ -32,7 +35,6 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   static constexpr int kCarCount = 8;
   static constexpr int kDroneCount = 10;
   static constexpr int kPaintPrices[4] = {0, 150, 200, 250};
-  static constexpr int kLuckyDrawPrice = 200;
   // Where the menu's rows put their buttons (canvas x): GARAGE beside LUCKY DRAW or alone in the
   // middle, WATCH BEST beside FREE COINS or in its place.
   static constexpr float kGarageX = 120, kGarageAloneX = 335, kEarnCoinsX = 30, kWatchBestX = 430;
@@ -42,21 +44,6 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   // The garage's upgrade list and its sub-menus.
   ObjectRef Upgrades, SubMenuMainWeaponUpgrade, SubMenuPaint, SubMenuArmorUpgrade,
       SubSideWeaponUpgrade, SubTopGunUpgrade;
-  // The store and the rewarded videos.
-  ObjectRef buyKeysPanel, buyCoinsPanel, watchVideoPanel, keyRewardedPanel, notRewardedForKeyPanel,
-      NotEnoughCoinsPanel, RewardedAdVideoBtn, MainEarnCoins, EarnCoinsPanel,
-      RewardedByAdOrNotPanel, NotEnoughDiamondsPanel;
-  TextRef NotEnoughCoinsDesText, RewardedByAdOrNotText;
-  engine::Ref<engine::AudioSource> PurchaseAudioSource;
-  std::shared_ptr<const engine::AudioClip> BuyClip, NotBuyClip;
-
-  // The lucky draw: nine prize tiles (tile k-1 shows prize k), their highlights and marks.
-  ObjectRef LuckyDrawPanel, DiceBtn, LuckyDrawByCoinsBtn, LuckyDrawByAdBtn,
-      LuckDrawHighLightedImagesHolder, LuckyDrawTapToContinueBtn;
-  std::array<ObjectRef, 9> LuckyDrawItems, LuckyDrawIsAwarded;
-  std::array<ImageRef, 9> LuckyDrawHighLightedImages;
-  engine::Ref<engine::AudioSource> LuckyDrawAudioSource;
-
   // The garage: cars and drones on show, their buy-or-select buttons, the tabs and the paints.
   ObjectRef UpgradeCarPanel;
   std::array<ObjectRef, kCarCount> Cars;
@@ -84,19 +71,12 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   int CurrentCarShowing = 1;
   int CurrentDroneShowing = 1;
 
-  // A store bundle: the diamonds it costs and the keys or coins it adds. Its button's name is
-  // kept as replays and traces know it, even where the name misstates the bundle.
-  struct Bundle {
-    const char* button;
-    int diamonds;
-    int amount;
-  };
-  static const Bundle kKeyBundles[9];
-  static const Bundle kCoinBundles[9];
-
   // The panels' controllers, beside the menu on its canvas; the welcome is the scene's own.
   MenuSettings* settings = nullptr;
   MenuTotals* totals = nullptr;
+  DiamondStore* diamondStore = nullptr;
+  MenuRewards* rewards = nullptr;
+  LuckyDraw* luckyDraw = nullptr;
   HandleAds* welcome = nullptr;
 
   // Adds the menu and its panels' controllers to the canvas.
@@ -116,33 +96,6 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   // Leaves the garage sub-menu named by `from` for the upgrade list.
   void BackFromSubMenu(std::string from);
 
-  // The store: diamonds for keys or coins.
-  void OpenBuyKeysPanel();
-  void CloseBuyKeysPanel();
-  void OpenBuyCoinsPanel();
-  void CloseBuyCoinsPanel();
-  void BuyKeys(const Bundle& bundle);
-  void BuyCoins(const Bundle& bundle);
-  // A key by video, offered when play finds no keys.
-  void OfferKeyVideo();
-  void OpenKeyVideoPanel();
-  void CloseKeyVideoPanel();
-  void WatchVideoForKey();
-  void ShowKeyRewarded();
-  void CloseKeyRewarded();
-  void NotRewardedForKey();
-  void CloseNotRewardedForKey();
-  // Coins by video, offered when a purchase lacks coins and from the menu.
-  void NotEnoughCash();
-  void CloseNotEnoughCoinsPanel();
-  // The same notice for a price in diamonds, which no video pays.
-  void NotEnoughDiamonds();
-  void CloseNotEnoughDiamondsPanel();
-  void OpenEarnCoinPanel();
-  void DoneEarnCoinsPanel();
-  void ShowRewardedAdForCoins(int coins);
-  engine::Routine CoinsRewardedByAdOrNot(std::string outcome);
-
   // The garage.
   void OnUpgradeCarPressed();
   void DoneUpgrade();
@@ -159,17 +112,6 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   void OnPaintClick();
   void UnmarkCurrentPaint();
   void UpgradeOrSelectPaint(std::string name);
-
-  // The lucky draw.
-  void LuckyDrawDiceClick();
-  void LuckyDrawClose();
-  void LuckyDrawByCoins();
-  void LuckyDrawByAd();
-  engine::Routine ProcessLuckyDraw();
-  engine::Routine LuckyDrawAdNotAvailable();
-  void LuckyDrawTapToContinue();
-  // The prize number (1..9) a draw of r wins, by the draw's odds.
-  static int PrizeFor(float r);
 
   // [SECTION] Weapon and armour upgrades
   static constexpr int kSideWeaponPrice = 3500;
@@ -219,19 +161,15 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   void ShowPickupDescription(std::string panelname);
   void ClosePickupDescription(std::string panelname);
 
- private:
-  // Each area of the menu binds its own routines.
-  void BindStore();
-  void BindLuckyDraw();
-  void PrepareLuckyDraw();
   // A row with a used-up button (FREE COINS, LUCKY DRAW) closes up: no hole where it was.
   void CloseUpRows();
-  void AwardPrize(int prize);
-  void ShowDrawButtons();
-  // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
-  // diamonds; true when bought. Sounds either way, and says so when the diamonds are short.
-  bool Buy(const Bundle& bundle, const char* totalKey);
-  void PlayPurchaseSound(bool bought);
+  enum PickupIndex { kBoost, kMagnet, kDoubleBullets, kTwoX };
+  // A level prize of the lucky draw: one step of the track for nothing, shown on its row.
+  void RaisePickupLevel(PickupIndex pickup);
+  // The side weapon won in the lucky draw: owned and shown as if bought.
+  void AwardSideWeapon();
+
+ private:
   // The car or drone showcase: which keys, objects and controls one display step uses.
   struct Showcase;
   Showcase CarShowcase();
@@ -256,7 +194,6 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   struct UpgradeTrack;
   struct GearPurchase;
   struct PickupTrack;
-  enum PickupIndex { kBoost, kMagnet, kDoubleBullets, kTwoX };
   void PrepareUpgrades();
   void PreparePickups();
   // The price of the step at counter; a negative stored price counts as free.
@@ -291,10 +228,6 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   void ShowPickupLevel(const PickupTrack& track, int counter);
   void AdjustDoubleCoinsPickupUpgrade(int counter, int price);
   ObjectRef* FindDescriptionPanel(const std::string& panelname);
-  // A level prize of the lucky draw: one step of the track for nothing, shown on its row.
-  void RaisePickupLevel(PickupIndex pickup);
-  // The side weapon won in the lucky draw: owned and shown as if bought.
-  void AwardSideWeapon();
   engine::Routine ShowBannerWhenReady();
   // The car to store as current when play is pressed, or 0 to keep the current one.
   int CarForTheRun() const;

@@ -6,7 +6,9 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
@@ -199,7 +201,7 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
     const int price = showcase.Price();
     const int funds = store.GetInt(currencyKey);
     if (funds < price) {
-      PlayPurchaseSound(false);
+      diamondStore->PlayPurchaseSound(false);
       refuse();
       return;
     }
@@ -212,19 +214,19 @@ void MainUi::PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
     showFunds();
   }
   MoveShowcase(showcase, 0);
-  PlayPurchaseSound(true);
+  diamondStore->PlayPurchaseSound(true);
 }
 
 void MainUi::PurchaseOrSelectCar() {
   PurchaseOrSelect(
       CarShowcase(), key::TotalDiamonds, [this] { totals->ShowDiamonds(); },
-      [this] { NotEnoughDiamonds(); });
+      [this] { diamondStore->NotEnoughDiamonds(); });
 }
 
 void MainUi::PurchaseOrSelectDrone() {
   PurchaseOrSelect(
       DroneShowcase(), key::TotalCoins, [this] { totals->SetAllTotalCoinTextsOfPanels(); },
-      [this] { NotEnoughCash(); });
+      [this] { rewards->NotEnoughCash(); });
 }
 
 // [SECTION] Paints
@@ -291,7 +293,7 @@ void MainUi::UpgradeOrSelectPaint(std::string name) {
     if (!owned) return;
   } else if (!owned && store.GetInt(key::TotalCoins) < kPaintPrices[paint - 1]) {
     engine::Log::Debug("Not Enough Cash");
-    NotEnoughCash();
+    rewards->NotEnoughCash();
     return;
   } else {
     UnmarkCurrentPaint();

@@ -6,7 +6,9 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
@@ -56,10 +58,10 @@ int MainUi::StepPrice(const std::string& pricePrefix, int counter) {
 
 bool MainUi::CanPay(int price) {
   const bool affordable = engine::Settings().GetInt(key::TotalCoins) >= price;
-  PlayPurchaseSound(affordable);
+  diamondStore->PlayPurchaseSound(affordable);
   if (!affordable) {
     engine::Log::Debug("Not Enough");
-    NotEnoughCash();
+    rewards->NotEnoughCash();
   }
   return affordable;
 }
@@ -129,7 +131,7 @@ void MainUi::OnArmorClick() { OpenTrackSubMenu(ArmorTrack()); }
 
 void MainUi::OpenTrackSubMenu(const UpgradeTrack& track) {
   if (engine::Settings().GetInt(track.counterKey) > 10) {
-    PlayPurchaseSound(true);
+    diamondStore->PlayPurchaseSound(true);
     return;
   }
   SetShown(Upgrades, false);
@@ -210,7 +212,7 @@ void MainUi::UpgradeTopGun() { BuyGear(TopGun()); }
 
 void MainUi::OpenGearSubMenu(const GearPurchase& gear) {
   if (engine::Settings().GetString(gear.ownedKey) != "No") {
-    PlayPurchaseSound(true);
+    diamondStore->PlayPurchaseSound(true);
     return;
   }
   SetShown(Upgrades, false);

@@ -16,9 +16,11 @@
 #include "game/core/SoundLevels.h"
 #include "game/core/VolumeTravel.h"
 #include "game/menu/ControlsPanel.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/FullscreenToggle.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuSettings.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/ShakeToggle.h"
@@ -274,9 +276,9 @@ void BuildNoKeys(GameObject* canvas, MainUi& ui) {
   UI::Label(card, "NoKeysHint", {40, 310, 780, 90}, "Every run takes a key.", 40);
   UI::OfferButton(card, menu::keysNotBuy, {60, 430, 360, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo,
-                  {&ui, &MainUi::OfferKeyVideo}, 52);
+                  {ui.rewards, &MenuRewards::OfferKeyVideo}, 52);
   UI::OfferButton(card, "NoKeysBuyKeys", {440, 430, 360, 120}, SpriteLibrary::Diamond(), "BUY",
-                  UI::kAccent, {&ui, &MainUi::OpenBuyKeysPanel}, 52);
+                  UI::kAccent, {ui.diamondStore, &DiamondStore::OpenBuyKeysPanel}, 52);
   UI::TextButton(card, menu::CloseNoKeys, {230, 600, 400, 110}, "LATER", UI::kWhite,
                  {&ui, &MainUi::CloseNoKeys});
   UI::Focus(panel, menu::keysNotBuy, menu::CloseNoKeys);

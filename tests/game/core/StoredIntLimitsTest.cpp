@@ -14,6 +14,7 @@
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/EffectTemplates.h"
@@ -98,10 +99,10 @@ class StoredIntLimits : public testing_support::GameFixture,
       press(button);
     }
     press(menu::openBuyKeysPanel);
-    for (const MainUi::Bundle& bundle : MainUi::kKeyBundles) press(bundle.button);
+    for (const DiamondStore::Bundle& bundle : DiamondStore::kKeyBundles) press(bundle.button);
     press(menu::closeBuyKeyPanel);
     press(menu::openBuyCoinsPanel);
-    for (const MainUi::Bundle& bundle : MainUi::kCoinBundles) press(bundle.button);
+    for (const DiamondStore::Bundle& bundle : DiamondStore::kCoinBundles) press(bundle.button);
     press(menu::closeBuycoinsPanel);
     press(menu::CloseNotEnoughCoinsPanel);
     press(menu::LuckyDrawDiceClick);

@@ -8,7 +8,9 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
 #include "support/GarageFixture.h"
 
@@ -87,7 +89,7 @@ TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
   ui.PurchaseOrSelectCar();
   EXPECT_EQ(store().GetString("CarNumber3Selected"), "No");
   EXPECT_EQ(store().GetInt(game::key::CurrentCar), 0);
-  EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
+  EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->NotBuyClip);
 
   store().SetInt(game::key::TotalDiamonds, 300);
   ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
@@ -97,7 +99,7 @@ TEST_F(GarageTest, ACarIsBoughtWithExactlyItsPriceInDiamonds) {
   EXPECT_EQ(store().GetInt(game::key::CurrentCar), 3);
   EXPECT_EQ(TextOf(ui.CarSelectTextObj), "Selected");
   EXPECT_FALSE(ui.CarSelectButton->interactable);
-  EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+  EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
 
   // Back to the first car, owned but not current.
   ui.CarUpDown(-2);
@@ -161,7 +163,7 @@ TEST_F(GarageTest, ADroneCostsExactlyItsPriceInCoins) {
     EXPECT_EQ(ui.totals->MainTotalCoins->text(), bought ? "0" : std::to_string(coins));
     EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), ui.totals->MainTotalCoins->text());
     EXPECT_EQ(TextOf(ui.DroneUpgradeBtnSelectTextObj), bought ? "Selected" : "Select");
-    EXPECT_EQ(Shown(ui.NotEnoughCoinsPanel), !bought) << "too few coins say so";
+    EXPECT_EQ(Shown(ui.rewards->NotEnoughCoinsPanel), !bought) << "too few coins say so";
   }
 }
 
@@ -174,10 +176,10 @@ TEST_F(GarageTest, PaintsAreBoughtOnceThenChosenForFree) {
   EXPECT_FALSE(Shown(ui.Upgrades));
 
   ASSERT_TRUE(Events().Click("Paint3"));
-  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel)) << "199 coins are not enough for 200";
+  EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel)) << "199 coins are not enough for 200";
   EXPECT_EQ(store().GetString(game::key::CurrentPaint), "Paint1");
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 199);
-  ui.CloseNotEnoughCoinsPanel();
+  ui.rewards->CloseNotEnoughCoinsPanel();
 
   store().SetInt(game::key::TotalCoins, 200);
   ASSERT_TRUE(Events().Click("Paint3"));

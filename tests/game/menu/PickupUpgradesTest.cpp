@@ -7,7 +7,9 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
 #include "support/GarageFixture.h"
 
@@ -60,7 +62,7 @@ TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
       EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 0.1f * (counter - 1), 1e-5f);
       ASSERT_TRUE(Events().Click(pickup.buy));
       EXPECT_EQ(store().GetInt(pickup.Counter()), counter + 1);
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
     }
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
     EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), "0");
@@ -84,8 +86,8 @@ TEST_F(PickupUpgradesTest, OneCoinShortOfAStepIsRefused) {
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(pickup.buy)) << pickup.name;
     EXPECT_TRUE(store().All() == before) << pickup.name << ": nothing is stored";
-    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
-    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->NotBuyClip);
+    EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
     EXPECT_TRUE(Shown(ui.*pickup.button));
     EXPECT_EQ((ui.*pickup.level)->text(), "Level 9");
   }
@@ -138,7 +140,7 @@ TEST_F(PickupUpgradesTest, CountersOutsideTheTrackActAsItsNearerEnd) {
     if (!full) {
       EXPECT_EQ(ui.DoubleCoinsPickupUpgradeBtnText->text(), "5000");
       ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
-      EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel)) << "never free";
+      EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel)) << "never free";
     }
   }
 }
@@ -150,9 +152,9 @@ TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
   });
   EXPECT_EQ(ui.DoubleCoinsPickupUpgradeBtnText->text(), "5000");
   ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
-  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
   EXPECT_EQ(store().GetInt(game::key::CurrentDoubleCoinsPickupUpgrade), 2);
-  ui.CloseNotEnoughCoinsPanel();
+  ui.rewards->CloseNotEnoughCoinsPanel();
 
   store().SetInt(game::key::TotalCoins, 5000);
   ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));

@@ -7,7 +7,9 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "support/GarageFixture.h"
@@ -58,7 +60,7 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins);
       EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), std::to_string(coins));
       EXPECT_EQ(store().GetInt(track.counterKey), counter + 1);
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
       EXPECT_NEAR(store().GetFloat(track.levelKey), 0.1f * (counter - 1) + 0.1f, 1e-4f);
       EXPECT_EQ((ui.*track.fill)->fillAmount, store().GetFloat(track.levelKey));
       EXPECT_EQ((ui.*track.subFill)->fillAmount, store().GetFloat(track.levelKey));
@@ -69,10 +71,10 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
     EXPECT_TRUE(Shown(ui.Upgrades));
 
     // A full track's entry only plays the buy sound.
-    ui.PurchaseAudioSource->clip = nullptr;
+    ui.diamondStore->PurchaseAudioSource->clip = nullptr;
     ASSERT_TRUE(Events().Click(track.open));
     EXPECT_FALSE(Shown(ui.*track.subMenu));
-    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+    EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
   }
   EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 11);
 }
@@ -112,17 +114,17 @@ TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(c.open));
     ASSERT_TRUE(Events().Click(c.buy));
-    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
-    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->NotBuyClip);
+    EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
     EXPECT_TRUE(store().All() == before) << "nothing is stored";
 
-    ui.CloseNotEnoughCoinsPanel();
+    ui.rewards->CloseNotEnoughCoinsPanel();
     store().SetInt(game::key::TotalCoins, c.price);
     ASSERT_TRUE(Events().Click(c.buy));
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
     EXPECT_EQ(ui.totals->MainTotalCoins->text(), "0");
     EXPECT_TRUE(store().All().at(c.storedKey) != before.at(c.storedKey));
-    EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_FALSE(Shown(ui.rewards->NotEnoughCoinsPanel));
   }
 }
 
@@ -135,7 +137,7 @@ TEST_F(UpgradesTest, TheDefaultStateShowsTheFirstPricesAndRefusesThem) {
   EXPECT_EQ(ui.SideWeaponLevelFillImage->fillAmount, 0.0f);
   EXPECT_TRUE(ui.MainWeaponUpgrade[1]->activeSelf());
   ui.UpgradeArmor();
-  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
   EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 2);
 }
 
@@ -185,10 +187,10 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
         EXPECT_EQ((ui.*c.models)[car - 1]->activeSelf(), car == currentCar) << "car " << car;
       }
       // Owned: its entry only sounds, and a second purchase is not offered.
-      ui.PurchaseAudioSource->clip = nullptr;
+      ui.diamondStore->PurchaseAudioSource->clip = nullptr;
       ASSERT_TRUE(Events().Click(c.open));
       EXPECT_TRUE(Shown(ui.Upgrades));
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
     }
   }
 }

@@ -1,11 +1,14 @@
-// The menu's lucky draw.
+#include "game/menu/LuckyDraw.h"
+
 #include "engine/platform/Api.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
@@ -48,78 +51,78 @@ void Scale(const engine::Ref<Part>& part, float scale) {
   if (part) part->transform().localScale = glm::vec3(scale, scale, 1.0f);
 }
 
-void Tint(const MainUi::ObjectRef& object, engine::Rgba color) {
+void Tint(const MenuRefs::ObjectRef& object, engine::Rgba color) {
   if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) image->color = color;
 }
 
-void SetLit(const MainUi::ImageRef& highlight, bool lit) {
+void SetLit(const MenuRefs::ImageRef& highlight, bool lit) {
   if (highlight) highlight->SetEnabled(lit);
 }
 
 }  // namespace
 
-void MainUi::BindLuckyDraw() {
-  Bind(method::ProcessLuckyDraw, &MainUi::ProcessLuckyDraw);
-  Bind(method::LuckyDrawAdNotAvailable, &MainUi::LuckyDrawAdNotAvailable);
+LuckyDraw::LuckyDraw() {
+  Bind(method::ProcessLuckyDraw, &LuckyDraw::ProcessLuckyDraw);
+  Bind(method::LuckyDrawAdNotAvailable, &LuckyDraw::LuckyDrawAdNotAvailable);
 }
 
-void MainUi::PrepareLuckyDraw() {
+void LuckyDraw::Prepare() {
   if (GameManager::session.IsLuckyDrawAd) SetShown(LuckyDrawByAdBtn, false);
   if (GameManager::session.IsLuckyDrawCoins) SetShown(LuckyDrawByCoinsBtn, false);
   SetShown(DiceBtn, !(GameManager::session.IsLuckyDrawAd && GameManager::session.IsLuckyDrawCoins));
 }
 
-void MainUi::LuckyDrawDiceClick() {
-  SetShown(MainPanel, false);
+void LuckyDraw::LuckyDrawDiceClick() {
+  SetShown(menu->MainPanel, false);
   SetShown(LuckyDrawPanel, true);
 }
 
-void MainUi::LuckyDrawClose() {
-  SetShown(MainPanel, true);
+void LuckyDraw::LuckyDrawClose() {
+  SetShown(menu->MainPanel, true);
   SetShown(LuckyDrawPanel, false);
 }
 
-void MainUi::LuckyDrawByCoins() {
+void LuckyDraw::LuckyDrawByCoins() {
   engine::SettingsStore& store = engine::Settings();
   const int coins = store.GetInt(key::TotalCoins);
   if (coins < kLuckyDrawPrice) {
-    NotEnoughCash();
-    PlayPurchaseSound(false);
+    menu->rewards->NotEnoughCash();
+    menu->diamondStore->PlayPurchaseSound(false);
     return;
   }
   store.SetInt(key::TotalCoins, coins - kLuckyDrawPrice);
-  ShowStored(totals->MainTotalCoins, key::TotalCoins);
+  ShowStored(menu->totals->MainTotalCoins, key::TotalCoins);
   GameManager::session.IsLuckyDrawCoins = true;
   StartCoroutine(method::ProcessLuckyDraw);
 }
 
 // A finished video pays for one draw this launch; the draw plays in the menu.
-void MainUi::LuckyDrawByAd() {
-  RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
-    if (!menu) return;
+void LuckyDraw::LuckyDrawByAd() {
+  RewardedVideos::Show(*this, [](LuckyDraw* draw, engine::AdResult result) {
+    if (!draw) return;
     if (result == engine::AdResult::Finished) {
       GameManager::session.IsLuckyDrawAd = true;
-      menu->StartCoroutine(method::ProcessLuckyDraw);
+      draw->StartCoroutine(method::ProcessLuckyDraw);
     } else {
-      menu->StartCoroutine(method::LuckyDrawAdNotAvailable);
+      draw->StartCoroutine(method::LuckyDrawAdNotAvailable);
     }
   });
 }
 
-void MainUi::LuckyDrawTapToContinue() {
+void LuckyDraw::LuckyDrawTapToContinue() {
   SetShown(LuckyDrawPanel, true);
   SetShown(LuckyDrawTapToContinueBtn, false);
   ShowDrawButtons();
 }
 
-int MainUi::PrizeFor(float r) {
+int LuckyDraw::PrizeFor(float r) {
   for (const Odds& odds : kOdds) {
     if (r <= odds.upTo) return odds.prize;
   }
   return kTopPrize;
 }
 
-void MainUi::AwardPrize(int prize) {
+void LuckyDraw::AwardPrize(int prize) {
   engine::SettingsStore& store = engine::Settings();
   if (const int coins = CoinsOf(prize)) {
     store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), coins));
@@ -128,19 +131,19 @@ void MainUi::AwardPrize(int prize) {
       store.SetString(key::DroneNumber1Upgraded, "Yes");
       store.SetInt(key::CurrentDrone, 1);
     });
-    DroneUpDown(0);
+    menu->DroneUpDown(0);
   } else if (prize == kTopPrize) {
-    AwardSideWeapon();
+    menu->AwardSideWeapon();
   } else {
-    const std::pair<int, PickupIndex> levels[] = {
-        {7, kTwoX}, {5, kDoubleBullets}, {3, kMagnet}, {1, kBoost}};
+    const std::pair<int, MainUi::PickupIndex> levels[] = {
+        {7, MainUi::kTwoX}, {5, MainUi::kDoubleBullets}, {3, MainUi::kMagnet}, {1, MainUi::kBoost}};
     for (const auto& [number, pickup] : levels) {
-      if (number == prize) RaisePickupLevel(pickup);
+      if (number == prize) menu->RaisePickupLevel(pickup);
     }
   }
 }
 
-engine::Routine MainUi::ProcessLuckyDraw() {
+engine::Routine LuckyDraw::ProcessLuckyDraw() {
   SetShown(LuckyDrawByCoinsBtn, false);
   SetShown(LuckyDrawByAdBtn, false);
   const int prize = PrizeFor(engine::Rand().Range(0.0f, 1.0f));
@@ -170,8 +173,8 @@ engine::Routine MainUi::ProcessLuckyDraw() {
     Scale(LuckyDrawItems[won], 1.3f);
     if (pulse < 4) co_await engine::WaitForSeconds{0.05};
   }
-  totals->SetAllTotalCoinTextsOfPanels();
-  PlayPurchaseSound(true);
+  menu->totals->SetAllTotalCoinTextsOfPanels();
+  menu->diamondStore->PlayPurchaseSound(true);
   co_await engine::WaitForSeconds{1.0};
   SetLit(LuckyDrawHighLightedImages[won], false);
   Scale(LuckyDrawItems[won], 1.0f);
@@ -182,15 +185,17 @@ engine::Routine MainUi::ProcessLuckyDraw() {
   // The draw left waits behind the tap to continue, which takes its place on the card.
   if (GameManager::session.IsLuckyDrawAd && GameManager::session.IsLuckyDrawCoins)
     SetShown(DiceBtn, false);
-  CloseUpRows();
+  menu->CloseUpRows();
 }
 
-void MainUi::ShowDrawButtons() {
+void LuckyDraw::ShowDrawButtons() {
   SetShown(LuckyDrawByAdBtn, !GameManager::session.IsLuckyDrawAd);
   SetShown(LuckyDrawByCoinsBtn, !GameManager::session.IsLuckyDrawCoins);
 }
 
 // The same report as a coin video that did not play.
-engine::Routine MainUi::LuckyDrawAdNotAvailable() { return CoinsRewardedByAdOrNot("NotRewarded"); }
+engine::Routine LuckyDraw::LuckyDrawAdNotAvailable() {
+  return menu->rewards->CoinsRewardedByAdOrNot("NotRewarded");
+}
 
 }  // namespace game
