@@ -7,6 +7,8 @@
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/GaragePickups.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
@@ -133,12 +135,14 @@ void LuckyDraw::AwardPrize(int prize) {
     });
     menu->DroneUpDown(0);
   } else if (prize == kTopPrize) {
-    menu->AwardSideWeapon();
+    menu->upgrades->AwardSideWeapon();
   } else {
-    const std::pair<int, MainUi::PickupIndex> levels[] = {
-        {7, MainUi::kTwoX}, {5, MainUi::kDoubleBullets}, {3, MainUi::kMagnet}, {1, MainUi::kBoost}};
+    const std::pair<int, GaragePickups::PickupIndex> levels[] = {{7, GaragePickups::kTwoX},
+                                                                 {5, GaragePickups::kDoubleBullets},
+                                                                 {3, GaragePickups::kMagnet},
+                                                                 {1, GaragePickups::kBoost}};
     for (const auto& [number, pickup] : levels) {
-      if (number == prize) menu->RaisePickupLevel(pickup);
+      if (number == prize) menu->pickups->RaisePickupLevel(pickup);
     }
   }
 }

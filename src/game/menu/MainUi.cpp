@@ -14,12 +14,15 @@
 #include "game/core/RoadTheme.h"
 #include "game/core/StoredInt.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/GaragePickups.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/LuckyDraw.h"
 #include "game/menu/MenuRewards.h"
 #include "game/menu/MenuSettings.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
+#include "game/menu/PickupDescriptions.h"
 
 namespace game {
 
@@ -32,7 +35,11 @@ MainUi* MainUi::AddTo(engine::GameObject& canvas) {
   menu->diamondStore = canvas.AddComponent<DiamondStore>();
   menu->rewards = canvas.AddComponent<MenuRewards>();
   menu->luckyDraw = canvas.AddComponent<LuckyDraw>();
+  menu->upgrades = canvas.AddComponent<GarageUpgrades>();
+  menu->pickups = canvas.AddComponent<GaragePickups>();
+  menu->pickupDescriptions = canvas.AddComponent<PickupDescriptions>();
   menu->diamondStore->menu = menu->rewards->menu = menu->luckyDraw->menu = menu;
+  menu->upgrades->menu = menu->pickups->menu = menu;
   return menu;
 }
 
@@ -56,8 +63,8 @@ void MainUi::Start() {
     GameManager::session.ShowUpgradePanel = false;
   }
   if (!GameManager::session.RewardedForAdMain) SetShown(rewards->MainEarnCoins, true);
-  PrepareUpgrades();
-  PreparePickups();
+  upgrades->Prepare();
+  pickups->Prepare();
   PrepareGarage();
   luckyDraw->Prepare();
   CloseUpRows();
@@ -112,11 +119,11 @@ void MainUi::DoneUpgradePopUpPanel() { SetShown(UpgradePopUpPanel, false); }
 
 void MainUi::BackFromSubMenu(std::string from) {
   const std::pair<const char*, ObjectRef*> subMenus[] = {
-      {"SubMenuMainWeapon", &SubMenuMainWeaponUpgrade},
+      {"SubMenuMainWeapon", &upgrades->SubMenuMainWeaponUpgrade},
       {"SubMenuPaint", &SubMenuPaint},
-      {"SubMenuArmor", &SubMenuArmorUpgrade},
-      {"SubMenuSideWeapon", &SubSideWeaponUpgrade},
-      {"SubMenuTopGun", &SubTopGunUpgrade}};
+      {"SubMenuArmor", &upgrades->SubMenuArmorUpgrade},
+      {"SubMenuSideWeapon", &upgrades->SubSideWeaponUpgrade},
+      {"SubMenuTopGun", &upgrades->SubTopGunUpgrade}};
   for (const auto& [name, subMenu] : subMenus) {
     if (from == name) SetShown(*subMenu, false);
   }

@@ -21,8 +21,11 @@
 namespace game {
 
 class DiamondStore;
+class GaragePickups;
+class GarageUpgrades;
 class HandleAds;
 class LuckyDraw;
+class PickupDescriptions;
 class MenuRewards;
 class MenuSettings;
 class MenuTotals;
@@ -42,8 +45,7 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   // Panels.
   ObjectRef MainPanel, UpgradePopUpPanel, keyBuysWhenPlayUnable, QuitPanel;
   // The garage's upgrade list and its sub-menus.
-  ObjectRef Upgrades, SubMenuMainWeaponUpgrade, SubMenuPaint, SubMenuArmorUpgrade,
-      SubSideWeaponUpgrade, SubTopGunUpgrade;
+  ObjectRef Upgrades, SubMenuPaint;
   // The garage: cars and drones on show, their buy-or-select buttons, the tabs and the paints.
   ObjectRef UpgradeCarPanel;
   std::array<ObjectRef, kCarCount> Cars;
@@ -77,6 +79,9 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   DiamondStore* diamondStore = nullptr;
   MenuRewards* rewards = nullptr;
   LuckyDraw* luckyDraw = nullptr;
+  GarageUpgrades* upgrades = nullptr;
+  GaragePickups* pickups = nullptr;
+  PickupDescriptions* pickupDescriptions = nullptr;
   HandleAds* welcome = nullptr;
 
   // Adds the menu and its panels' controllers to the canvas.
@@ -100,6 +105,7 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   void OnUpgradeCarPressed();
   void DoneUpgrade();
   void OnUpgradeCarClick();
+  void OnUpgradePickupClick();
   void OnUpgradeCodexClick();
   void SetUpgradeContainers(bool UpgradeCarBtnIsInteractable, bool UpgradePickupsBtnIsInteractable,
                             bool CodexBtnIsInteractable, bool UpgradeCarContainerOnOff,
@@ -113,61 +119,8 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   void UnmarkCurrentPaint();
   void UpgradeOrSelectPaint(std::string name);
 
-  // [SECTION] Weapon and armour upgrades
-  static constexpr int kSideWeaponPrice = 3500;
-  static constexpr int kTopGunPrice = 5000;
-  // One picture per main weapon step: element L - 1 is shown for counter L.
-  std::array<ObjectRef, 10> MainWeaponUpgrade;
-  // The side weapon and the top gun on each garage car, shown on the current one once bought.
-  std::array<ObjectRef, kCarCount> SidePistolsObj, TopMachineGunObj;
-  TextRef MainWeaponUpgradeBtnText, ArmorUpgradeBtnText;
-  ImageRef MainWeaponLevelFillImage, SideWeaponLevelFillImage, ArmorLevelFillImage,
-      TopGunLevelFillImage;
-  ImageRef SubMainWeaponLevelFillImage, SubSideWeaponLevelFillImage, SubArmorLevelFillImage,
-      SubTopGunLevelFillImage;
-
-  // Entries of the upgrade list: each opens its sub-menu, or only sounds once full.
-  void OnWeaponClick();
-  void OnArmorClick();
-  void OnSideWeaponClick();
-  void OnTopGunClick();
-  // Buy buttons of the sub-menus.
-  void UpgradeMainWeapon();
-  void UpgradeArmor();
-  void UpgradeSideWeapon();
-  void UpgradeTopGun();
-
-  // [SECTION] Pickup upgrades
-  ObjectRef BoostPickupUpgradeBtn, MagnetPickupUpgradeBtn, DoubleBulletsPickupUpgradeBtn,
-      TwoXPickupUpgradeBtn, DoubleCoinsPickupUpgradeBtn;
-  TextRef BoostPickupUpgradeBtnText, MagnetPickupUpgradeBtnText, DoubleBulletsPickupUpgradeBtnText,
-      TwoXPickupUpgradeBtnText, DoubleCoinsPickupUpgradeBtnText;
-  TextRef BoostPickupUpgradeLevelText, MagnetPickupUpgradeLevelText,
-      DoubleBulletsPickupUpgradeLevelText, TwoXPickupUpgradeLevelText,
-      DoubleCoinsPickupUpgradeLevelText;
-  ImageRef BoostPickupLevelFillImage, MagnetPickupLevelFillImage, DoubleBulletsPickupLevelFillImage,
-      TwoXPickupLevelFillImage;
-  ObjectRef DoubleCoinsFillSecondImage;  // the second half of the double coins bar
-  ObjectRef BoostDescriptionPanel, MagnetDescriptionPanel, DoubleBulletsDescriptionPanel,
-      TwoXDescriptionPanel, DoubleCoinsDescriptionPanel;
-
-  void OnUpgradePickupClick();
-  void UpgradeBoostPickup();
-  void UpgradeMagnetPickup();
-  void UpgradeDoubleBulletsPickup();
-  void UpgradeTwoXPickup();
-  void UpgradeDoubleCoinsPickup();
-  // panelname is "Boost", "Magnet", "DoubleBullets", "TwoX" or "DoubleCoins"; others do nothing.
-  void ShowPickupDescription(std::string panelname);
-  void ClosePickupDescription(std::string panelname);
-
   // A row with a used-up button (FREE COINS, LUCKY DRAW) closes up: no hole where it was.
   void CloseUpRows();
-  enum PickupIndex { kBoost, kMagnet, kDoubleBullets, kTwoX };
-  // A level prize of the lucky draw: one step of the track for nothing, shown on its row.
-  void RaisePickupLevel(PickupIndex pickup);
-  // The side weapon won in the lucky draw: owned and shown as if bought.
-  void AwardSideWeapon();
 
  private:
   // The car or drone showcase: which keys, objects and controls one display step uses.
@@ -190,44 +143,6 @@ class MainUi : public engine::Behaviour, public MenuRefs {
   void PreparePaints();
   void PrepareGarage();
 
-  // [SECTION] Weapon, armour and pickup upgrades
-  struct UpgradeTrack;
-  struct GearPurchase;
-  struct PickupTrack;
-  void PrepareUpgrades();
-  void PreparePickups();
-  // The price of the step at counter; a negative stored price counts as free.
-  static int StepPrice(const std::string& pricePrefix, int counter);
-  // Plays the buy sound and answers true when the coins cover price; otherwise refuses with the
-  // refusal sound and the not-enough-coins panel.
-  bool CanPay(int price);
-  // Takes the coins of a purchase, inside its batch of writes.
-  static void Charge(int price);
-  // Pays for the step at counter and hands counter and price to adjust.
-  void BuyStep(int counter, const std::string& pricePrefix, const char* logLine,
-               void (MainUi::*adjust)(int counter, int price));
-  void BuyStep(const UpgradeTrack& track, const char* logLine,
-               void (MainUi::*adjust)(int counter, int price));
-  UpgradeTrack MainWeaponTrack();
-  UpgradeTrack ArmorTrack();
-  void OpenTrackSubMenu(const UpgradeTrack& track);
-  // Stores the step bought at counter with the track's own writes, then shows the new step.
-  void AdjustTrack(const UpgradeTrack& track, int counter, int price,
-                   const std::function<void()>& writes);
-  void AdjustMainWeaponUpgrade(int counter, int price);
-  void AdjustArmorUpgrade(int counter, int price);
-  void ShowStepPicture(int counter, bool shown);
-  GearPurchase SideWeapon();
-  GearPurchase TopGun();
-  void OpenGearSubMenu(const GearPurchase& gear);
-  void BuyGear(const GearPurchase& gear);
-  void ShowGear(const GearPurchase& gear);
-  std::array<PickupTrack, 4> PickupTracks();
-  void UpgradePickup(PickupIndex pickup);
-  void AdjustPickupUpgrade(const PickupTrack& track, int counter, int price);
-  void ShowPickupLevel(const PickupTrack& track, int counter);
-  void AdjustDoubleCoinsPickupUpgrade(int counter, int price);
-  ObjectRef* FindDescriptionPanel(const std::string& panelname);
   engine::Routine ShowBannerWhenReady();
   // The car to store as current when play is pressed, or 0 to keep the current one.
   int CarForTheRun() const;

@@ -117,6 +117,16 @@ void MainUi::OnUpgradeCarClick() {
   SetUpgradeContainers(false, true, true, true, false, false);
 }
 
+void MainUi::OnUpgradePickupClick() {
+  for (const ObjectRef* on : {&droneOffImage, &upgradeCarOffImage, &pickupOnImage}) {
+    SetShown(*on, true);
+  }
+  for (const ObjectRef* off : {&upgradeCarOnImage, &pickupOffImage, &droneOnImage}) {
+    SetShown(*off, false);
+  }
+  SetUpgradeContainers(true, false, true, false, true, false);
+}
+
 void MainUi::OnUpgradeCodexClick() {
   for (const ObjectRef* on : {&pickupOffImage, &upgradeCarOffImage, &droneOnImage}) {
     SetShown(*on, true);

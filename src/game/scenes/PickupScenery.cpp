@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/menu/GaragePickups.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/PickupDescriptions.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -25,56 +27,60 @@ constexpr Rgba kTile = Rgba::Hex(0x1c2438, 255);
 constexpr float kTop = 330;  // of the tab's container in the garage panel
 constexpr float kRowHeight = 256, kRowStep = 276;
 
-// A pickup's row and panel, and the fields of MainUi they fill. Double coins has no stepped bar.
+// A pickup's row and panel, and the fields of the pickup tab they fill. Double coins has no stepped
+// bar.
 struct PickupLook {
   const char* name;  // as the description panels know it
   const char* title;
-  void (MainUi::*upgrade)();  // the buy button's handler
+  void (GaragePickups::*upgrade)();  // the buy button's handler
   Rgba color;
   std::shared_ptr<engine::Sprite> (*badge)();
   const char* description;
-  MainUi::ObjectRef MainUi::*button;
-  MainUi::TextRef MainUi::*price;
-  MainUi::TextRef MainUi::*level;
-  MainUi::ImageRef MainUi::*fill;
-  MainUi::ObjectRef MainUi::*panel;
+  MenuRefs::ObjectRef GaragePickups::*button;
+  MenuRefs::TextRef GaragePickups::*price;
+  MenuRefs::TextRef GaragePickups::*level;
+  MenuRefs::ImageRef GaragePickups::*fill;
+  MenuRefs::ObjectRef PickupDescriptions::*panel;
 };
 
 const PickupLook kPickups[] = {
-    {"Boost", "BOOST", &MainUi::UpgradeBoostPickup, Rgba::Hex(0xff8a10),
+    {"Boost", "BOOST", &GaragePickups::UpgradeBoostPickup, Rgba::Hex(0xff8a10),
      [] { return SpriteLibrary::Pickup(Pickup::kBoost); },
      "A shield that ploughs through traffic. At level 1 it lasts 2 seconds, and every level adds "
      "one more.",
-     &MainUi::BoostPickupUpgradeBtn, &MainUi::BoostPickupUpgradeBtnText,
-     &MainUi::BoostPickupUpgradeLevelText, &MainUi::BoostPickupLevelFillImage,
-     &MainUi::BoostDescriptionPanel},
-    {"Magnet", "MAGNET", &MainUi::UpgradeMagnetPickup, Rgba::Hex(0xe8303a),
+     &GaragePickups::BoostPickupUpgradeBtn, &GaragePickups::BoostPickupUpgradeBtnText,
+     &GaragePickups::BoostPickupUpgradeLevelText, &GaragePickups::BoostPickupLevelFillImage,
+     &PickupDescriptions::BoostDescriptionPanel},
+    {"Magnet", "MAGNET", &GaragePickups::UpgradeMagnetPickup, Rgba::Hex(0xe8303a),
      [] { return SpriteLibrary::Pickup(Pickup::kMagnet); },
      "Pulls coins and pickups to your car. At level 1 it lasts 4 seconds, and every level adds "
      "one more.",
-     &MainUi::MagnetPickupUpgradeBtn, &MainUi::MagnetPickupUpgradeBtnText,
-     &MainUi::MagnetPickupUpgradeLevelText, &MainUi::MagnetPickupLevelFillImage,
-     &MainUi::MagnetDescriptionPanel},
-    {"DoubleBullets", "DOUBLE BULLETS", &MainUi::UpgradeDoubleBulletsPickup, Rgba::Hex(0x9a3ee0),
-     [] { return SpriteLibrary::Pickup(Pickup::kDoubleBullet); },
+     &GaragePickups::MagnetPickupUpgradeBtn, &GaragePickups::MagnetPickupUpgradeBtnText,
+     &GaragePickups::MagnetPickupUpgradeLevelText, &GaragePickups::MagnetPickupLevelFillImage,
+     &PickupDescriptions::MagnetDescriptionPanel},
+    {"DoubleBullets", "DOUBLE BULLETS", &GaragePickups::UpgradeDoubleBulletsPickup,
+     Rgba::Hex(0x9a3ee0), [] { return SpriteLibrary::Pickup(Pickup::kDoubleBullet); },
      "Every volley fires twice the bullets. At level 1 it lasts 4 seconds, and every level adds "
      "one more.",
-     &MainUi::DoubleBulletsPickupUpgradeBtn, &MainUi::DoubleBulletsPickupUpgradeBtnText,
-     &MainUi::DoubleBulletsPickupUpgradeLevelText, &MainUi::DoubleBulletsPickupLevelFillImage,
-     &MainUi::DoubleBulletsDescriptionPanel},
-    {"TwoX", "2X SCORE", &MainUi::UpgradeTwoXPickup, Rgba::Hex(0x2fbf4a),
+     &GaragePickups::DoubleBulletsPickupUpgradeBtn,
+     &GaragePickups::DoubleBulletsPickupUpgradeBtnText,
+     &GaragePickups::DoubleBulletsPickupUpgradeLevelText,
+     &GaragePickups::DoubleBulletsPickupLevelFillImage,
+     &PickupDescriptions::DoubleBulletsDescriptionPanel},
+    {"TwoX", "2X SCORE", &GaragePickups::UpgradeTwoXPickup, Rgba::Hex(0x2fbf4a),
      // The run's 2X pickup wears this badge.
      [] { return SpriteLibrary::Pickup(Pickup::kDoubleCoins); },
      "Every kill scores double. At level 1 it lasts 4 seconds, and every level adds one more.",
-     &MainUi::TwoXPickupUpgradeBtn, &MainUi::TwoXPickupUpgradeBtnText,
-     &MainUi::TwoXPickupUpgradeLevelText, &MainUi::TwoXPickupLevelFillImage,
-     &MainUi::TwoXDescriptionPanel},
-    {"DoubleCoins", "DOUBLE COINS", &MainUi::UpgradeDoubleCoinsPickup, UI::kAccent,
+     &GaragePickups::TwoXPickupUpgradeBtn, &GaragePickups::TwoXPickupUpgradeBtnText,
+     &GaragePickups::TwoXPickupUpgradeLevelText, &GaragePickups::TwoXPickupLevelFillImage,
+     &PickupDescriptions::TwoXDescriptionPanel},
+    {"DoubleCoins", "DOUBLE COINS", &GaragePickups::UpgradeDoubleCoinsPickup, UI::kAccent,
      &SpriteLibrary::Coin,
      "Every coin you collect counts twice, in every run from now on. Bought once, yours for "
      "good.",
-     &MainUi::DoubleCoinsPickupUpgradeBtn, &MainUi::DoubleCoinsPickupUpgradeBtnText,
-     &MainUi::DoubleCoinsPickupUpgradeLevelText, nullptr, &MainUi::DoubleCoinsDescriptionPanel},
+     &GaragePickups::DoubleCoinsPickupUpgradeBtn, &GaragePickups::DoubleCoinsPickupUpgradeBtnText,
+     &GaragePickups::DoubleCoinsPickupUpgradeLevelText, nullptr,
+     &PickupDescriptions::DoubleCoinsDescriptionPanel},
 };
 
 // The pickup's badge; a click on it tells what the pickup does.
@@ -92,7 +98,8 @@ void InfoBadge(GameObject* row, const PickupLook& look, MainUi& ui) {
   GameObject* chip =
       &UI::Panel(badge, name + "InfoChip", {130, 0, 52, 52}, UI::kWhite, 26)->gameObject();
   UI::Label(chip, name + "InfoMark", {0, 0, 52, 52}, "?", 40, UI::kInk)->shadowColor = Rgba{};
-  badge->AddComponent<engine::Button>()->AddListener(&ui, &MainUi::ShowPickupDescription, name);
+  badge->AddComponent<engine::Button>()->AddListener(
+      ui.pickupDescriptions, &PickupDescriptions::ShowPickupDescription, name);
 }
 
 // The buy button, over the word that shows once nothing is left to buy.
@@ -102,13 +109,13 @@ void BuyButton(GameObject* row, const PickupLook& look, const char* done, MainUi
   UI::Label(row, name + "Done", kRect, done, 48, UI::kGo);
   GameObject* button =
       &UI::Panel(row, name + "PickupUpgradeBtn", kRect, UI::kAccent, kRect.h / 2)->gameObject();
-  button->AddComponent<engine::Button>()->AddListener(&ui, look.upgrade);
+  button->AddComponent<engine::Button>()->AddListener(ui.pickups, look.upgrade);
   UI::Picture(button, name + "PickupUpgradeCoin", {14, 29, 70, 70}, SpriteLibrary::Coin());
   Text* price = UI::Label(button, name + "PickupUpgradeBtnText", {90, 0, 152, kRect.h}, "", 48,
                           UI::kInk, Text::HAlign::kLeft);
   price->shadowColor = Rgba{};
-  ui.*look.button = button;
-  ui.*look.price = price;
+  ui.pickups->*look.button = button;
+  ui.pickups->*look.price = price;
 }
 
 GameObject* Row(GameObject* container, int index, const PickupLook& look, MainUi& ui) {
@@ -119,8 +126,8 @@ GameObject* Row(GameObject* container, int index, const PickupLook& look, MainUi
   InfoBadge(row, look, ui);
   UI::Label(row, name + "Title", {230, 26, 480, 72}, look.title, 46, UI::kWhite,
             Text::HAlign::kLeft);
-  ui.*look.level = UI::Label(row, name + "PickupUpgradeLevelText", {230, 98, 480, 60}, "", 40,
-                             UI::kAccent, Text::HAlign::kLeft);
+  ui.pickups->*look.level = UI::Label(row, name + "PickupUpgradeLevelText", {230, 98, 480, 60}, "",
+                                      40, UI::kAccent, Text::HAlign::kLeft);
   return row;
 }
 
@@ -135,7 +142,7 @@ void DoubleCoinsBar(GameObject* row, const PickupLook& look, MainUi& ui) {
                                   {5 + half + 3, 5, half - 3, h}, look.color, h / 2)
                             ->gameObject();
   second->SetActive(false);
-  ui.DoubleCoinsFillSecondImage = second;
+  ui.pickups->DoubleCoinsFillSecondImage = second;
 }
 
 void DescriptionPanel(GameObject* container, const PickupLook& look, MainUi& ui) {
@@ -148,10 +155,10 @@ void DescriptionPanel(GameObject* container, const PickupLook& look, MainUi& ui)
   UI::Label(card, name + "DecriptionTitle", {0, 250, 860, 100}, look.title, 68, UI::kAccent);
   UI::Label(card, name + "DecriptionText", {70, 360, 720, 280}, look.description, 42, UI::kWhite);
   UI::TextButton(card, menu::ClosePickupsDecriptionPanel, {230, 680, 400, 120}, "OK", UI::kAccent,
-                 {&ui, &MainUi::ClosePickupDescription, name});
+                 {ui.pickupDescriptions, &PickupDescriptions::ClosePickupDescription, name});
   UI::Focus(panel, menu::ClosePickupsDecriptionPanel, menu::ClosePickupsDecriptionPanel);
   UI::PopOnShow(card, 0.85f);
-  ui.*look.panel = panel;
+  ui.pickupDescriptions->*look.panel = panel;
 }
 
 }  // namespace
@@ -162,8 +169,8 @@ void PickupScenery::Build(GameObject* garagePanel, MainUi& ui) {
   for (const PickupLook& look : kPickups) {
     GameObject* row = Row(container, index++, look, ui);
     if (look.fill) {
-      ui.*look.fill = UI::FillBar(row, std::string(look.name) + "PickupLevelFillImage",
-                                  {230, 178, 460, 44}, look.color, 10);
+      ui.pickups->*look.fill = UI::FillBar(row, std::string(look.name) + "PickupLevelFillImage",
+                                           {230, 178, 460, 44}, look.color, 10);
       BuyButton(row, look, "MAX", ui);
     } else {
       DoubleCoinsBar(row, look, ui);

@@ -8,6 +8,8 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/GaragePickups.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/LuckyDraw.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
@@ -128,17 +130,19 @@ TEST_F(LuckyDrawTest, ALevelPrizeStopsAtTheTopLevel) {
         Case{-1, 3, true, "Level 2", 0.2f}, Case{INT_MIN, 3, true, "Level 2", 0.2f}}) {
     MainUi& ui = OpenDraw();
     store().SetInt(game::key::CurrentMagnetPickupUpgrade, c.before);
-    ui.MagnetPickupUpgradeBtn = Stand("MagnetButton");
-    ui.MagnetPickupUpgradeBtnText = Stand("MagnetPrice")->AddComponent<engine::Text>("", 10);
-    ui.MagnetPickupLevelFillImage = Stand("MagnetFill")->AddComponent<engine::Image>();
-    ui.MagnetPickupUpgradeLevelText = Stand("MagnetLevel")->AddComponent<engine::Text>("", 10);
+    ui.pickups->MagnetPickupUpgradeBtn = Stand("MagnetButton");
+    ui.pickups->MagnetPickupUpgradeBtnText =
+        Stand("MagnetPrice")->AddComponent<engine::Text>("", 10);
+    ui.pickups->MagnetPickupLevelFillImage = Stand("MagnetFill")->AddComponent<engine::Image>();
+    ui.pickups->MagnetPickupUpgradeLevelText =
+        Stand("MagnetLevel")->AddComponent<engine::Text>("", 10);
     Draw(0.84f);
     EXPECT_EQ(store().GetInt(game::key::CurrentMagnetPickupUpgrade), c.after) << c.before;
-    EXPECT_EQ(ui.MagnetPickupUpgradeBtn->activeSelf(), c.buttonKept) << c.before;
-    EXPECT_EQ(ui.MagnetPickupUpgradeLevelText->text(), c.label) << c.before;
-    EXPECT_NEAR(ui.MagnetPickupLevelFillImage->fillAmount, c.fill, 1e-5f) << c.before;
+    EXPECT_EQ(ui.pickups->MagnetPickupUpgradeBtn->activeSelf(), c.buttonKept) << c.before;
+    EXPECT_EQ(ui.pickups->MagnetPickupUpgradeLevelText->text(), c.label) << c.before;
+    EXPECT_NEAR(ui.pickups->MagnetPickupLevelFillImage->fillAmount, c.fill, 1e-5f) << c.before;
     if (c.before == 9) {
-      EXPECT_EQ(ui.MagnetPickupUpgradeBtnText->text(), "1800");
+      EXPECT_EQ(ui.pickups->MagnetPickupUpgradeBtnText->text(), "1800");
     }
   }
 }
@@ -154,16 +158,16 @@ TEST_F(LuckyDrawTest, TheDronePrizeMakesDroneOneCurrentAndTheSideGunsShowOnTheCa
   MainUi& again = OpenDraw();
   store().SetInt(game::key::CurrentCar, 2);
   for (int car = 0; car < MainUi::kCarCount; ++car) {
-    again.SidePistolsObj[size_t(car)] = Stand("Pistols" + std::to_string(car));
-    again.SidePistolsObj[size_t(car)]->SetActive(false);
+    again.upgrades->SidePistolsObj[size_t(car)] = Stand("Pistols" + std::to_string(car));
+    again.upgrades->SidePistolsObj[size_t(car)]->SetActive(false);
   }
-  again.SideWeaponLevelFillImage = Stand("SideFill")->AddComponent<engine::Image>();
-  again.SideWeaponLevelFillImage->fillAmount = 0.0f;
+  again.upgrades->SideWeaponLevelFillImage = Stand("SideFill")->AddComponent<engine::Image>();
+  again.upgrades->SideWeaponLevelFillImage->fillAmount = 0.0f;
   Draw(0.99f);
   EXPECT_EQ(store().GetString(game::key::IsSideWeaponUpgraded), "Yes");
-  EXPECT_TRUE(again.SidePistolsObj[1]->activeSelf());
-  EXPECT_FALSE(again.SidePistolsObj[0]->activeSelf());
-  EXPECT_EQ(again.SideWeaponLevelFillImage->fillAmount, 1.0f);
+  EXPECT_TRUE(again.upgrades->SidePistolsObj[1]->activeSelf());
+  EXPECT_FALSE(again.upgrades->SidePistolsObj[0]->activeSelf());
+  EXPECT_EQ(again.upgrades->SideWeaponLevelFillImage->fillAmount, 1.0f);
 }
 
 TEST_F(LuckyDrawTest, AVideoDrawOnceFinishedAndTheDiceGoneAfterBoth) {

@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuSettings.h"
@@ -259,14 +260,15 @@ TEST_F(MainUiTest, BackFromSubMenuHidesOnlyTheNamedSubMenuAndShowsTheUpgrades) {
   MainUi& menu = OpenMenu();
   auto part = [](const char* name) { return MainUi::ObjectRef(engine::CreateObject(name)); };
   menu.Upgrades = part("Upgrades");
-  menu.SubMenuMainWeaponUpgrade = part("SubMenuMainWeaponUpgrade");
+  menu.upgrades->SubMenuMainWeaponUpgrade = part("SubMenuMainWeaponUpgrade");
   menu.SubMenuPaint = part("SubMenuPaint");
-  menu.SubMenuArmorUpgrade = part("SubMenuArmorUpgrade");
-  menu.SubSideWeaponUpgrade = part("SubSideWeaponUpgrade");
-  menu.SubTopGunUpgrade = part("SubTopGunUpgrade");
-  const MainUi::ObjectRef subMenus[] = {menu.SubMenuMainWeaponUpgrade, menu.SubMenuPaint,
-                                        menu.SubMenuArmorUpgrade, menu.SubSideWeaponUpgrade,
-                                        menu.SubTopGunUpgrade};
+  menu.upgrades->SubMenuArmorUpgrade = part("SubMenuArmorUpgrade");
+  menu.upgrades->SubSideWeaponUpgrade = part("SubSideWeaponUpgrade");
+  menu.upgrades->SubTopGunUpgrade = part("SubTopGunUpgrade");
+  const MainUi::ObjectRef subMenus[] = {menu.upgrades->SubMenuMainWeaponUpgrade, menu.SubMenuPaint,
+                                        menu.upgrades->SubMenuArmorUpgrade,
+                                        menu.upgrades->SubSideWeaponUpgrade,
+                                        menu.upgrades->SubTopGunUpgrade};
   const char* names[] = {"SubMenuMainWeapon", "SubMenuPaint",  "SubMenuArmor",
                          "SubMenuSideWeapon", "SubMenuTopGun", "SubMenuArmorUpgrade"};
   for (int hidden = 0; hidden < 6; ++hidden) {

@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using game::GarageUpgrades;
 using game::MainUi;
 namespace menu = game::menu;
 
@@ -27,19 +29,19 @@ struct Track {
   const char* levelKey;
   const char* open;  // the list entry
   const char* buy;   // the sub-menu's button
-  MainUi::ObjectRef MainUi::*subMenu;
-  MainUi::TextRef MainUi::*price;
-  MainUi::ImageRef MainUi::*fill;
-  MainUi::ImageRef MainUi::*subFill;
+  MainUi::ObjectRef GarageUpgrades::*subMenu;
+  MainUi::TextRef GarageUpgrades::*price;
+  MainUi::ImageRef GarageUpgrades::*fill;
+  MainUi::ImageRef GarageUpgrades::*subFill;
 };
 
 const Track kTracks[] = {
     {"CurrentMainWeaponUpgrade", "MainWeaponLevel", menu::OnWeaponClick, menu::UpgradeMainWeapon,
-     &MainUi::SubMenuMainWeaponUpgrade, &MainUi::MainWeaponUpgradeBtnText,
-     &MainUi::MainWeaponLevelFillImage, &MainUi::SubMainWeaponLevelFillImage},
+     &GarageUpgrades::SubMenuMainWeaponUpgrade, &GarageUpgrades::MainWeaponUpgradeBtnText,
+     &GarageUpgrades::MainWeaponLevelFillImage, &GarageUpgrades::SubMainWeaponLevelFillImage},
     {"CurrentArmorUpgrade", "ArmorLevel", menu::OnArmorClick, menu::UpgradeArmor,
-     &MainUi::SubMenuArmorUpgrade, &MainUi::ArmorUpgradeBtnText, &MainUi::ArmorLevelFillImage,
-     &MainUi::SubArmorLevelFillImage}};
+     &GarageUpgrades::SubMenuArmorUpgrade, &GarageUpgrades::ArmorUpgradeBtnText,
+     &GarageUpgrades::ArmorLevelFillImage, &GarageUpgrades::SubArmorLevelFillImage}};
 
 TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
   // Price of the step bought at counter 2, 3, ... 10.
@@ -53,8 +55,8 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
     for (int step = 0; step < 9; ++step) {
       const int counter = step + 2;
       SCOPED_TRACE(std::string(track.counterKey) + " at " + std::to_string(counter));
-      ASSERT_TRUE(Shown(ui.*track.subMenu));
-      EXPECT_EQ((ui.*track.price)->text(), std::to_string(kPrices[step]));
+      ASSERT_TRUE(Shown(ui.upgrades->*track.subMenu));
+      EXPECT_EQ((ui.upgrades->*track.price)->text(), std::to_string(kPrices[step]));
       ASSERT_TRUE(Events().Click(track.buy));
       coins -= kPrices[step];
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins);
@@ -62,18 +64,18 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
       EXPECT_EQ(store().GetInt(track.counterKey), counter + 1);
       EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
       EXPECT_NEAR(store().GetFloat(track.levelKey), 0.1f * (counter - 1) + 0.1f, 1e-4f);
-      EXPECT_EQ((ui.*track.fill)->fillAmount, store().GetFloat(track.levelKey));
-      EXPECT_EQ((ui.*track.subFill)->fillAmount, store().GetFloat(track.levelKey));
+      EXPECT_EQ((ui.upgrades->*track.fill)->fillAmount, store().GetFloat(track.levelKey));
+      EXPECT_EQ((ui.upgrades->*track.subFill)->fillAmount, store().GetFloat(track.levelKey));
     }
     EXPECT_EQ(coins, 0);
     EXPECT_EQ(store().GetFloat(track.levelKey), 1.0f) << "the last step sets the bar full exactly";
-    EXPECT_FALSE(Shown(ui.*track.subMenu)) << "the last step leaves the sub-menu";
+    EXPECT_FALSE(Shown(ui.upgrades->*track.subMenu)) << "the last step leaves the sub-menu";
     EXPECT_TRUE(Shown(ui.Upgrades));
 
     // A full track's entry only plays the buy sound.
     ui.diamondStore->PurchaseAudioSource->clip = nullptr;
     ASSERT_TRUE(Events().Click(track.open));
-    EXPECT_FALSE(Shown(ui.*track.subMenu));
+    EXPECT_FALSE(Shown(ui.upgrades->*track.subMenu));
     EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
   }
   EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 11);
@@ -82,16 +84,16 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
 TEST_F(UpgradesTest, MainWeaponStepsSwapTheirPicturesAndMarkEachStepBought) {
   MainUi& ui =
       OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 100000); });
-  ui.OnWeaponClick();
+  ui.upgrades->OnWeaponClick();
   for (int counter = 2; counter <= 10; ++counter) {
     for (int element = 0; element < 10; ++element) {
-      EXPECT_EQ(Shown(ui.MainWeaponUpgrade[element]), element == counter - 1)
+      EXPECT_EQ(Shown(ui.upgrades->MainWeaponUpgrade[element]), element == counter - 1)
           << "element " << element << " at counter " << counter;
     }
-    ui.UpgradeMainWeapon();
+    ui.upgrades->UpgradeMainWeapon();
     EXPECT_EQ(store().GetString("MainWeaponUpgradeNumber" + std::to_string(counter)), "Yes");
   }
-  for (const auto& picture : ui.MainWeaponUpgrade) EXPECT_FALSE(picture->activeSelf());
+  for (const auto& picture : ui.upgrades->MainWeaponUpgrade) EXPECT_FALSE(picture->activeSelf());
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100000 - 6750);
 }
 
@@ -130,13 +132,13 @@ TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
 
 TEST_F(UpgradesTest, TheDefaultStateShowsTheFirstPricesAndRefusesThem) {
   MainUi& ui = OpenGarage();
-  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "150");
-  EXPECT_EQ(ui.ArmorUpgradeBtnText->text(), "150");
-  EXPECT_FLOAT_EQ(ui.MainWeaponLevelFillImage->fillAmount, 0.1f);
-  EXPECT_FLOAT_EQ(ui.SubArmorLevelFillImage->fillAmount, 0.1f);
-  EXPECT_EQ(ui.SideWeaponLevelFillImage->fillAmount, 0.0f);
-  EXPECT_TRUE(ui.MainWeaponUpgrade[1]->activeSelf());
-  ui.UpgradeArmor();
+  EXPECT_EQ(ui.upgrades->MainWeaponUpgradeBtnText->text(), "150");
+  EXPECT_EQ(ui.upgrades->ArmorUpgradeBtnText->text(), "150");
+  EXPECT_FLOAT_EQ(ui.upgrades->MainWeaponLevelFillImage->fillAmount, 0.1f);
+  EXPECT_FLOAT_EQ(ui.upgrades->SubArmorLevelFillImage->fillAmount, 0.1f);
+  EXPECT_EQ(ui.upgrades->SideWeaponLevelFillImage->fillAmount, 0.0f);
+  EXPECT_TRUE(ui.upgrades->MainWeaponUpgrade[1]->activeSelf());
+  ui.upgrades->UpgradeArmor();
   EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
   EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 2);
 }
@@ -146,8 +148,8 @@ TEST_F(UpgradesTest, ANegativeStoredPriceCostsNothingRatherThanPayingOut) {
     s.SetInt(game::key::TotalCoins, 100);
     s.SetInt("MainWeapon2UpgradeAmount", INT_MIN);
   });
-  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "0");
-  ui.UpgradeMainWeapon();
+  EXPECT_EQ(ui.upgrades->MainWeaponUpgradeBtnText->text(), "0");
+  ui.upgrades->UpgradeMainWeapon();
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
   EXPECT_EQ(store().GetInt(game::key::CurrentMainWeaponUpgrade), 3);
 }
@@ -158,16 +160,17 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
     const char* buy;
     int price;
     const char* ownedKey;
-    std::array<MainUi::ObjectRef, MainUi::kCarCount> MainUi::*models;
-    MainUi::ImageRef MainUi::*fill;
-    MainUi::ImageRef MainUi::*subFill;
+    std::array<MainUi::ObjectRef, MainUi::kCarCount> GarageUpgrades::*models;
+    MainUi::ImageRef GarageUpgrades::*fill;
+    MainUi::ImageRef GarageUpgrades::*subFill;
   };
   const Case cases[] = {
       {menu::OnSideWeaponClick, menu::UpgradeSideWeapon, 3500, "IsSideWeaponUpgraded",
-       &MainUi::SidePistolsObj, &MainUi::SideWeaponLevelFillImage,
-       &MainUi::SubSideWeaponLevelFillImage},
+       &GarageUpgrades::SidePistolsObj, &GarageUpgrades::SideWeaponLevelFillImage,
+       &GarageUpgrades::SubSideWeaponLevelFillImage},
       {menu::OnTopGunClick, menu::UpgradeTopGun, 5000, "IsTopGunUpgraded",
-       &MainUi::TopMachineGunObj, &MainUi::TopGunLevelFillImage, &MainUi::SubTopGunLevelFillImage}};
+       &GarageUpgrades::TopMachineGunObj, &GarageUpgrades::TopGunLevelFillImage,
+       &GarageUpgrades::SubTopGunLevelFillImage}};
   for (const Case& c : cases) {
     for (int currentCar : {0, 3}) {
       SCOPED_TRACE(std::string(c.buy) + " with current car " + std::to_string(currentCar));
@@ -181,10 +184,11 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
       EXPECT_EQ(store().GetString(c.ownedKey), "Yes");
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
       EXPECT_TRUE(Shown(ui.Upgrades)) << "the sub-menu closes";
-      EXPECT_EQ((ui.*c.fill)->fillAmount, 1.0f);
-      EXPECT_EQ((ui.*c.subFill)->fillAmount, 1.0f);
+      EXPECT_EQ((ui.upgrades->*c.fill)->fillAmount, 1.0f);
+      EXPECT_EQ((ui.upgrades->*c.subFill)->fillAmount, 1.0f);
       for (int car = 1; car <= MainUi::kCarCount; ++car) {
-        EXPECT_EQ((ui.*c.models)[car - 1]->activeSelf(), car == currentCar) << "car " << car;
+        EXPECT_EQ((ui.upgrades->*c.models)[car - 1]->activeSelf(), car == currentCar)
+            << "car " << car;
       }
       // Owned: its entry only sounds, and a second purchase is not offered.
       ui.diamondStore->PurchaseAudioSource->clip = nullptr;
@@ -204,17 +208,17 @@ TEST_F(UpgradesTest, TheMenuShowsStoredUpgrades) {
     s.SetString(game::key::IsTopGunUpgraded, "Yes");
     s.SetInt(game::key::CurrentCar, 2);
   });
-  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "750");
-  EXPECT_TRUE(ui.MainWeaponUpgrade[5]->activeSelf());
-  EXPECT_FALSE(ui.MainWeaponUpgrade[1]->activeSelf());
-  EXPECT_EQ(ui.SubMainWeaponLevelFillImage->fillAmount, 0.5f);
-  EXPECT_EQ(ui.ArmorLevelFillImage->fillAmount, 1.0f);
-  EXPECT_TRUE(ui.TopMachineGunObj[1]->activeSelf());
-  EXPECT_FALSE(ui.SidePistolsObj[1]->activeSelf());
-  EXPECT_EQ(ui.TopGunLevelFillImage->fillAmount, 1.0f);
+  EXPECT_EQ(ui.upgrades->MainWeaponUpgradeBtnText->text(), "750");
+  EXPECT_TRUE(ui.upgrades->MainWeaponUpgrade[5]->activeSelf());
+  EXPECT_FALSE(ui.upgrades->MainWeaponUpgrade[1]->activeSelf());
+  EXPECT_EQ(ui.upgrades->SubMainWeaponLevelFillImage->fillAmount, 0.5f);
+  EXPECT_EQ(ui.upgrades->ArmorLevelFillImage->fillAmount, 1.0f);
+  EXPECT_TRUE(ui.upgrades->TopMachineGunObj[1]->activeSelf());
+  EXPECT_FALSE(ui.upgrades->SidePistolsObj[1]->activeSelf());
+  EXPECT_EQ(ui.upgrades->TopGunLevelFillImage->fillAmount, 1.0f);
   // A full armour track is not opened again.
-  ui.OnArmorClick();
-  EXPECT_FALSE(Shown(ui.SubMenuArmorUpgrade));
+  ui.upgrades->OnArmorClick();
+  EXPECT_FALSE(Shown(ui.upgrades->SubMenuArmorUpgrade));
 }
 
 TEST_F(UpgradesTest, TheSubMenusLeadBackToTheList) {
@@ -225,8 +229,9 @@ TEST_F(UpgradesTest, TheSubMenusLeadBackToTheList) {
     ASSERT_TRUE(Events().Click(open)) << open;
     ASSERT_TRUE(Events().Click(menu::BackFromSubMenu)) << open;
     EXPECT_TRUE(Shown(ui.Upgrades)) << open;
-    for (const MainUi::ObjectRef* subMenu : {&ui.SubMenuMainWeaponUpgrade, &ui.SubMenuArmorUpgrade,
-                                             &ui.SubSideWeaponUpgrade, &ui.SubTopGunUpgrade}) {
+    for (const MainUi::ObjectRef* subMenu :
+         {&ui.upgrades->SubMenuMainWeaponUpgrade, &ui.upgrades->SubMenuArmorUpgrade,
+          &ui.upgrades->SubSideWeaponUpgrade, &ui.upgrades->SubTopGunUpgrade}) {
       EXPECT_FALSE(Shown(*subMenu)) << open;
     }
   }
@@ -237,8 +242,8 @@ TEST_F(UpgradesTest, TheNextRunUsesWhatTheGarageSold) {
     s.SetInt(game::key::TotalCoins, 3650);
     s.SetString(game::key::IsPlayTutorial, "No");
   });
-  ui.UpgradeArmor();
-  ui.UpgradeSideWeapon();
+  ui.upgrades->UpgradeArmor();
+  ui.upgrades->UpgradeSideWeapon();
   ASSERT_EQ(store().GetInt(game::key::TotalCoins), 0);
   LoadScene(game::scene::Play);
   Step();

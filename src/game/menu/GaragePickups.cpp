@@ -1,5 +1,5 @@
-// The garage's pickup tab: four pickups upgraded in steps, double coins bought once, and what
-// each pickup does.
+#include "game/menu/GaragePickups.h"
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,6 +10,7 @@
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
+#include "game/menu/StepPurchase.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ int DoubleCoinsCounter() { return StoredInt(key::CurrentDoubleCoinsPickupUpgrade
 }  // namespace
 
 // A pickup upgraded in nine steps, counter 2 to 11. Its keys are built from its name.
-struct MainUi::PickupTrack {
+struct GaragePickups::PickupTrack {
   const char* name;  // also the name of its description panel
   ObjectRef& button;
   TextRef& priceText;
@@ -35,7 +36,7 @@ struct MainUi::PickupTrack {
   std::string PricePrefix() const { return std::string(name) + "Pickup"; }
 };
 
-std::array<MainUi::PickupTrack, 4> MainUi::PickupTracks() {
+std::array<GaragePickups::PickupTrack, 4> GaragePickups::PickupTracks() {
   return {{{"Boost", BoostPickupUpgradeBtn, BoostPickupUpgradeBtnText, BoostPickupUpgradeLevelText,
             BoostPickupLevelFillImage},
            {"Magnet", MagnetPickupUpgradeBtn, MagnetPickupUpgradeBtnText,
@@ -46,68 +47,60 @@ std::array<MainUi::PickupTrack, 4> MainUi::PickupTracks() {
             TwoXPickupLevelFillImage}}};
 }
 
-void MainUi::OnUpgradePickupClick() {
-  for (const ObjectRef* on : {&droneOffImage, &upgradeCarOffImage, &pickupOnImage}) {
-    SetShown(*on, true);
-  }
-  for (const ObjectRef* off : {&upgradeCarOnImage, &pickupOffImage, &droneOnImage}) {
-    SetShown(*off, false);
-  }
-  SetUpgradeContainers(true, false, true, false, true, false);
-}
-
 // [SECTION] Stepped pickups
 
-void MainUi::PreparePickups() {
+void GaragePickups::Prepare() {
   for (const PickupTrack& track : PickupTracks()) {
     const int counter = track.Counter();
     const bool more = counter < 11;
     SetShown(track.button, more);
-    if (more) Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter)));
+    if (more)
+      Show(track.priceText, std::to_string(step_purchase::StepPrice(track.PricePrefix(), counter)));
     ShowPickupLevel(track, counter);
   }
   const int doubleCoins = DoubleCoinsCounter();
   SetShown(DoubleCoinsPickupUpgradeBtn, doubleCoins <= 2);
   if (doubleCoins > 2) SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeBtnText,
-       std::to_string(StepPrice("DoubleCoinsPickup", doubleCoins)));
+       std::to_string(step_purchase::StepPrice("DoubleCoinsPickup", doubleCoins)));
   Show(DoubleCoinsPickupUpgradeLevelText, "Level " + std::to_string(doubleCoins - 1));
 }
 
-void MainUi::ShowPickupLevel(const PickupTrack& track, int counter) {
+void GaragePickups::ShowPickupLevel(const PickupTrack& track, int counter) {
   SetFill(track.fill, counter / 10.0f - 0.1f);
   Show(track.levelText, "Level " + std::to_string(counter - 1));
 }
 
-void MainUi::UpgradeBoostPickup() { UpgradePickup(kBoost); }
+void GaragePickups::UpgradeBoostPickup() { UpgradePickup(kBoost); }
 
-void MainUi::UpgradeMagnetPickup() { UpgradePickup(kMagnet); }
+void GaragePickups::UpgradeMagnetPickup() { UpgradePickup(kMagnet); }
 
-void MainUi::UpgradeDoubleBulletsPickup() { UpgradePickup(kDoubleBullets); }
+void GaragePickups::UpgradeDoubleBulletsPickup() { UpgradePickup(kDoubleBullets); }
 
-void MainUi::UpgradeTwoXPickup() { UpgradePickup(kTwoX); }
+void GaragePickups::UpgradeTwoXPickup() { UpgradePickup(kTwoX); }
 
-void MainUi::UpgradePickup(PickupIndex pickup) {
+void GaragePickups::UpgradePickup(PickupIndex pickup) {
   const PickupTrack track = PickupTracks()[pickup];
   const int counter = track.Counter();
-  const int price = StepPrice(track.PricePrefix(), counter);
-  if (!CanPay(price)) return;
+  const int price = step_purchase::StepPrice(track.PricePrefix(), counter);
+  if (!step_purchase::CanPay(*menu, price)) return;
   // The same line for every pickup.
   engine::Log::Debug("Bullet Upgraded");
   AdjustPickupUpgrade(track, counter, price);
 }
 
-void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int price) {
+void GaragePickups::AdjustPickupUpgrade(const PickupTrack& track, int counter, int price) {
   engine::SettingsStore& store = engine::Settings();
   const std::string counterKey = track.CounterKey();
   store.Batch([&] {
-    Charge(price);
+    step_purchase::Charge(price);
     if (counter < 10) store.SetInt(counterKey, counter + 1);
     if (counter == 10) store.SetInt(counterKey, 11);
   });
-  totals->SetAllTotalCoinTextsOfPanels();
+  menu->totals->SetAllTotalCoinTextsOfPanels();
   if (counter < 10) {
-    Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter + 1)));
+    Show(track.priceText,
+         std::to_string(step_purchase::StepPrice(track.PricePrefix(), counter + 1)));
   }
   if (counter == 10) SetShown(track.button, false);
   ShowPickupLevel(track, track.Counter());
@@ -115,54 +108,32 @@ void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int pric
 
 // [SECTION] Double coins
 
-void MainUi::UpgradeDoubleCoinsPickup() {
-  BuyStep(DoubleCoinsCounter(), "DoubleCoinsPickup", nullptr,
-          &MainUi::AdjustDoubleCoinsPickupUpgrade);
+void GaragePickups::UpgradeDoubleCoinsPickup() {
+  step_purchase::BuyStep(
+      *menu, DoubleCoinsCounter(), "DoubleCoinsPickup", nullptr,
+      [this](int counter, int price) { AdjustDoubleCoinsPickupUpgrade(counter, price); });
 }
 
-void MainUi::AdjustDoubleCoinsPickupUpgrade(int, int price) {
+void GaragePickups::AdjustDoubleCoinsPickupUpgrade(int, int price) {
   engine::SettingsStore& store = engine::Settings();
   store.Batch([&] {
-    Charge(price);
+    step_purchase::Charge(price);
     store.SetInt(key::CurrentDoubleCoinsPickupUpgrade, 3);
   });
-  totals->SetAllTotalCoinTextsOfPanels();
+  menu->totals->SetAllTotalCoinTextsOfPanels();
   SetShown(DoubleCoinsPickupUpgradeBtn, false);
   SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeLevelText, "Level 2");
 }
 
-// [SECTION] Description panels
-
-MainUi::ObjectRef* MainUi::FindDescriptionPanel(const std::string& panelname) {
-  const std::pair<const char*, ObjectRef*> panels[] = {
-      {"Boost", &BoostDescriptionPanel},
-      {"Magnet", &MagnetDescriptionPanel},
-      {"DoubleBullets", &DoubleBulletsDescriptionPanel},
-      {"TwoX", &TwoXDescriptionPanel},
-      {"DoubleCoins", &DoubleCoinsDescriptionPanel}};
-  for (const auto& [name, panel] : panels) {
-    if (panelname == name) return panel;
-  }
-  return nullptr;
-}
-
-void MainUi::ShowPickupDescription(std::string panelname) {
-  if (ObjectRef* panel = FindDescriptionPanel(panelname)) SetShown(*panel, true);
-}
-
-void MainUi::ClosePickupDescription(std::string panelname) {
-  if (ObjectRef* panel = FindDescriptionPanel(panelname)) SetShown(*panel, false);
-}
-
-void MainUi::RaisePickupLevel(PickupIndex pickup) {
+void GaragePickups::RaisePickupLevel(PickupIndex pickup) {
   engine::SettingsStore& store = engine::Settings();
   const PickupTrack track = PickupTracks()[pickup];
   const std::string key = track.CounterKey();
   int level = track.Counter();
   if (level < 10) {
     store.SetInt(key, ++level);
-    Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), level)));
+    Show(track.priceText, std::to_string(step_purchase::StepPrice(track.PricePrefix(), level)));
   } else if (level == 10) {
     SetShown(track.button, false);
     store.SetInt(key, ++level);
