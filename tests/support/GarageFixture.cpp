@@ -1,6 +1,7 @@
 #include "support/GarageFixture.h"
 
 #include "game/core/Names.h"
+#include "game/menu/Garage.h"
 
 namespace testing_support {
 
@@ -9,7 +10,7 @@ game::MainUi& GarageFixture::OpenGarage(const std::function<void(engine::Setting
   if (setUp) setUp(store());
   Step();
   game::MainUi& ui = *engine::FindObjectOfType<game::MainUi>();
-  ui.OnUpgradeCarPressed();
+  ui.garage->OnUpgradeCarPressed();
   return ui;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
@@ -46,7 +47,7 @@ struct GarageUpgrades::GearPurchase {
   ObjectRef& subMenu;
   ImageRef& fill;
   ImageRef& subFill;
-  std::array<ObjectRef, MainUi::kCarCount>& models;
+  std::array<ObjectRef, GarageCars::kCarCount>& models;
 };
 
 // [SECTION] Main weapon and armour
@@ -104,7 +105,7 @@ void GarageUpgrades::OpenTrackSubMenu(const UpgradeTrack& track) {
     menu->diamondStore->PlayPurchaseSound(true);
     return;
   }
-  SetShown(menu->Upgrades, false);
+  SetShown(menu->garage->Upgrades, false);
   SetShown(track.subMenu, true);
 }
 
@@ -141,7 +142,7 @@ void GarageUpgrades::AdjustTrack(const UpgradeTrack& track, int counter, int pri
   if (counter < 10) {
     Show(track.priceText, std::to_string(step_purchase::StepPrice(track.pricePrefix, counter + 1)));
   } else if (counter == 10) {
-    menu->BackFromSubMenu(track.subMenuName);
+    menu->garage->BackFromSubMenu(track.subMenuName);
   }
   SetFills(track.fill, track.subFill, store.GetFloat(track.levelKey));
 }
@@ -187,7 +188,7 @@ void GarageUpgrades::OpenGearSubMenu(const GearPurchase& gear) {
     menu->diamondStore->PlayPurchaseSound(true);
     return;
   }
-  SetShown(menu->Upgrades, false);
+  SetShown(menu->garage->Upgrades, false);
   SetShown(gear.subMenu, true);
 }
 
@@ -200,14 +201,14 @@ void GarageUpgrades::BuyGear(const GearPurchase& gear) {
   });
   menu->totals->SetAllTotalCoinTextsOfPanels();
   ShowGear(gear);
-  menu->BackFromSubMenu(gear.subMenuName);
+  menu->garage->BackFromSubMenu(gear.subMenuName);
 }
 
 void GarageUpgrades::ShowGear(const GearPurchase& gear) {
   SetFills(gear.fill, gear.subFill, 1.0f);
   // No car wears it before the first run has chosen one.
   const int car = engine::Settings().GetInt(key::CurrentCar);
-  if (car >= 1 && car <= MainUi::kCarCount) SetShown(gear.models[car - 1], true);
+  if (car >= 1 && car <= GarageCars::kCarCount) SetShown(gear.models[car - 1], true);
 }
 
 void GarageUpgrades::AwardSideWeapon() {

@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
-#include "game/menu/MainUi.h"
+#include "game/menu/GarageCars.h"
 #include "game/menu/MenuRefs.h"
 
 namespace game {
+
+class MainUi;
 
 // The garage's car upgrades: the main weapon and armour tracks, the side weapon and the top gun.
 class GarageUpgrades : public engine::Behaviour, public MenuRefs {
@@ -20,7 +22,7 @@ class GarageUpgrades : public engine::Behaviour, public MenuRefs {
   // One picture per main weapon step: element L - 1 is shown for counter L.
   std::array<ObjectRef, 10> MainWeaponUpgrade;
   // The side weapon and the top gun on each garage car, shown on the current one once bought.
-  std::array<ObjectRef, MainUi::kCarCount> SidePistolsObj, TopMachineGunObj;
+  std::array<ObjectRef, GarageCars::kCarCount> SidePistolsObj, TopMachineGunObj;
   TextRef MainWeaponUpgradeBtnText, ArmorUpgradeBtnText;
   ImageRef MainWeaponLevelFillImage, SideWeaponLevelFillImage, ArmorLevelFillImage,
       TopGunLevelFillImage;

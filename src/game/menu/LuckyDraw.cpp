@@ -7,6 +7,7 @@
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/GarageDrones.h"
 #include "game/menu/GaragePickups.h"
 #include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
@@ -133,7 +134,7 @@ void LuckyDraw::AwardPrize(int prize) {
       store.SetString(key::DroneNumber1Upgraded, "Yes");
       store.SetInt(key::CurrentDrone, 1);
     });
-    menu->DroneUpDown(0);
+    menu->drones->DroneUpDown(0);
   } else if (prize == kTopPrize) {
     menu->upgrades->AwardSideWeapon();
   } else {

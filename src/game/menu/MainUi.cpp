@@ -14,6 +14,9 @@
 #include "game/core/RoadTheme.h"
 #include "game/core/StoredInt.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageDrones.h"
 #include "game/menu/GaragePickups.h"
 #include "game/menu/GarageUpgrades.h"
 #include "game/menu/HandleAds.h"
@@ -35,10 +38,14 @@ MainUi* MainUi::AddTo(engine::GameObject& canvas) {
   menu->diamondStore = canvas.AddComponent<DiamondStore>();
   menu->rewards = canvas.AddComponent<MenuRewards>();
   menu->luckyDraw = canvas.AddComponent<LuckyDraw>();
+  menu->garage = canvas.AddComponent<Garage>();
+  menu->cars = canvas.AddComponent<GarageCars>();
+  menu->drones = canvas.AddComponent<GarageDrones>();
   menu->upgrades = canvas.AddComponent<GarageUpgrades>();
   menu->pickups = canvas.AddComponent<GaragePickups>();
   menu->pickupDescriptions = canvas.AddComponent<PickupDescriptions>();
   menu->diamondStore->menu = menu->rewards->menu = menu->luckyDraw->menu = menu;
+  menu->garage->menu = menu->cars->menu = menu->drones->menu = menu;
   menu->upgrades->menu = menu->pickups->menu = menu;
   return menu;
 }
@@ -56,7 +63,7 @@ void MainUi::Start() {
   totals->ShowKeys();
   totals->ShowDiamonds();
   totals->ShowKeyIcons(store.GetInt(key::TotalKeys));
-  PreparePaints();
+  cars->PreparePaints();
   GameManager::session.CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
   if (GameManager::session.ShowUpgradePanel) {
     SetShown(UpgradePopUpPanel, true);
@@ -65,7 +72,7 @@ void MainUi::Start() {
   if (!GameManager::session.RewardedForAdMain) SetShown(rewards->MainEarnCoins, true);
   upgrades->Prepare();
   pickups->Prepare();
-  PrepareGarage();
+  garage->Prepare();
   luckyDraw->Prepare();
   CloseUpRows();
   StartCoroutine(method::ShowBannerWhenReady);
@@ -98,7 +105,7 @@ void MainUi::OnPlayPressed() {
 
 int MainUi::CarForTheRun() const {
   engine::SettingsStore& store = engine::Settings();
-  const int shown = CurrentCarShowing;
+  const int shown = cars->CurrentCarShowing;
   // Car 1 comes free; any other car is driven only once it is bought.
   if (shown == 1 || store.GetString("CarNumber" + std::to_string(shown) + "Selected") == "Yes") {
     return shown;
@@ -116,19 +123,6 @@ void MainUi::QuitGame() { engine::Engine::Get().RequestQuit(); }
 void MainUi::StayInGame() { SetShown(QuitPanel, false); }
 
 void MainUi::DoneUpgradePopUpPanel() { SetShown(UpgradePopUpPanel, false); }
-
-void MainUi::BackFromSubMenu(std::string from) {
-  const std::pair<const char*, ObjectRef*> subMenus[] = {
-      {"SubMenuMainWeapon", &upgrades->SubMenuMainWeaponUpgrade},
-      {"SubMenuPaint", &SubMenuPaint},
-      {"SubMenuArmor", &upgrades->SubMenuArmorUpgrade},
-      {"SubMenuSideWeapon", &upgrades->SubSideWeaponUpgrade},
-      {"SubMenuTopGun", &upgrades->SubTopGunUpgrade}};
-  for (const auto& [name, subMenu] : subMenus) {
-    if (from == name) SetShown(*subMenu, false);
-  }
-  SetShown(Upgrades, true);
-}
 
 void MainUi::CloseUpRows() {
   auto place = [](const ObjectRef& button, float x) {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/menu/Garage.h"
 #include "game/menu/GaragePickups.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/PickupDescriptions.h"
@@ -180,7 +181,7 @@ void PickupScenery::Build(GameObject* garagePanel, MainUi& ui) {
   // Made last, so that they are drawn over the rows.
   for (const PickupLook& look : kPickups) DescriptionPanel(container, look, ui);
   container->SetActive(false);
-  ui.UpgradePickupsContainer = container;
+  ui.garage->UpgradePickupsContainer = container;
 }
 
 }  // namespace game

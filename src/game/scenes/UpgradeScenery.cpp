@@ -11,6 +11,8 @@
 #include "game/art/PropArt.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
 #include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
 #include "game/scenes/PickupScenery.h"
@@ -58,15 +60,16 @@ GameObject* Gear(GameObject* parent, const std::string& name, SDL_FRect carRect,
 // A car wearing the gear: the menu puts the car on show in it, in its paint.
 void DressedCar(GameObject* parent, const std::string& name, SDL_FRect carRect,
                 std::initializer_list<const GearLook*> gear, MainUi& ui) {
-  ui.DressedCars.push_back(UI::Picture(parent, name, carRect, SpriteLibrary::PlayerCar(1, 1)));
+  ui.cars->DressedCars.push_back(
+      UI::Picture(parent, name, carRect, SpriteLibrary::PlayerCar(1, 1)));
   for (const GearLook* look : gear) Gear(parent, name + "Gear", carRect, *look);
 }
 
 // Each garage car gets its side weapon and top gun, hidden until bought.
 void DressGarageCars(MainUi& ui) {
-  for (int car = 1; car <= MainUi::kCarCount; ++car) {
+  for (int car = 1; car <= GarageCars::kCarCount; ++car) {
     const std::string name = "Car" + std::to_string(car);
-    engine::Transform* picture = ui.Cars[car - 1]->transform().Find(name + "Picture");
+    engine::Transform* picture = ui.cars->Cars[car - 1]->transform().Find(name + "Picture");
     if (!picture) continue;
     GameObject* p = &picture->gameObject();
     const glm::vec2 size = p->GetComponent<engine::RectTransform>()->sizeDelta;
@@ -119,7 +122,7 @@ EntryParts Entry(GameObject* list, const char* handler, void (GarageUpgrades::*o
 }
 
 void BuildEntries(MainUi& ui) {
-  GameObject* list = ui.Upgrades.get();
+  GameObject* list = ui.garage->Upgrades.get();
   constexpr float kW = 490, kH = 170;
   constexpr SDL_FRect kPicture{26, 26, kH - 52, kH - 52};  // inside the well
   EntryParts weapon = Entry(list, menu::OnWeaponClick, &GarageUpgrades::OnWeaponClick,
@@ -172,7 +175,7 @@ SubMenuParts SubMenu(GameObject* container, const char* name, const char* backAr
                           Text::HAlign::kLeft);
   price->shadowColor = Rgba{};
   UI::TextButton(menu, menu::BackFromSubMenu, {730, 310, 240, 130}, "BACK", UI::kWhite,
-                 {&ui, &MainUi::BackFromSubMenu, std::string(backArg)}, 44);
+                 {ui.garage, &Garage::BackFromSubMenu, std::string(backArg)}, 44);
   UI::Focus(menu, buy, menu::BackFromSubMenu);
   menu->SetActive(false);
   return {menu, frame, fill, price};
@@ -245,7 +248,7 @@ void BuildGearMenus(GameObject* container, MainUi& ui) {
 void UpgradeScenery::Build(GameObject* garagePanel, MainUi& ui) {
   DressGarageCars(ui);
   BuildEntries(ui);
-  GameObject* container = ui.UpgradeCarContainer.get();
+  GameObject* container = ui.garage->UpgradeCarContainer.get();
   BuildMainWeaponMenu(container, ui);
   BuildArmorMenu(container, ui);
   BuildGearMenus(container, ui);

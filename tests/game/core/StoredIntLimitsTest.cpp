@@ -15,6 +15,8 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageDrones.h"
 #include "game/menu/MainUi.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/EffectTemplates.h"
@@ -81,13 +83,13 @@ class StoredIntLimits : public testing_support::GameFixture,
     }
     press(menu::OnUpgradeCarClick);
     for (const char* arrow : {"UpCarButton", "DownCarButton"}) {
-      for (int car = 0; car < MainUi::kCarCount; ++car) {
+      for (int car = 0; car < GarageCars::kCarCount; ++car) {
         for (const char* button : {menu::PurchaseOrSelectCar, arrow}) press(button);
       }
     }
     press(menu::OnUpgradeCodexClick);
     for (const char* arrow : {"UpDroneBtn", "DownDroneBtn"}) {
-      for (int drone = 0; drone < MainUi::kDroneCount; ++drone) {
+      for (int drone = 0; drone < GarageDrones::kDroneCount; ++drone) {
         for (const char* button : {menu::PurchaseOrSelectDrone, arrow}) press(button);
       }
     }

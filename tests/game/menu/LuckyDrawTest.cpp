@@ -8,6 +8,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/GarageCars.h"
 #include "game/menu/GaragePickups.h"
 #include "game/menu/GarageUpgrades.h"
 #include "game/menu/LuckyDraw.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using game::GameManager;
+using game::GarageCars;
 using game::MainUi;
 
 class LuckyDrawTest : public testing_support::GameFixture {
@@ -157,7 +159,7 @@ TEST_F(LuckyDrawTest, TheDronePrizeMakesDroneOneCurrentAndTheSideGunsShowOnTheCa
 
   MainUi& again = OpenDraw();
   store().SetInt(game::key::CurrentCar, 2);
-  for (int car = 0; car < MainUi::kCarCount; ++car) {
+  for (int car = 0; car < GarageCars::kCarCount; ++car) {
     again.upgrades->SidePistolsObj[size_t(car)] = Stand("Pistols" + std::to_string(car));
     again.upgrades->SidePistolsObj[size_t(car)]->SetActive(false);
   }

@@ -11,6 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
 #include "game/menu/GarageUpgrades.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using game::GameManager;
+using game::GarageCars;
 using game::MainUi;
 
 class MainUiTest : public testing_support::GameFixture {
@@ -151,7 +154,7 @@ TEST_F(MainUiTest, PlayDrivesTheCarOnShowOnlyIfItIsOwned) {
     store().SetInt(game::key::TotalKeys, 3);
     store().SetInt(game::key::TotalDiamonds, 1000);
     store().SetInt(game::key::CurrentCar, c.current);
-    for (int car = 2; car <= MainUi::kCarCount; ++car) {
+    for (int car = 2; car <= GarageCars::kCarCount; ++car) {
       store().SetString("CarNumber" + std::to_string(car) + "Selected",
                         car == c.owned ? "Yes" : "No");
     }
@@ -259,23 +262,23 @@ TEST_F(MainUiTest, UpgradePopUpOnceAfterALevelIsCompleted) {
 TEST_F(MainUiTest, BackFromSubMenuHidesOnlyTheNamedSubMenuAndShowsTheUpgrades) {
   MainUi& menu = OpenMenu();
   auto part = [](const char* name) { return MainUi::ObjectRef(engine::CreateObject(name)); };
-  menu.Upgrades = part("Upgrades");
+  menu.garage->Upgrades = part("Upgrades");
   menu.upgrades->SubMenuMainWeaponUpgrade = part("SubMenuMainWeaponUpgrade");
-  menu.SubMenuPaint = part("SubMenuPaint");
+  menu.cars->SubMenuPaint = part("SubMenuPaint");
   menu.upgrades->SubMenuArmorUpgrade = part("SubMenuArmorUpgrade");
   menu.upgrades->SubSideWeaponUpgrade = part("SubSideWeaponUpgrade");
   menu.upgrades->SubTopGunUpgrade = part("SubTopGunUpgrade");
-  const MainUi::ObjectRef subMenus[] = {menu.upgrades->SubMenuMainWeaponUpgrade, menu.SubMenuPaint,
-                                        menu.upgrades->SubMenuArmorUpgrade,
+  const MainUi::ObjectRef subMenus[] = {menu.upgrades->SubMenuMainWeaponUpgrade,
+                                        menu.cars->SubMenuPaint, menu.upgrades->SubMenuArmorUpgrade,
                                         menu.upgrades->SubSideWeaponUpgrade,
                                         menu.upgrades->SubTopGunUpgrade};
   const char* names[] = {"SubMenuMainWeapon", "SubMenuPaint",  "SubMenuArmor",
                          "SubMenuSideWeapon", "SubMenuTopGun", "SubMenuArmorUpgrade"};
   for (int hidden = 0; hidden < 6; ++hidden) {
-    menu.Upgrades->SetActive(false);
+    menu.garage->Upgrades->SetActive(false);
     for (const auto& subMenu : subMenus) subMenu->SetActive(true);
-    menu.BackFromSubMenu(names[hidden]);
-    EXPECT_TRUE(Shown(menu.Upgrades)) << names[hidden];
+    menu.garage->BackFromSubMenu(names[hidden]);
+    EXPECT_TRUE(Shown(menu.garage->Upgrades)) << names[hidden];
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(subMenus[i]), i != hidden) << names[hidden];
   }
 }

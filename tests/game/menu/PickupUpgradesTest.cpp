@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
 #include "game/menu/GaragePickups.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
@@ -211,12 +212,14 @@ TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChos
   auto state = [&] {
     std::vector<bool> s;
     for (const MainUi::ObjectRef* o :
-         {&ui.upgradeCarOnImage, &ui.upgradeCarOffImage, &ui.pickupOnImage, &ui.pickupOffImage,
-          &ui.droneOnImage, &ui.droneOffImage, &ui.UpgradeCarContainer, &ui.UpgradePickupsContainer,
-          &ui.CodexContainer}) {
+         {&ui.garage->upgradeCarOnImage, &ui.garage->upgradeCarOffImage, &ui.garage->pickupOnImage,
+          &ui.garage->pickupOffImage, &ui.garage->droneOnImage, &ui.garage->droneOffImage,
+          &ui.garage->UpgradeCarContainer, &ui.garage->UpgradePickupsContainer,
+          &ui.garage->CodexContainer}) {
       s.push_back(Shown(*o));
     }
-    for (const MainUi::ButtonRef* b : {&ui.UpgradeCarBtn, &ui.UpgradePickupsBtn, &ui.CodexBtn}) {
+    for (const MainUi::ButtonRef* b :
+         {&ui.garage->UpgradeCarBtn, &ui.garage->UpgradePickupsBtn, &ui.garage->CodexBtn}) {
       s.push_back((*b)->interactable);
     }
     return s;
@@ -224,13 +227,13 @@ TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChos
   const std::vector<bool> expected = {false, true, true,  false, false, true,
                                       false, true, false, true,  false, true};
   EXPECT_EQ(state(), expected);
-  ui.OnUpgradePickupClick();
+  ui.garage->OnUpgradePickupClick();
   EXPECT_EQ(state(), expected) << "chosen twice";
   EXPECT_FALSE(Events().Click(menu::OnUpgradePickupClick)) << "the chosen tab is not clickable";
 
   ASSERT_TRUE(Events().Click(menu::OnUpgradeCarClick));
-  EXPECT_TRUE(Shown(ui.UpgradeCarContainer));
-  EXPECT_FALSE(Shown(ui.UpgradePickupsContainer));
+  EXPECT_TRUE(Shown(ui.garage->UpgradeCarContainer));
+  EXPECT_FALSE(Shown(ui.garage->UpgradePickupsContainer));
   ASSERT_TRUE(Events().Click(menu::OnUpgradePickupClick));
   EXPECT_EQ(state(), expected);
 }

@@ -8,6 +8,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
 #include "game/menu/MenuTotals.h"
@@ -78,7 +79,7 @@ TEST_F(StoreTest, TooFewDiamondsOpenTheirOwnNotice) {
   const Case cases[] = {
       {"car 2",
        [this](MainUi& ui) {
-         ui.OnUpgradeCarPressed();
+         ui.garage->OnUpgradeCarPressed();
          ASSERT_TRUE(Events().Click("DownCarButton"));
          ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
        }},

@@ -8,6 +8,8 @@
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
 #include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
@@ -17,6 +19,7 @@
 
 namespace {
 
+using game::GarageCars;
 using game::GarageUpgrades;
 using game::MainUi;
 namespace menu = game::menu;
@@ -50,7 +53,7 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
     MainUi& ui =
         OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 6750); });
     ASSERT_TRUE(Events().Click(track.open)) << track.open;
-    EXPECT_FALSE(Shown(ui.Upgrades));
+    EXPECT_FALSE(Shown(ui.garage->Upgrades));
     int coins = 6750;
     for (int step = 0; step < 9; ++step) {
       const int counter = step + 2;
@@ -70,7 +73,7 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
     EXPECT_EQ(coins, 0);
     EXPECT_EQ(store().GetFloat(track.levelKey), 1.0f) << "the last step sets the bar full exactly";
     EXPECT_FALSE(Shown(ui.upgrades->*track.subMenu)) << "the last step leaves the sub-menu";
-    EXPECT_TRUE(Shown(ui.Upgrades));
+    EXPECT_TRUE(Shown(ui.garage->Upgrades));
 
     // A full track's entry only plays the buy sound.
     ui.diamondStore->PurchaseAudioSource->clip = nullptr;
@@ -160,7 +163,7 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
     const char* buy;
     int price;
     const char* ownedKey;
-    std::array<MainUi::ObjectRef, MainUi::kCarCount> GarageUpgrades::*models;
+    std::array<MainUi::ObjectRef, GarageCars::kCarCount> GarageUpgrades::*models;
     MainUi::ImageRef GarageUpgrades::*fill;
     MainUi::ImageRef GarageUpgrades::*subFill;
   };
@@ -183,17 +186,17 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
       ASSERT_TRUE(Events().Click(c.buy));
       EXPECT_EQ(store().GetString(c.ownedKey), "Yes");
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-      EXPECT_TRUE(Shown(ui.Upgrades)) << "the sub-menu closes";
+      EXPECT_TRUE(Shown(ui.garage->Upgrades)) << "the sub-menu closes";
       EXPECT_EQ((ui.upgrades->*c.fill)->fillAmount, 1.0f);
       EXPECT_EQ((ui.upgrades->*c.subFill)->fillAmount, 1.0f);
-      for (int car = 1; car <= MainUi::kCarCount; ++car) {
+      for (int car = 1; car <= GarageCars::kCarCount; ++car) {
         EXPECT_EQ((ui.upgrades->*c.models)[car - 1]->activeSelf(), car == currentCar)
             << "car " << car;
       }
       // Owned: its entry only sounds, and a second purchase is not offered.
       ui.diamondStore->PurchaseAudioSource->clip = nullptr;
       ASSERT_TRUE(Events().Click(c.open));
-      EXPECT_TRUE(Shown(ui.Upgrades));
+      EXPECT_TRUE(Shown(ui.garage->Upgrades));
       EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
     }
   }
@@ -228,7 +231,7 @@ TEST_F(UpgradesTest, TheSubMenusLeadBackToTheList) {
   for (const char* open : opens) {
     ASSERT_TRUE(Events().Click(open)) << open;
     ASSERT_TRUE(Events().Click(menu::BackFromSubMenu)) << open;
-    EXPECT_TRUE(Shown(ui.Upgrades)) << open;
+    EXPECT_TRUE(Shown(ui.garage->Upgrades)) << open;
     for (const MainUi::ObjectRef* subMenu :
          {&ui.upgrades->SubMenuMainWeaponUpgrade, &ui.upgrades->SubMenuArmorUpgrade,
           &ui.upgrades->SubSideWeaponUpgrade, &ui.upgrades->SubTopGunUpgrade}) {
