@@ -1,3 +1,6 @@
+// The command line's verbs once parsed: opening the save with its lock, the settings and save-file
+// commands, and the game itself, each answering with an exit status a script can test.
+
 #include "app/Launcher.h"
 
 #include <filesystem>

@@ -1,3 +1,7 @@
+// The game's mix as recorded with --audio-out from the binary: music under the guns without
+// clipping, a muted run silent, the sliders' buses, nothing of a run heard over its results, and a
+// clear failure for an unwritable file.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

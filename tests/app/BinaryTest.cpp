@@ -1,3 +1,6 @@
+// The built binary as a player or a script starts it: the first start's defaults, kept progress,
+// screenshots, kept art, bad arguments and the version.
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// The game killed at every sync of its save while it writes: what opens afterwards has every
+// committed write and no half of a step.
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -1,3 +1,6 @@
+// The save files' verbs and safety: outputs that are the save, writes while the game runs, backup
+// and restore, refused launches, locks, kills during a restore and synced preferences.
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>

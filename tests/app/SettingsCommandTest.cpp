@@ -1,3 +1,6 @@
+// The settings verbs of the binary: list, get and set, their output, the values and types they
+// refuse, and a write that cannot be stored reported as a failure.
+
 #include <gtest/gtest.h>
 
 #include <sstream>

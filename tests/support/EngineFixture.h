@@ -6,7 +6,6 @@
 
 #include "engine/core/ManualClock.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/MemorySettingsStore.h"
 #include "support/FakeAdService.h"

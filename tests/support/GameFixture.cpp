@@ -2,11 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
+#include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/enemies/EnemyVehicle.h"
+#include "game/enemies/EnemyVehiclePooling.h"
+#include "game/player/CarContact.h"
 #include "game/scenes/GameScenes.h"
 
 namespace testing_support {
@@ -41,7 +46,19 @@ engine::GameObject* GameFixture::Tagged(const char* tagName) {
   thing->tag = tagName;
   thing->transform().localPosition = {40.0f, 40.0f, 0.0f};
   thing->AddComponent<engine::BoxCollider2D>();
+  game::CarContact::Attach(*thing);
   return thing;
+}
+
+void GameFixture::KillAVehicle() {
+  auto* pool = game::EnemyVehiclePooling::instance.get();
+  engine::GameObject* vehicle = pool->LaneLists[2][0].get();
+  vehicle->SetActive(true);
+  auto* traffic = vehicle->GetComponent<game::EnemyVehicle>();
+  traffic->ResetAt(game::Lanes::X(3), 4.0f);
+  while (vehicle->activeSelf()) {
+    traffic->OnTriggerEnter2D(*Tagged(game::tag::MBullet)->GetComponent<engine::BoxCollider2D>());
+  }
 }
 
 void GameFixture::StepUntilTime(double t) {

@@ -18,9 +18,11 @@ class GameFixture : public EngineFixture {
   // A run past its tutorial with car 1, on a store holding its defaults plus what setUp
   // changes; one frame in.
   void StartRunPastTutorial(const std::function<void(engine::SettingsStore&)>& setUp = {});
-  // An object with a tag and a collider, far off the road: something to touch the car or a
-  // vehicle with by calling its contact handler.
+  // An object with a tag and a collider, far off the road, meeting the car as the game's things
+  // of that tag do: something to touch the car or a vehicle with by calling its contact handler.
   engine::GameObject* Tagged(const char* tagName);
+  // A sedan in the middle lane of a run, shot off the road by machine-gun bullets.
+  void KillAVehicle();
   // Steps until the game time has reached t; fails the test if time stands still.
   void StepUntilTime(double t);
   // Presses a key as a player would, and lets a frame pass.

@@ -1,5 +1,6 @@
 #include "support/GarageFixture.h"
 
+#include "engine/platform/FindObjectOfType.h"
 #include "game/core/Names.h"
 #include "game/menu/Garage.h"
 

@@ -1,3 +1,7 @@
+// How the synthesizer sounds: band-limited oscillators (polyBLEP), one-pole filters, envelopes and
+// voices, written as plain per-sample loops because every clip of the game is rendered from them at
+// launch.
+
 #include "engine/audio/Synth.h"
 
 #include <algorithm>

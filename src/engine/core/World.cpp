@@ -1,3 +1,7 @@
+// The world's object lifecycle: creating, waking, enabling, destroying (at once or after a delay),
+// keeping objects across scene loads, and the per-frame dispatch of behaviour callbacks in a fixed
+// order.
+
 #include "engine/core/World.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// Keeps the Box2D world in step with the engine's colliders and rigidbodies: registration as
+// components come and go, the fixed step, trigger enters and exits handed to behaviours after the
+// step, and the ray and overlap queries game code asks.
+
 #include "engine/physics/Physics2D.h"
 
 #include <box2d/box2d.h>

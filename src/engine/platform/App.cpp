@@ -1,3 +1,7 @@
+// The frame loop: window, renderer and canvas set-up, SDL events into the engine, presenting only
+// what changed, sleeping out each 60th of a second, and the headless loop with its screenshots and
+// traces.
+
 #include "engine/platform/App.h"
 
 #include <SDL_opengl.h>
@@ -13,6 +17,7 @@
 #include "engine/core/SystemClock.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/Gamepads.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/platform/RendererChoice.h"
 #include "engine/platform/StorePage.h"
@@ -151,7 +156,6 @@ App::~App() {
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (headlessSurface_) SDL_FreeSurface(headlessSurface_);
   if (window_) SDL_DestroyWindow(window_);
-  gamepads_.reset();
   TTF_Quit();
   SDL_Quit();
 }
@@ -284,7 +288,7 @@ void App::HandleEvent(const SDL_Event& event, EventSystem* events) {
     default:
       break;
   }
-  if (gamepads_->Handle(event, events) || !events) return;
+  if (engine_->gamepads().Handle(event, events) || !events) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -10,7 +10,6 @@
 
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/Gamepads.h"
 #include "engine/platform/ReplayScript.h"
 #include "engine/render/FrameSurvey.h"
 #include "engine/ui/EventSystem.h"
@@ -88,7 +87,6 @@ class App {
   std::unique_ptr<FrameStats> frameStats_;
   Uint64 presentTicks_ = 0;  // this frame's time in SDL_RenderPresent
   Uint64 waitTicks_ = 0;     // and asleep until the next
-  std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();  // closed before SDL quits
   bool vsync_ = false;
   bool keepsWindowPixels_ = false;  // a present may show only what changed
   bool quit_ = false;

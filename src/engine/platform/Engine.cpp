@@ -6,6 +6,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Gamepads.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/platform/LayeredSettingsStore.h"
 
@@ -26,6 +27,7 @@ Engine::Engine(EngineServices services)
       ads_(services.ads ? std::move(services.ads) : std::make_unique<HouseAdService>()),
       preferences_(services.preferences ? std::move(services.preferences)
                                         : std::make_unique<Preferences>()),
+      gamepads_(std::make_unique<Gamepads>()),
       world_(scheduler_, routines_),
       physics_(world_),
       scenes_(world_) {
@@ -35,6 +37,9 @@ Engine::Engine(EngineServices services)
   current_ = this;
   Time::Reset();
   AddFixedStepHook([this] { physics_.Step(); });
+  // Whatever shook the pad belonged to the scene that goes.
+  padsStillOnLoad_ =
+      scenes_.AddLoadListener([this](const std::string&) { gamepads_->StopRumble(); });
 }
 
 Engine::~Engine() {

@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class Gamepads;
+
 // What the engine is given by whoever starts it: the app or a test fixture.
 struct EngineServices {
   std::unique_ptr<SettingsStore> settings;
@@ -63,6 +65,8 @@ class Engine {
   AudioMixer& audio() { return audio_; }
   AdService& ads() { return *ads_; }
   Preferences& preferences() { return *preferences_; }
+  // The game controllers plugged in; none when SDL's controller part is not running.
+  Gamepads& gamepads() { return *gamepads_; }
 
   // Step 1 of a frame: platform events into the UI.
   void SetInputHook(Hook hook) { inputHook_ = std::move(hook); }
@@ -115,12 +119,14 @@ class Engine {
   AudioMixer audio_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<Gamepads> gamepads_;
   Scheduler scheduler_;
   RoutineRunner routines_;
   World world_;
   Physics2D physics_;
   SceneManager scenes_;
   Templates templates_;
+  Subscription padsStillOnLoad_;
   // The parts that lower layers reach without knowing the engine.
   Service<Random>::Provide randomService_{random_};
   Service<AudioMixer>::Provide audioService_{audio_};

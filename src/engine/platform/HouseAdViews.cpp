@@ -1,3 +1,6 @@
+// Builds the objects the house ads show: the banner strip, the full-screen video card with its
+// countdown, skip and install buttons, and the pump that drives the ad service every frame.
+
 #include "engine/platform/HouseAdViews.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// Reads a replay's text into per-frame UI events and feeds them to the event system on their
+// frames. A line it cannot read refuses the file with its line number; a key no keyboard has, or
+// an event whose object is not there when its frame comes, is reported and does nothing.
+
 #include "engine/platform/ReplayScript.h"
 
 #include <SDL.h>

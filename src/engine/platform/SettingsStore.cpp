@@ -1,3 +1,7 @@
+// The settings cache over a backing store: typed reads and writes, lossless conversion between
+// stored types, batches that commit once, and writes kept pending while the backing store refuses
+// them so that no progress is lost.
+
 #include "engine/platform/SettingsStore.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,6 @@
+// The draw calls every graphic goes through: each either draws with SDL or, while a frame is
+// surveyed, only notes a fingerprint of what it would draw and the pixels it would touch.
+
 #include "engine/render/DrawCalls.h"
 
 #include <algorithm>

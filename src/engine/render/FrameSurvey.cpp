@@ -1,3 +1,6 @@
+// Compares a frame's draw calls with the last frame's, call by call, to find the only parts of the
+// canvas that can differ, so that a window redraws and shows just those.
+
 #include "engine/render/FrameSurvey.h"
 
 #include <algorithm>

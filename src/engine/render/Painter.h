@@ -1,5 +1,8 @@
 #pragma once
 
+// Vector drawing for the game's art, made in code at launch: shapes of contours, solid, gradient
+// and pattern paints, soft fills for shadows, and the painter that rasterises them onto a bitmap.
+
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>

@@ -1,3 +1,6 @@
+// Draws a world to the canvas: the active camera's world graphics, then the screen graphics in
+// sorting order, and the notice that progress is not being saved; also saves screenshots.
+
 #include "engine/render/Renderer.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,7 @@
+// Textures made from the game's bitmaps and sprites, in the renderer's own pixel layout; for the
+// software renderer also sprites turned by whole degrees, kept in a bounded least-recently-used
+// cache.
+
 #include "engine/render/TextureCache.h"
 
 #include <SDL2_rotozoom.h>

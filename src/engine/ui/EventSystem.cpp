@@ -1,3 +1,7 @@
+// Pointer capture and hits, key and pad bindings, key-driven sliders, focus movement and the
+// recording hooks of the event system; what is on top (a video, a modal panel) decides who takes
+// input.
+
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -63,8 +67,8 @@ void EventSystem::OnDestroy() {
   if (current_ == this) current_ = nullptr;
 }
 
-void EventSystem::BindKeyClick(const std::string& key, std::vector<std::string> buttons) {
-  keyClicks_.emplace_back(key, std::move(buttons));
+void EventSystem::BindKeyClick(const std::string& key, const std::vector<Button*>& buttons) {
+  keyClicks_.push_back({key, {buttons.begin(), buttons.end()}});
 }
 
 void EventSystem::BindButton(const std::string& button, std::vector<std::string> keys) {
@@ -339,10 +343,10 @@ void EventSystem::KeyDown(const std::string& key) {
     Hover(nullptr);  // the ring shows what keys reach; a lit face under a resting mouse would vie
   }
   if (Navigate(key, ringShown)) return;
-  for (const auto& [bound, buttons] : keyClicks_) {
-    if (bound != key) continue;
-    for (const std::string& name : buttons) {
-      auto* button = Control<Button>(name);
+  for (const KeyClick& binding : keyClicks_) {
+    if (binding.key != key) continue;
+    for (const Ref<Button>& bound : binding.buttons) {
+      Button* button = bound.get();
       if (button && Reachable(*button)) {
         ClickControl(*button);
         break;

@@ -1,5 +1,9 @@
 #pragma once
 
+// The UI's input hub: pointer, keys, pad and stick become control events here, the one path shared
+// by live play, replays and recordings; it also owns key bindings, the focus and what the player is
+// using.
+
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -78,8 +82,9 @@ class EventSystem : public Behaviour {
   void CaptureKey(std::function<void(const std::string& key)> capture) {
     capture_ = std::move(capture);
   }
-  // A key that clicks the first of these buttons that can be clicked now.
-  void BindKeyClick(const std::string& key, std::vector<std::string> buttons);
+  // A key that clicks the first of these buttons that can be clicked now; a button destroyed
+  // since is passed over.
+  void BindKeyClick(const std::string& key, const std::vector<Button*>& buttons);
 
   // A named button ("Fire") held while any of its keys is down. Whether a button or key went
   // down or up is known from the input of a frame (or between frames) until that frame's
@@ -151,6 +156,10 @@ class EventSystem : public Behaviour {
     bool wentDown = false;
     bool wentUp = false;
   };
+  struct KeyClick {
+    std::string key;
+    std::vector<Ref<Button>> buttons;
+  };
   bool Recording() const;
   static bool Gated(bool press) { return inputGate && inputGate(press); }
   void Record(const std::string& line) const;
@@ -204,7 +213,7 @@ class EventSystem : public Behaviour {
   std::map<PointerId, Capture> captured_;
   std::set<PointerId> worldPointers_;  // pointers down on no control: the MouseLeft key
   std::vector<KeySlider> keySliders_;
-  std::vector<std::pair<std::string, std::vector<std::string>>> keyClicks_;
+  std::vector<KeyClick> keyClicks_;
   std::set<std::string> keysDown_;
   std::set<std::string> keysWentDown_;
   std::map<std::string, NamedButton> buttons_;

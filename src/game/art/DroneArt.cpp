@@ -1,3 +1,6 @@
+// Paints the enemy drones from a few looks (hull shape, rotors, guard rings, colours), so that ten
+// kinds come from one drawing routine instead of ten pictures.
+
 #include "game/art/DroneArt.h"
 
 #include <algorithm>

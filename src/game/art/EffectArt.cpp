@@ -1,3 +1,6 @@
+// Paints the effects demonstration's art: lamps, beam and streak textures, flashes, sparks and the
+// test range, mostly white so that the effects tint and add them.
+
 #include "game/art/EffectArt.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Paints what the car wears (side weapons, top guns, armour plates, the shield bubble, the muzzle
+// flash) from a few shared parts in brushed steel and warning stripes.
+
 #include "game/art/GearArt.h"
 
 #include <algorithm>

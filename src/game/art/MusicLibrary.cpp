@@ -1,3 +1,6 @@
+// Writes the music of each road theme as short pattern strings (drums, riffs, melodies, arpeggios)
+// on a sixteenth grid and renders it into a seamless loop.
+
 #include "game/art/MusicLibrary.h"
 
 #include <spdlog/spdlog.h>

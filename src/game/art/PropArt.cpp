@@ -279,6 +279,7 @@ BadgeLook BadgeFor(PropArt::Pickup kind) {
     case PropArt::Pickup::kHealth:
       return {Rgba::Hex(0xf0365a), CrossIcon};
     case PropArt::Pickup::kArmour:
+    case PropArt::Pickup::kCoin:  // the coin is its own picture
       break;
   }
   return {Rgba::Hex(0x2a7ae0), ShieldIcon};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "game/core/PickupTable.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class PropArt {
   static constexpr int kDebrisCount = 4;
   static constexpr int kIconSize = 128;  // pixels
 
-  enum class Pickup { kArmour, kMagnet, kBoost, kDoubleCoins, kDoubleBullet, kHealth };
+  using Pickup = PickupArt;
   enum class Icon {
     kPause,
     kPlay,

@@ -1,3 +1,7 @@
+// Synthesizes every sound effect on the engine's synthesizer: the gun's volleys in turn, the roof
+// gun's and drones' shots, explosions and blasts, coins, the countdown, buying and refusing, power-
+// ups, hits and warnings, each kept once made.
+
 #include "game/art/SoundLibrary.h"
 
 #include <string>

@@ -1,3 +1,6 @@
+// Where every scene gets its sprites: each is named once, given its painter and size, and drawn the
+// first time it is shown, so that a launch pays only for what the player sees.
+
 #include "game/art/SpriteLibrary.h"
 
 #include <SDL.h>
@@ -111,6 +114,7 @@ SpritePtr SpriteLibrary::Diamond() {
 SpritePtr SpriteLibrary::Key() { return Cached("key", &PropArt::Key, PropArt::kPixelsPerUnit); }
 
 SpritePtr SpriteLibrary::Pickup(PropArt::Pickup kind) {
+  if (kind == PropArt::Pickup::kCoin) return Coin();
   return Cached(
       "pickup" + std::to_string(int(kind)), [kind] { return PropArt::PickupBadge(kind); },
       PropArt::kPixelsPerUnit);

@@ -1,3 +1,6 @@
+// Paints the menu's backdrop in layers (ground, road, lamp pools, light trails, the hero car) with
+// soft fills, so that it looks like a long-exposure night photograph at any window size.
+
 #include "game/art/TitleArt.h"
 
 #include <algorithm>

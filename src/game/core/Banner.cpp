@@ -1,7 +1,7 @@
 #include "game/core/Banner.h"
 
 #include "engine/platform/AdService.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
 
 namespace game {
 

@@ -1,3 +1,6 @@
+// Reads and writes the run's key and pad bindings in the preferences, falls back to the defaults,
+// and keeps every key to one action: binding a taken key swaps it with the action that had it.
+
 #include "game/core/ControlBindings.h"
 
 #include <algorithm>
@@ -5,7 +8,8 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/ServiceCalls.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "game/core/GameManager.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Names.h"
 #include "game/core/SavedStateDefaults.h"
 #include "game/core/SoundLevels.h"

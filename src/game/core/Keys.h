@@ -45,14 +45,11 @@ inline constexpr const char* CurrentArmorUpgrade = "CurrentArmorUpgrade";
 inline constexpr const char* PlayerMaxArmor = "PlayerMaxArmor";
 
 // Pickup upgrades.
-inline constexpr const char* CurrentBoostPickupUpgrade = "CurrentBoostPickupUpgrade";
 inline constexpr const char* CurrentMagnetPickupUpgrade = "CurrentMagnetPickupUpgrade";
 inline constexpr const char* CurrentTwoXPickupUpgrade = "CurrentTwoXPickupUpgrade";
 inline constexpr const char* CurrentDoubleBulletsPickupUpgrade =
     "CurrentDoubleBulletsPickupUpgrade";
 inline constexpr const char* CurrentDoubleCoinsPickupUpgrade = "CurrentDoubleCoinsPickupUpgrade";
-inline constexpr const char* DoubleCoinsPickup1UpgradeAmount = "DoubleCoinsPickup1UpgradeAmount";
-inline constexpr const char* DoubleCoinsPickup2UpgradeAmount = "DoubleCoinsPickup2UpgradeAmount";
 
 // Garage.
 inline constexpr const char* CurrentCar = "CurrentCar";

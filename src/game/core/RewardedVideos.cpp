@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/SaturatingAdd.h"

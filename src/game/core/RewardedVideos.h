@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/platform/AdService.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
 
 namespace game {
 

@@ -12,4 +12,10 @@ inline int SaturatingAdd(int a, int b) {
   return int(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
 }
 
+// Products of small factors from the store, kept inside an int whatever the store holds.
+inline int SaturatingProduct(int a, int b) {
+  const int64_t product = int64_t(a) * int64_t(b);
+  return int(std::clamp<int64_t>(product, INT_MIN, INT_MAX));
+}
+
 }  // namespace game

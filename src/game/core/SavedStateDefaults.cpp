@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/core/Keys.h"
+#include "game/core/PickupTable.h"
 
 namespace game {
 
@@ -19,10 +20,10 @@ std::string Family(const std::string& prefix, int i, const std::string& suffix =
 // Upgrade prices: nothing for the first step, base × i − base after it.
 int Price(int base, int i) { return base * i - base; }
 
-void AddPickupTrack(Entries& e, const std::string& name) {
-  e.push_back({"Current" + name + "PickupUpgrade", 2});
-  for (int i = 1; i <= 10; ++i)
-    e.push_back({Family(name + "Pickup", i, "UpgradeAmount"), Price(200, i)});
+void AddPickupTrack(Entries& e, const PickupKind& kind) {
+  e.push_back({kind.CounterKey(), 2});
+  for (int i = 1; i <= kind.steps; ++i)
+    e.push_back({Family(kind.PricePrefix(), i, "UpgradeAmount"), Price(kind.priceStep, i)});
 }
 
 Entries Build() {
@@ -81,11 +82,9 @@ Entries Build() {
   e.push_back({key::IsSideWeaponUpgraded, text("No")});
   e.push_back({key::IsTopGunUpgraded, text("No")});
 
-  for (const char* track : {"Boost", "Magnet", "TwoX", "DoubleBullets"}) AddPickupTrack(e, track);
-
-  e.push_back({key::CurrentDoubleCoinsPickupUpgrade, 2});
-  e.push_back({key::DoubleCoinsPickup1UpgradeAmount, 0});
-  e.push_back({key::DoubleCoinsPickup2UpgradeAmount, 5000});
+  for (const PickupKind& kind : PickupTable::All()) {
+    if (kind.stored) AddPickupTrack(e, kind);
+  }
 
   e.push_back({key::CurrentDrone, 0});
   for (int i = 1; i <= 10; ++i) {

@@ -4,7 +4,8 @@
 #include <climits>
 #include <string>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 
 namespace game {

@@ -1,9 +1,10 @@
 #include "game/effects/BasicBullet.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 
 namespace game {

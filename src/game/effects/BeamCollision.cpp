@@ -1,8 +1,8 @@
 #include "game/effects/BeamCollision.h"
 
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/Api.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 #include "game/effects/EffectMath.h"
 
@@ -11,7 +11,7 @@ namespace game {
 void BeamCollision::Start() {
   engine::Transform* line = transform().Find(obj::BeamLine);
   BL = line ? line->gameObject().GetComponent<BeamLine>() : nullptr;
-  BP = BeamParam::OfRoot(gameObject());
+  Params = BeamParam::OfRoot(gameObject());
 }
 
 void BeamCollision::Update() {
@@ -29,7 +29,7 @@ void BeamCollision::Update() {
       engine::Instantiate(HitEffect, glm::vec3(hit->point, transform().position().z), facing);
   if (!effect) return;
   auto* param = effect->GetComponent<BeamParam>();
-  if (param && BP) param->SetBeamParam(*BP);
+  if (param && Params) param->SetBeamParam(*Params);
   effect->transform().localScale = transform().localScale;
 }
 

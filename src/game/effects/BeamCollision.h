@@ -17,7 +17,7 @@ class BeamCollision : public engine::Behaviour {
   engine::Ref<BeamLine> BL;
   std::string HitEffect;  // template; nothing is tested without one
   bool bHit = false;
-  engine::Ref<BeamParam> BP;
+  engine::Ref<BeamParam> Params;
 
   void Start() override;
   void Update() override;

@@ -13,14 +13,14 @@ class BeamLine : public engine::Behaviour {
  public:
   float MaxLength = 1.0f;
   float StartSize = 1.0f;
-  float AnimationSpd = 0.1f;  // of its life, per frame
+  float AnimationSpeed = 0.1f;  // of its life, per frame
   engine::Color BeamColor;
-  float NowAnm = 0.0f;  // 0..1 of its life
+  float Life = 0.0f;  // 0..1 of its life
   engine::Ref<engine::LineRenderer> line;
   float NowLength = 0.0f;
-  bool bStop = false;
+  bool Stopping = false;
 
-  float GetNowLength() const { return NowLength; }
+  float CurrentLength() const { return NowLength; }
   void StopLength(float length);
 
   void Start() override;

@@ -6,7 +6,7 @@ namespace game {
 
 void BeamParam::SetBeamParam(const BeamParam& param) {
   BeamColor = param.BeamColor;
-  AnimationSpd = param.AnimationSpd;
+  AnimationSpeed = param.AnimationSpeed;
   Scale = param.Scale;
   MaxLength = param.MaxLength;
 }

@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
-#include "game/effects/BM_WaveEffect.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
 #include "game/effects/EffectMath.h"
+#include "game/effects/WaveRing.h"
 
 namespace game {
 
 void BeamWave::Start() {
-  if (auto* wave = gameObject().GetComponent<BM_WaveEffect>()) {
+  if (auto* wave = gameObject().GetComponent<WaveRing>()) {
     DefOutSize = wave->OutSize;
     wave->InSize = 0.0f;
   }
@@ -22,7 +26,7 @@ void BeamWave::Start() {
 void BeamWave::Update() {
   AnmTime += engine::Time::deltaTime * AnmSpd;
   transform().localRotation = transform().localRotation * Turn(RotateSpd, UpAxis());
-  if (auto* wave = gameObject().GetComponent<BM_WaveEffect>()) {
+  if (auto* wave = gameObject().GetComponent<WaveRing>()) {
     wave->InSize = 1.0f - std::pow(1.0f - AnmTime, 8.0f);
     wave->OutSize = (MaxScale + DefOutSize) * (1.0f - std::pow(1.0f - AnmTime, 9.0f));
   }

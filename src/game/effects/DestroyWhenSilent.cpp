@@ -1,7 +1,8 @@
 #include "game/effects/DestroyWhenSilent.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/ObjectCalls.h"
 
 namespace game {
 

@@ -7,12 +7,12 @@
 namespace game {
 
 // A flash that swells to MaxSize, settles at half of it and shrinks away, its light with it,
-// over 1 / AnimationSpd frames; then it goes.
+// over 1 / AnimationSpeed frames; then it goes.
 class Flash : public engine::Behaviour {
  public:
   float MaxSize = 1.0f;
-  float AnimationSpd = 0.1f;
-  float NowAnm = 0.0f;
+  float AnimationSpeed = 0.1f;
+  float Life = 0.0f;
   float t = 0.0f;
   engine::Ref<engine::PointLight> pl;
 

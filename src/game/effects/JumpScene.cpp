@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/SceneCalls.h"
 
 namespace game {
 

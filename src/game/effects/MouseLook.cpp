@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Api.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "game/effects/EffectMath.h"
 

@@ -1,6 +1,6 @@
 #include "game/effects/MultiShooter.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamParam.h"
@@ -27,7 +27,7 @@ void MultiShooter::Update() {
   }
   if (events->GetButton(input::Fire2)) HoldShot(*param);
   if (events->GetButtonUp(input::Fire2) && NowShot) {
-    if (auto* shotParam = NowShot->GetComponent<BeamParam>()) shotParam->bEnd = true;
+    if (auto* shotParam = NowShot->GetComponent<BeamParam>()) shotParam->Ending = true;
   }
 }
 
@@ -44,7 +44,7 @@ void MultiShooter::HoldShot(const BeamParam& param) {
   engine::GameObject* shot = NowShot.get();
   auto* shotParam = shot ? shot->GetComponent<BeamParam>() : nullptr;
   if (!shotParam) return;
-  if (shotParam->bGero) SetParentKeepingWorld(shot->transform(), &transform());
+  if (shotParam->HeldOnShooter) SetParentKeepingWorld(shot->transform(), &transform());
   shot->transform().localScale = glm::vec3(param.Scale);
   shotParam->SetBeamParam(param);
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "engine/platform/Api.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ServiceCalls.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

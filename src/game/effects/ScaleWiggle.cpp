@@ -1,6 +1,8 @@
 #include "game/effects/ScaleWiggle.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ServiceCalls.h"
 #include "game/effects/EffectMath.h"
 
 namespace game {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/ServiceCalls.h"
 
 namespace game {
 

@@ -1,6 +1,10 @@
 #include "game/effects/ShotParticleEmitter.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "game/effects/EffectMath.h"
 

@@ -1,6 +1,6 @@
 #include "game/enemies/BigEnemy.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/enemies/LookAtPlayer.h"

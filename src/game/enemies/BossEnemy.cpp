@@ -1,10 +1,16 @@
 #include "game/enemies/BossEnemy.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/effects/PadRumble.h"
 #include "game/enemies/BossWreck.h"
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
@@ -82,6 +88,7 @@ void BossEnemy::Die(bool byRegularBullet) {
   const glm::vec3 at = transform().position();
   const glm::vec3 above(at.x, at.y + 1.0f, at.z);
   engine::Instantiate(tpl::ExplosionTank, above);
+  PadRumble::Kick(PadRumble::kBossDeath);
   if (byRegularBullet) engine::Instantiate(tpl::ExplosionSfx, above);
   BossWreck::Leave(gameObject());
   engine::SettingsStore& store = engine::Settings();
@@ -105,15 +112,11 @@ void BossEnemy::RainDrops(const glm::vec3& at) {
   const int drops = random.Range(20, 26) + 1;
   for (int i = 0; i < drops; ++i) {
     const float r = random.Range(0.0f, 1.0f);
-    if (r <= 0.90f) {
+    if (const char* pickup = PickupTable::Drop(r, &PickupKind::Drops::boss)) {
+      engine::Instantiate(pickup, at, rotation);
+    } else {
       engine::Instantiate(tpl::CoinP, {at.x, at.y + random.Range(0.0f, 2.0f), 0.0f});
-      continue;
     }
-    const char* pickup = r <= 0.94f   ? tpl::DoubleBulletP
-                         : r <= 0.96f ? tpl::MagnetP
-                         : r <= 0.98f ? tpl::TwoX
-                                      : tpl::HealthP;
-    engine::Instantiate(pickup, at, rotation);
   }
 }
 

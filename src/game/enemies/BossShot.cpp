@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Api.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 #include "game/player/MoveBullet.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/RoadSpeed.h"

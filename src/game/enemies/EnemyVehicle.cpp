@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/effects/HitFlash.h"
+#include "game/effects/PadRumble.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/state/RunState.h"
 
@@ -151,6 +157,7 @@ void EnemyVehicle::Kill(bool byBoost) {
   glm::vec3 at = transform().position();
   engine::Instantiate(tpl::Explosion2, at);
   engine::Instantiate(tpl::BlastSfx, at);
+  PadRumble::Kick(PadRumble::kKill);
   RunState* state = run.get();
   if (engine::GameObject* popup = engine::Instantiate(tpl::ScoreCanvas, at)) {
     if (auto* label = popup->GetComponentInChildren<engine::Text>()) {
@@ -169,22 +176,9 @@ void EnemyVehicle::Kill(bool byBoost) {
 }
 
 void EnemyVehicle::Drop(bool byBoost) {
-  float r = engine::Rand().Range(0.0f, 1.0f);
-  const char* pickup = nullptr;
-  if (r > 0.88f) {
-    if (byBoost) {
-      pickup = r <= 0.91f   ? tpl::DoubleBulletP
-               : r <= 0.94f ? tpl::MagnetP
-               : r <= 0.97f ? tpl::TwoX
-                            : tpl::HealthP;
-    } else {
-      pickup = r <= 0.90f   ? tpl::DoubleBulletP
-               : r <= 0.92f ? tpl::MagnetP
-               : r <= 0.95f ? tpl::TwoX
-               : r <= 0.98f ? tpl::HealthP
-                            : tpl::BoostP;
-    }
-  }
+  const float r = engine::Rand().Range(0.0f, 1.0f);
+  const char* pickup =
+      PickupTable::Drop(r, byBoost ? &PickupKind::Drops::rammed : &PickupKind::Drops::shot);
   if (pickup) {
     engine::Instantiate(pickup, transform().position(), transform().rotation());
   } else if (gameObject().activeInHierarchy()) {

@@ -1,6 +1,14 @@
+// The traffic's pools and lanes: the opening wave, what replaces a vehicle that leaves its lane,
+// when big enemies and hurdles come, all drawn from the run's seeded random numbers so that a seed
+// plays the same road.
+
 #include "game/enemies/EnemyVehiclePooling.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/Random.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Lanes.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/LookAtPlayer.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 
 namespace game {

@@ -1,7 +1,8 @@
 #include "game/enemies/RemoveMissile.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 
 namespace game {

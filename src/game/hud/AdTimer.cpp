@@ -1,6 +1,6 @@
 #include "game/hud/AdTimer.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "game/hud/PlayUi.h"
 
 namespace game {

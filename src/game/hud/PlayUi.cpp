@@ -9,7 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/AdService.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/platform/StorePage.h"
 #include "game/core/Banner.h"
 #include "game/core/GameConfig.h"
@@ -23,6 +28,7 @@
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
 #include "game/core/VolumeTravel.h"
+#include "game/effects/PadRumble.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/player/PlayerManager.h"
@@ -50,11 +56,6 @@ std::string TwoDigits(float value) {
   return text;
 }
 
-// Products of small factors from the store, kept inside an int whatever the store holds.
-int ClampedProduct(int a, int b) {
-  return int(std::clamp<int64_t>(int64_t(a) * int64_t(b), INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 PlayUi::PlayUi() {
@@ -66,14 +67,6 @@ PlayUi::PlayUi() {
   Bind(method::ResumeGame, &PlayUi::ResumeGame);
   Bind(method::OnPlayerCollision, &PlayUi::OnPlayerCollision);
 }
-
-int PlayUi::LevelThreshold(int level) {
-  if (level <= 1) return 1000;
-  if (level <= 4) return 2000;
-  return 2500;
-}
-
-int PlayUi::LevelBarMax(int level) { return ClampedProduct(LevelThreshold(level), level); }
 
 void PlayUi::ShowOnly(const std::vector<ObjectRef>& objects, int chosen) {
   if (chosen >= 1 && chosen <= int(objects.size())) SetShown(objects[chosen - 1], true);
@@ -91,7 +84,7 @@ void PlayUi::Awake() {
 }
 
 void PlayUi::OnDestroy() {
-  if (state) state->Watch(nullptr);
+  if (state) state->Unwatch(this);
 }
 
 engine::Routine PlayUi::ShowBanner() { return Banner::ShowWhenReady(placementId); }
@@ -115,7 +108,7 @@ void PlayUi::Start() {
   const int level = StoredLevel();
   if (auto* bar = LevelSlider.get()) {
     bar->SetMinValue(0.0f);
-    bar->SetMaxValue(float(LevelBarMax(level)));
+    bar->SetMaxValue(float(state->LevelGoal()));
     bar->SetValue(float(store.GetInt(key::CurrentLevelScore)));
   }
   Show(CurrentLevelText, std::to_string(level));
@@ -153,7 +146,10 @@ void PlayUi::ShowArmour() {
 
 void PlayUi::HealthUpdated(int amount) {
   SetShown(Damage, true);
-  if (amount > 0) engine::Instantiate(tpl::HitSfx);
+  if (amount > 0) {
+    engine::Instantiate(tpl::HitSfx);
+    PadRumble::Kick(PadRumble::kHit);
+  }
   ShowArmour();
 }
 
@@ -204,6 +200,7 @@ engine::Routine PlayUi::PlayTutorial() {
 }
 
 void PlayUi::OnPause() {
+  PadRumble::Stop();
   // Only a run in play pauses; a paused run or the game-over screen stays as it is.
   if (!PlayPanel || !PlayPanel->activeSelf()) return;
   SetShown(PlayPanel, false);
@@ -335,9 +332,7 @@ void PlayUi::StoreResults(int earned) {
     const int levelScore = SaturatingAdd(store.GetInt(key::CurrentLevelScore), earned);
     store.SetInt(key::CurrentLevelScore, levelScore);
     store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), state->PlayCoins));
-    const int level = StoredLevel();
-    const float barMax = LevelSlider ? LevelSlider->maxValue() : float(LevelBarMax(level));
-    if (barMax <= float(levelScore)) LevelUp(level);
+    if (state->LevelGoal() <= levelScore) LevelUp(StoredLevel());
     if (store.GetString(key::IsBigEnemyDestroyed) == "Yes") {
       store.SetString(key::IsEnemyActive, "No");
     }
@@ -350,7 +345,7 @@ void PlayUi::StoreResults(int earned) {
 
 void PlayUi::LevelUp(int level) {
   engine::SettingsStore& store = engine::Settings();
-  const int bonus = ClampedProduct(level, 10);
+  const int bonus = SaturatingProduct(level, 10);
   store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), bonus));
   Show(ResultLevelCompleteBonusText, PlusText(bonus));
   store.SetInt(key::Level, SaturatingAdd(level, 1));
@@ -358,7 +353,7 @@ void PlayUi::LevelUp(int level) {
   SetShown(LevelCompleted, true);
   SetShown(GameOverTitle, false);
   SetShown(LevelUpTitle, true);
-  store.SetInt(key::TotalDiamonds, ClampedProduct(SaturatingAdd(level, 1), 5));
+  store.SetInt(key::TotalDiamonds, SaturatingProduct(SaturatingAdd(level, 1), 5));
   // The menu's key icons follow the stored count when the menu opens again.
   store.SetInt(key::TotalKeys, 5);
   GameManager::session.ShowUpgradePanel = true;

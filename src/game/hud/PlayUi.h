@@ -60,10 +60,6 @@ class PlayUi : public engine::Behaviour, public RunView {
 
   PlayUi();
 
-  // The road and level bar of a level; a bar beyond the int range ends at its limit.
-  static int LevelThreshold(int level);
-  static int LevelBarMax(int level);
-
   void Awake() override;
   void Start() override;
   void Update() override;

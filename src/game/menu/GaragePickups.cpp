@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Api.h"
-#include "game/core/Keys.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/StoredInt.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuTotals.h"
@@ -18,22 +19,24 @@ using namespace menu_view;
 
 namespace {
 
+const PickupKind& DoubleCoins() { return *PickupTable::Stored("DoubleCoins"); }
+
 // Double coins is bought once: 2 before, 3 after.
-int DoubleCoinsCounter() { return StoredInt(key::CurrentDoubleCoinsPickupUpgrade, 2, 3); }
+int DoubleCoinsCounter() { return StoredInt(DoubleCoins().CounterKey(), 2, 3); }
 
 }  // namespace
 
-// A pickup upgraded in nine steps, counter 2 to 11. Its keys are built from its name.
+// A pickup upgraded in nine steps, counter 2 to 11. Its keys are its table row's.
 struct GaragePickups::PickupTrack {
-  const char* name;  // also the name of its description panel
+  const char* name;  // its row in PickupTable, also the name of its description panel
   ObjectRef& button;
   TextRef& priceText;
   TextRef& levelText;
   ImageRef& fill;
 
-  std::string CounterKey() const { return "Current" + std::string(name) + "PickupUpgrade"; }
+  std::string CounterKey() const { return PickupTable::Stored(name)->CounterKey(); }
   int Counter() const { return TrackCounter(CounterKey()); }
-  std::string PricePrefix() const { return std::string(name) + "Pickup"; }
+  std::string PricePrefix() const { return PickupTable::Stored(name)->PricePrefix(); }
 };
 
 std::array<GaragePickups::PickupTrack, 4> GaragePickups::PickupTracks() {
@@ -62,7 +65,7 @@ void GaragePickups::Prepare() {
   SetShown(DoubleCoinsPickupUpgradeBtn, doubleCoins <= 2);
   if (doubleCoins > 2) SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeBtnText,
-       std::to_string(step_purchase::StepPrice("DoubleCoinsPickup", doubleCoins)));
+       std::to_string(step_purchase::StepPrice(DoubleCoins().PricePrefix(), doubleCoins)));
   Show(DoubleCoinsPickupUpgradeLevelText, "Level " + std::to_string(doubleCoins - 1));
 }
 
@@ -110,7 +113,7 @@ void GaragePickups::AdjustPickupUpgrade(const PickupTrack& track, int counter, i
 
 void GaragePickups::UpgradeDoubleCoinsPickup() {
   step_purchase::BuyStep(
-      *menu, DoubleCoinsCounter(), "DoubleCoinsPickup", nullptr,
+      *menu, DoubleCoinsCounter(), DoubleCoins().PricePrefix(), nullptr,
       [this](int counter, int price) { AdjustDoubleCoinsPickupUpgrade(counter, price); });
 }
 
@@ -118,7 +121,7 @@ void GaragePickups::AdjustDoubleCoinsPickupUpgrade(int, int price) {
   engine::SettingsStore& store = engine::Settings();
   store.Batch([&] {
     step_purchase::Charge(price);
-    store.SetInt(key::CurrentDoubleCoinsPickupUpgrade, 3);
+    store.SetInt(DoubleCoins().CounterKey(), 3);
   });
   menu->totals->SetAllTotalCoinTextsOfPanels();
   SetShown(DoubleCoinsPickupUpgradeBtn, false);

@@ -1,7 +1,8 @@
 #include "game/menu/GarageUpgrades.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

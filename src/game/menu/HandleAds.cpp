@@ -1,7 +1,10 @@
 #include "game/menu/HandleAds.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Api.h"
+#include "engine/core/Random.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/platform/StorePage.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"

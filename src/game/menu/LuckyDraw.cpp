@@ -1,6 +1,8 @@
 #include "game/menu/LuckyDraw.h"
 
-#include "engine/platform/Api.h"
+#include "engine/core/Random.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

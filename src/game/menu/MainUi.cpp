@@ -4,7 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/AdService.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/SceneCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Banner.h"
 #include "game/core/GameConfig.h"

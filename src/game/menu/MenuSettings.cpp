@@ -1,6 +1,8 @@
 #include "game/menu/MenuSettings.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/PlayerSettings.h"

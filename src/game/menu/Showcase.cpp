@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/menu/DiamondStore.h"
 #include "game/menu/MenuView.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/DiamondStore.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"

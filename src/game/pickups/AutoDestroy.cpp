@@ -1,6 +1,6 @@
 #include "game/pickups/AutoDestroy.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Api.h"
-#include "game/core/Keys.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
-#include "game/core/StoredInt.h"
+#include "game/core/PickupTable.h"
 #include "game/state/RunState.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void Boost::Awake() {
   run = engine::FindObjectOfType<RunState>();
   if (RunState* state = run.get()) state->SpeedingUp();
   target = engine::FindWithTag(tag::Player);
-  Invoke(method::Des, float(TrackCounter(key::CurrentBoostPickupUpgrade)));
+  Invoke(method::Des, PickupTable::Seconds(tpl::BoostP));
 }
 
 void Boost::Update() {

@@ -4,7 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 #include "game/state/RunState.h"
 

@@ -1,6 +1,8 @@
 #include "game/player/BulletPooling.h"
 
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/PropArt.h"
 #include "game/core/Keys.h"

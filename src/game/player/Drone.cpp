@@ -1,7 +1,7 @@
 #include "game/player/Drone.h"
 
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Names.h"
 
 namespace game {

@@ -13,8 +13,8 @@ namespace game {
 
 class RunState;
 
-// The player's car: dressed in the owned gear and paint, moved sideways by the steering, and
-// turning every contact into its effect: hazards take armour, coins count, pickups start.
+// The player's car: dressed in the owned gear and paint, moved sideways by the steering; what it
+// meets does its work through the thing's CarContact.
 class PlayerManager : public engine::Behaviour {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -37,11 +37,6 @@ class PlayerManager : public engine::Behaviour {
   void OnGameOverPlayer();
 
  private:
-  // The effect of a collectable; true when the tag was one.
-  bool Collect(engine::GameObject& pickup);
-  static void Remove(engine::GameObject& pickup);
-  void MagnetRule();
-  void BoostRule();
   glm::vec3 Position() const;
 };
 

@@ -1,13 +1,21 @@
+// The car's steering and firing from the slider: moving by the value's change, the fire rate of
+// each gun and drone, the time scale while the slider is let go, and the bullets sent off from
+// their pools.
+
 #include "game/player/PlayerSliderMovement.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/SoundLevels.h"
-#include "game/core/StoredInt.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/PlayerManager.h"
 
@@ -60,7 +68,7 @@ void PlayerSliderMovement::Start() {
   CurrentWeapon = SaturatingAdd(store.GetInt(key::CurrentMainWeaponUpgrade), -1);
   if (store.GetString(key::IsSideWeaponUpgraded) == "Yes") IsSideWeaponUnlocked = true;
   if (store.GetString(key::IsTopGunUpgraded) == "Yes") IsTopGunUnLocked = true;
-  doublebulletstime = float(TrackCounter(key::CurrentDoubleBulletsPickupUpgrade) + 2);
+  doublebulletstime = PickupTable::Seconds(tpl::DoubleBulletP);
 }
 
 const char* PlayerSliderMovement::MainWeaponRoutine() const {

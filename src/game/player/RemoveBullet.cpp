@@ -1,7 +1,7 @@
 #include "game/player/RemoveBullet.h"
 
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "game/core/Names.h"
 #include "game/player/BulletPooling.h"
 

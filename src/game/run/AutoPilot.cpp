@@ -1,3 +1,7 @@
+// How the built-in player reads the road (lanes, traffic, hurdles, missiles, boss fire) and the
+// screens in front of it, and answers through the event system as a player would, so that autoplay
+// exercises the real input path.
+
 #include "game/run/AutoPilot.h"
 
 #include <algorithm>
@@ -5,7 +9,10 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Keys.h"

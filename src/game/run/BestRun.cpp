@@ -1,3 +1,7 @@
+// The best run's file: writing and reading it line by line, with doubles kept exact and stored
+// strings escaped, so that a run watched again starts from exactly the game it began in; anything
+// unreadable is refused as damaged.
+
 #include "game/run/BestRun.h"
 
 #include <algorithm>

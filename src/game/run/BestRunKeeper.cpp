@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 
 namespace game {
 

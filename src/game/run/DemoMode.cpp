@@ -1,10 +1,19 @@
+// Starting and ending the attract demo and WATCH BEST: the throw-away store layer, the session and
+// music kept and put back, the DEMO tag, and the input that ends a demo without doing anything
+// else.
+
 #include "game/run/DemoMode.h"
 
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/FocusSearch.h"

@@ -1,7 +1,7 @@
 #include "game/run/Hurdles.h"
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehiclePooling.h"

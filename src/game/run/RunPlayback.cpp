@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "game/run/DemoMode.h"
 

@@ -1,7 +1,9 @@
 #include "game/run/RunRecorder.h"
 
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/run/BestRunKeeper.h"

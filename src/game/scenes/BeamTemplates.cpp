@@ -1,8 +1,11 @@
+// The templates of the effects demonstration's shots and what they leave behind, built from the
+// engine's particles, lines and sprites; each section is one shot.
+
 #include "game/scenes/BeamTemplates.h"
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,23 +13,23 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/EffectArt.h"
 #include "game/core/Names.h"
-#include "game/effects/BM_WaveEffect.h"
 #include "game/effects/BeamCollision.h"
 #include "game/effects/BeamLine.h"
+#include "game/effects/BeamLineStyle.h"
 #include "game/effects/BeamParam.h"
 #include "game/effects/BeamWave.h"
-#include "game/effects/BillBoard.h"
-#include "game/effects/Create_MyLineMesh.h"
+#include "game/effects/BendingBeam.h"
+#include "game/effects/BendingBeamHit.h"
+#include "game/effects/Billboard.h"
 #include "game/effects/Flash.h"
-#include "game/effects/GeroBeam.h"
-#include "game/effects/GeroBeamHit.h"
-#include "game/effects/GetColor_BeamLine.h"
-#include "game/effects/GetColor_Flash.h"
-#include "game/effects/GetColor_Particle.h"
+#include "game/effects/FlashStyle.h"
+#include "game/effects/ParticleStyle.h"
 #include "game/effects/RandomRotate.h"
 #include "game/effects/ScaleWiggle.h"
 #include "game/effects/ShotParticleEmitter.h"
-#include "game/effects/ShotParticle_Scale.h"
+#include "game/effects/ShotStreak.h"
+#include "game/effects/StripMeshBuilder.h"
+#include "game/effects/WaveRing.h"
 
 namespace game {
 
@@ -96,13 +99,13 @@ GameObject* BuildBeamShot(World& world) {
   root->AddComponent<BeamParam>();
   root->AddComponent<BeamCollision>()->HitEffect = tpl::BeamHit;
   GameObject* line = Child(root, obj::BeamLine);
-  line->AddComponent<GetColor_BeamLine>();  // before the BeamLine, which draws with its values
+  line->AddComponent<BeamLineStyle>();  // before the BeamLine, which draws with its values
   Ribbon(line, EffectArt::BeamTexture(), 3.0f, BeamTemplates::kBeamOrder);
   line->AddComponent<BeamLine>();
   GameObject* muzzle = Child(root, "MuzzleFlash");
   Glowing(muzzle, EffectArt::FlashStar(), BeamTemplates::kFlashOrder);
   Light(muzzle, 2.5f);
-  muzzle->AddComponent<GetColor_Flash>();
+  muzzle->AddComponent<FlashStyle>();
   muzzle->AddComponent<Flash>()->MaxSize = 1.8f;
   muzzle->AddComponent<RandomRotate>();
   engine::Destroy(root, kShotLife);
@@ -115,14 +118,14 @@ GameObject* BuildBeamHit(World& world) {
   GameObject* flash = Child(root, "HitFlash");
   Glowing(flash, EffectArt::FlashStar(), BeamTemplates::kFlashOrder);
   Light(flash, 2.0f);
-  flash->AddComponent<GetColor_Flash>();
+  flash->AddComponent<FlashStyle>();
   auto* bang = flash->AddComponent<Flash>();
   bang->MaxSize = 1.6f;
-  bang->AnimationSpd = 0.07f;
-  flash->AddComponent<BillBoard>()->RandomRotate = 360.0f;
+  bang->AnimationSpeed = 0.07f;
+  flash->AddComponent<Billboard>()->RandomRotate = 360.0f;
   GameObject* sparks = Child(root, "Sparks");
   Sparks(sparks, 0.22f, 7.0f, 0.45f)->burst = 16;
-  sparks->AddComponent<GetColor_Particle>();
+  sparks->AddComponent<ParticleStyle>();
   engine::Destroy(root, kShotLife);
   return root;
 }
@@ -131,7 +134,7 @@ GameObject* BuildBeamHit(World& world) {
 
 GameObject* BuildHitSpot(GameObject* beam) {
   GameObject* spot = Child(beam, obj::GeroBeamHit);
-  spot->AddComponent<GeroBeamHit>();
+  spot->AddComponent<BendingBeamHit>();
   struct Stream {
     const char* name;
     float size, speed, life, rate;
@@ -142,7 +145,7 @@ GameObject* BuildHitSpot(GameObject* beam) {
     engine::ParticleSystem* sparks = Sparks(stream, s.size, s.speed, s.life);
     sparks->emissionRate = s.rate;
     sparks->destroyWhenDone = false;  // it runs dry whenever the beam misses
-    stream->AddComponent<GetColor_Particle>();
+    stream->AddComponent<ParticleStyle>();
   }
   GameObject* flash = Child(spot, obj::BeamFlash);
   Glowing(flash, EffectArt::FlashStar(), BeamTemplates::kFlashOrder);
@@ -155,9 +158,9 @@ GameObject* BuildHitSpot(GameObject* beam) {
 
 GameObject* BuildGeroShot(World& world) {
   GameObject* root = world.CreateObject(tpl::GeroShot);
-  root->AddComponent<BeamParam>()->bGero = true;
+  root->AddComponent<BeamParam>()->HeldOnShooter = true;
   Ribbon(root, EffectArt::BeamTexture(), 4.0f, BeamTemplates::kBeamOrder);
-  root->AddComponent<GeroBeam>()->Width = 0.45f;
+  root->AddComponent<BendingBeam>()->Width = 0.45f;
   BuildHitSpot(root);
   auto* emitter = Child(root, obj::ShotParticleEmitter)->AddComponent<ShotParticleEmitter>();
   emitter->ShotParticle = tpl::ShotParticle;
@@ -173,7 +176,7 @@ GameObject* BuildGeroShot(World& world) {
 GameObject* BuildShotParticle(World& world) {
   GameObject* streak = world.CreateObject(tpl::ShotParticle);
   Ribbon(streak, EffectArt::StreakTexture(), 1.0f, BeamTemplates::kSparkOrder);
-  streak->AddComponent<ShotParticle_Scale>();
+  streak->AddComponent<ShotStreak>();
   engine::Destroy(streak, kStreakLife);
   return streak;
 }
@@ -186,10 +189,10 @@ GameObject* BuildWave(World& world) {
   ring->texture = EffectArt::RingTexture();
   ring->additive = true;
   ring->sortingOrder = BeamTemplates::kWaveOrder;
-  wave->AddComponent<Create_MyLineMesh>()->SplitMesh = 48;
+  wave->AddComponent<StripMeshBuilder>()->SplitMesh = 48;
   // Sized before it is shaped, so the ring shows each frame's size in that frame.
   wave->AddComponent<BeamWave>()->MaxScale = 1.6f;
-  auto* shape = wave->AddComponent<BM_WaveEffect>();
+  auto* shape = wave->AddComponent<WaveRing>();
   shape->OutSize = 0.6f;
   shape->Height = 0.2f;
   return wave;

@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/HeliEnemy.h"
 #include "game/enemies/LookAtPlayer.h"
+#include "game/player/CarContact.h"
 #include "game/player/MoveBullet.h"
 #include "game/scenes/TrafficTemplates.h"
 #include "game/scenes/UiFactory.h"
@@ -56,6 +57,7 @@ GameObject* Shot(engine::World& world, const char* name, std::shared_ptr<engine:
                  glm::vec2 hitBox, float speed, bool aimed) {
   GameObject* shot = world.CreateObject(name);
   shot->tag = tag::BigBullet;
+  CarContact::Attach(*shot);
   shot->AddComponent<engine::SpriteRenderer>(std::move(art), kShotOrder);
   shot->AddComponent<engine::Rigidbody2D>();
   shot->AddComponent<engine::BoxCollider2D>()->size = hitBox;

@@ -1,3 +1,6 @@
+// Builds the effects demonstration scene: the test range with its turret and targets, the marquee
+// of lamps, and the sliders that tune the beam while it fires.
+
 #include "game/scenes/EffectsScene.h"
 
 #include <cstdio>
@@ -10,18 +13,19 @@
 #include "engine/platform/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/art/EffectArt.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamParam.h"
+#include "game/effects/BeamSliders.h"
 #include "game/effects/EffectsShowcase.h"
-#include "game/effects/GetUI.h"
 #include "game/effects/JumpScene.h"
-#include "game/effects/MouseTgt.h"
+#include "game/effects/MouseTarget.h"
 #include "game/effects/MultiShooter.h"
-#include "game/effects/ScreenShotScript.h"
+#include "game/effects/ScreenshotKey.h"
 #include "game/scenes/BeamTemplates.h"
 #include "game/scenes/LampMarquee.h"
 #include "game/scenes/UiFactory.h"
@@ -69,7 +73,7 @@ GameObject* BuildTurret(engine::World& world) {
   GameObject* turret = world.CreateObject("Turret");
   turret->transform().localPosition = kTurretAt;
   turret->AddComponent<engine::SpriteRenderer>(EffectArt::Turret(), BeamTemplates::kTurretOrder);
-  turret->AddComponent<MouseTgt>();
+  turret->AddComponent<MouseTarget>();
   GameObject* shooter = world.CreateObject(obj::Shooter, turret);
   shooter->transform().localPosition = {0.0f, EffectArt::kMuzzle, 0.0f};
   shooter->AddComponent<BeamParam>();
@@ -137,14 +141,15 @@ void Readout(engine::Slider* slider, GameObject* row, const Control& c, float y)
   slider->onValueChanged.emplace_back(std::move(show));
 }
 
-void BuildControls(GameObject* canvas, JumpScene& jump) {
+// Returns the menu button, which Escape presses.
+engine::Button* BuildControls(GameObject* canvas, JumpScene& jump) {
   GameObject* card =
       &UI::Panel(canvas, "BeamControls", {40, 1384, 1000, 516}, Rgba::Hex(0x0b1020), 40)
            ->gameObject();
   FlatLabel(card, "BeamControlsTitle", {40, 22, 400, 70}, "BEAM", 48, UI::kAccent,
             Text::HAlign::kLeft);
-  UI::TextButton(card, kChangeScene, {760, 24, 200, 68}, "MENU", UI::kAccent,
-                 {&jump, &JumpScene::ChangeScene}, 40);
+  GameObject* menu = UI::TextButton(card, kChangeScene, {760, 24, 200, 68}, "MENU", UI::kAccent,
+                                    {&jump, &JumpScene::ChangeScene}, 40);
   const Control controls[] = {{obj::AnmSlider, "SPEED", 0.02f, 0.3f, 0.1f, "%.2f"},
                               {obj::ScaleSlider, "SCALE", 0.3f, 2.0f, 1.0f, "%.2f"},
                               {obj::LengthSlider, "LENGTH", 4.0f, 32.0f, 32.0f, "%.1f"},
@@ -155,7 +160,7 @@ void BuildControls(GameObject* canvas, JumpScene& jump) {
               Text::HAlign::kLeft);
     engine::Slider* slider =
         UI::DragSlider(card, c.slider, {270, y + 16, 500, 32}, c.min, c.max, {});
-    // The beam handlers are the GetUI's to add.
+    // The beam handlers are the BeamSliders's to add.
     slider->onValueChanged.clear();
     slider->SetValueWithoutNotify(c.value);
     if (!c.format) {
@@ -169,15 +174,17 @@ void BuildControls(GameObject* canvas, JumpScene& jump) {
   }
   FlatLabel(card, "BeamControlsHint", {20, y - 2, 960, 94},
             "CLICK: SHOT   \xC2\xB7   F: PHOTO\nHOLD RIGHT / SPACE: BEAM", 40, UI::kMuted);
+  return menu->GetComponent<engine::Button>();
 }
 
-void BuildUi(engine::World& world, GameObject* turret) {
+// Returns the menu button.
+engine::Button* BuildUi(engine::World& world, GameObject* turret) {
   GameObject* canvas = UI::Canvas(world, "EffectsCanvas");
-  canvas->AddComponent<GetUI>();
+  canvas->AddComponent<BeamSliders>();
   auto* jump = world.CreateObject("JumpScene")->AddComponent<JumpScene>();
   jump->scene_index = 0;  // the menu
   BuildMarquee(canvas);
-  BuildControls(canvas, *jump);
+  engine::Button* menu = BuildControls(canvas, *jump);
   Text* caption = UI::Label(canvas, "ShowcaseCaption", {0, 420, 1080, 52},
                             "DEMO  \xC2\xB7  MOVE THE POINTER TO TAKE OVER", 40, UI::kMuted);
   auto* show = world.CreateObject("Showcase")->AddComponent<EffectsShowcase>();
@@ -185,14 +192,15 @@ void BuildUi(engine::World& world, GameObject* turret) {
   show->Caption = &caption->gameObject();
   show->Fire1Key = kFire1Key;
   show->Fire2Key = kFire2Key;
+  return menu;
 }
 
-void BuildInput(engine::World& world) {
+engine::EventSystem* BuildInput(engine::World& world) {
   auto* events = world.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
   events->BindButton(input::Fire1, {engine::EventSystem::kMouseLeft, "Z", kFire1Key});
   events->BindButton(input::Fire2, {engine::EventSystem::kMouseRight, "X", kFire2Key});
-  events->BindKeyClick("Escape", {kChangeScene});
-  world.CreateObject("ScreenShot")->AddComponent<ScreenShotScript>();
+  world.CreateObject("ScreenShot")->AddComponent<ScreenshotKey>();
+  return events;
 }
 
 }  // namespace
@@ -205,10 +213,10 @@ void EffectsScene::Register(engine::Engine& engine) {
 
 void EffectsScene::Build(engine::World& world) {
   world.CreateObject("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = UI::kInk;
-  BuildInput(world);
+  engine::EventSystem* events = BuildInput(world);
   BuildRange(world);
   GameObject* turret = BuildTurret(world);
-  BuildUi(world, turret);
+  events->BindKeyClick("Escape", {BuildUi(world, turret)});
 }
 
 }  // namespace game

@@ -1,3 +1,6 @@
+// Builds the garage panel: its header of totals, the tabs, the car and drone showcases with their
+// arrows and buy-or-select buttons, and the paint shop.
+
 #include "game/scenes/GarageScenery.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/effects/lightOnOff.h"
+#include "game/effects/LightChaser.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -43,14 +43,15 @@ GameObject* Lamp(GameObject* parent, const std::string& name, glm::vec2 centre, 
 
 void LampMarquee::Build(GameObject* parent, GameObject* chaserParent, const Look& look) {
   auto* lights =
-      parent->world().CreateObject("LightChaser", chaserParent)->AddComponent<lightOnOff>();
-  for (int i = 0; i < static_cast<int>(lights->L.size()); ++i) {
-    lights->L[i] = Lamp(parent, LampName('L', i), LargeLampAt(look, i), look.largeSize, look.large);
+      parent->world().CreateObject("LightChaser", chaserParent)->AddComponent<LightChaser>();
+  for (int i = 0; i < static_cast<int>(lights->LargeLamps.size()); ++i) {
+    lights->LargeLamps[i] =
+        Lamp(parent, LampName('L', i), LargeLampAt(look, i), look.largeSize, look.large);
   }
-  const int small = static_cast<int>(lights->l.size());
+  const int small = static_cast<int>(lights->SmallLamps.size());
   for (int i = 0; i < small; ++i) {
     const glm::vec2 at{540 + (i - (small - 1) / 2.0f) * look.pitch, look.smallY};
-    lights->l[i] = Lamp(parent, LampName('l', i), at, look.smallSize, look.small);
+    lights->SmallLamps[i] = Lamp(parent, LampName('l', i), at, look.smallSize, look.small);
   }
 }
 

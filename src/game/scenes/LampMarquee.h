@@ -9,7 +9,7 @@
 
 namespace game {
 
-// The two chasing lamp rows of a lightOnOff, laid out on a canvas: the large row clockwise round
+// The two chasing lamp rows of a LightChaser, laid out on a canvas: the large row clockwise round
 // a frame from its top-left corner (14 lamps along the top and the bottom, 5 down each side),
 // the small row across it. Every lamp is a dark socket that always shows, with its lit bulb in
 // the object the chaser switches; that object has no rect of its own, so the chase is no UI

@@ -2,9 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/HouseAdArt.h"
 #include "engine/platform/HouseAdService.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -15,15 +18,16 @@
 #include "game/core/Names.h"
 #include "game/core/SoundLevels.h"
 #include "game/core/VolumeTravel.h"
+#include "game/effects/PadRumble.h"
+#include "game/effects/ScreenShake.h"
 #include "game/menu/ControlsPanel.h"
 #include "game/menu/DiamondStore.h"
-#include "game/menu/FullscreenToggle.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
 #include "game/menu/MenuSettings.h"
 #include "game/menu/MenuTotals.h"
-#include "game/menu/ShakeToggle.h"
+#include "game/menu/OnOffToggle.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/BestRun.h"
 #include "game/run/DemoMode.h"
@@ -184,12 +188,24 @@ void BuildControls(GameObject* canvas, ControlsPanel& controls) {
   controls.Panel = panel;
 }
 
+// A button of the settings card that flips a remembered choice, labelled with how it stands.
+void OnOffSwitch(GameObject* card, const char* button, SDL_FRect rect, const char* choice,
+                 std::function<bool()> isOn, std::function<void(bool)> setOn) {
+  auto* toggle = card->AddComponent<OnOffToggle>();
+  toggle->choice = choice;
+  toggle->isOn = std::move(isOn);
+  toggle->setOn = std::move(setOn);
+  GameObject* face = UI::TextButton(card, button, rect, toggle->Caption(), UI::kMuted,
+                                    {toggle, &OnOffToggle::Toggle}, 44);
+  toggle->Label = face->GetComponentInChildren<Text>();
+}
+
 void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
   GameObject* panel =
       &UI::Panel(canvas, "SettingsPanel", {0, 0, 1080, 1920}, Rgba::Hex(0x05070d, 190))
            ->gameObject();
   GameObject* card =
-      &UI::Panel(panel, "SettingsCard", {90, 430, 900, 1090}, UI::kPanel, 48)->gameObject();
+      &UI::Panel(panel, "SettingsCard", {90, 360, 900, 1230}, UI::kPanel, 48)->gameObject();
   UI::Label(card, "SettingsTitle", {0, 40, 900, 130}, "SETTINGS", 96, UI::kAccent);
   // The same ranges as the run's pause panel, so both show a stored value alike.
   ui.settings->SFXSlider =
@@ -201,19 +217,18 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
   ui.settings->PlayerControlSensitivitySlider =
       SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
                  "STEERING", 2.0f, 8.0f, &MenuSettings::PlayerControlSensitivity, *ui.settings);
-  auto* fullscreen = card->AddComponent<FullscreenToggle>();
-  GameObject* toggle =
-      UI::TextButton(card, menu::ToggleFullscreen, {30, 650, 500, 110}, "FULLSCREEN: OFF",
-                     UI::kMuted, {fullscreen, &FullscreenToggle::ToggleFullscreen}, 44);
-  fullscreen->Label = toggle->GetComponentInChildren<Text>();
-  auto* shake = card->AddComponent<ShakeToggle>();
-  GameObject* shakeButton =
-      UI::TextButton(card, menu::ToggleScreenShake, {30, 790, 840, 110}, "SCREEN SHAKE: ON",
-                     UI::kMuted, {shake, &ShakeToggle::ToggleScreenShake}, 44);
-  shake->Label = shakeButton->GetComponentInChildren<Text>();
+  using engine::WindowPlacement;
+  OnOffSwitch(
+      card, menu::ToggleFullscreen, {30, 650, 500, 110}, "FULLSCREEN",
+      [] { return WindowPlacement::Fullscreen(engine::Prefs()); },
+      [](bool on) { engine::Prefs().SetBool(WindowPlacement::kFullscreen, on); });
+  OnOffSwitch(card, menu::ToggleScreenShake, {30, 790, 840, 110}, "SCREEN SHAKE",
+              &ScreenShake::Enabled, &ScreenShake::SetEnabled);
+  OnOffSwitch(card, menu::ToggleRumble, {30, 930, 840, 110}, "RUMBLE", &PadRumble::Enabled,
+              &PadRumble::SetEnabled);
   UI::TextButton(card, menu::OpenControls, {546, 650, 324, 110}, "CONTROLS", UI::kMuted,
                  {&controls, &ControlsPanel::OpenControls}, 44);
-  UI::TextButton(card, menu::DoneSettings, {250, 950, 400, 120}, "DONE", UI::kAccent,
+  UI::TextButton(card, menu::DoneSettings, {250, 1090, 400, 120}, "DONE", UI::kAccent,
                  {ui.settings, &MenuSettings::DoneSettings});
   UI::Focus(panel, menu::DoneSettings, menu::DoneSettings);
   panel->SetActive(false);

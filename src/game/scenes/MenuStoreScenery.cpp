@@ -1,3 +1,6 @@
+// Builds the menu's stores and video offers: the entries on the totals, the key and coin stores
+// with their bundles, and the panels that tell how a video went.
+
 #include "game/scenes/MenuStoreScenery.h"
 
 #include <string>

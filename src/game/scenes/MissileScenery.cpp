@@ -13,7 +13,9 @@
 #include "game/core/SoundLevels.h"
 #include "game/enemies/MissileShooting.h"
 #include "game/enemies/RemoveMissile.h"
+#include "game/enemies/StrikeRumble.h"
 #include "game/pickups/DestroyExplosion.h"
+#include "game/player/CarContact.h"
 #include "game/player/MoveBullet.h"
 
 namespace game {
@@ -73,11 +75,13 @@ GameObject* Line(engine::World& world) {
 GameObject* Missile(engine::World& world) {
   GameObject* missile = world.CreateObject(tpl::Missile);
   missile->tag = tag::Missile;
+  CarContact::Attach(*missile);
   missile->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Missile(), kMissileOrder);
   missile->AddComponent<engine::Rigidbody2D>();
   missile->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 1.6f};
   // Flies along its own up axis backwards: straight down its column.
   missile->AddComponent<MoveBullet>()->BulletSpeed = -MissileScenery::kMissileSpeed;
+  missile->AddComponent<StrikeRumble>();
   return missile;
 }
 

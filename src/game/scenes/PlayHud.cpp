@@ -46,7 +46,8 @@ engine::Slider* SettingSlider(GameObject* parent, const std::string& name, float
   return UI::DragSlider(parent, name, {360, y + 25, 500, 40}, min, max, {&ui, handler});
 }
 
-void BuildTopBar(GameObject* hud, PlayUi& ui) {
+// Returns the pause button, which the pause keys press.
+engine::Button* BuildTopBar(GameObject* hud, PlayUi& ui) {
   engine::Image* distance = UI::Panel(hud, "DistancePanel", {30, 40, 330, 120}, UI::kPanel, 36);
   ui.DistancePanel = &distance->gameObject();
   ui.DistanceCoverText = UI::Label(&distance->gameObject(), "DistanceCoverText", {20, 0, 230, 120},
@@ -76,8 +77,9 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   coinSound->volume = level::kPickup;
   ui.CoinUpSfx = coinSound;
 
-  UI::IconButton(hud, play::OnPause, {930, 40, 120, 120},
-                 SpriteLibrary::Icon(PropArt::Icon::kPause), {&ui, &PlayUi::OnPause});
+  GameObject* pause =
+      UI::IconButton(hud, play::OnPause, {930, 40, 120, 120},
+                     SpriteLibrary::Icon(PropArt::Icon::kPause), {&ui, &PlayUi::OnPause});
 
   engine::Image* badge = UI::Panel(hud, "LevelBadge", {30, 185, 130, 70}, kLevel, 35);
   ui.CurrentLevelText =
@@ -88,6 +90,7 @@ void BuildTopBar(GameObject* hud, PlayUi& ui) {
   UI::Picture(hud, "ArmourIcon", {30, 270, 70, 70},
               SpriteLibrary::Pickup(PropArt::Pickup::kArmour));
   ui.HealthSlider = UI::Bar(hud, "HealthSlider", {115, 283, 500, 44}, kArmour);
+  return pause->GetComponent<engine::Button>();
 }
 
 // The hint's halves either side of the knob's place at the start.
@@ -154,7 +157,8 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
   ui.Damage = &flash->gameObject();
 }
 
-void BuildPause(GameObject* canvas, PlayUi& ui) {
+// Returns the resume button, which the pause keys press while the run is paused.
+engine::Button* BuildPause(GameObject* canvas, PlayUi& ui) {
   GameObject* pause = UI::Overlay(canvas, "PausePanel");
   engine::Image* card = UI::Panel(pause, "PauseCard", {90, 440, 900, 1040}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
@@ -168,8 +172,8 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
                     &PlayUi::PlayerControlSensitivity, ui);
   UI::Label(c, "SteeringNote", {60, 552, 780, 100}, "Steering changes apply from the next run", 40,
             UI::kMuted);
-  UI::TextButton(c, play::OnResume, {110, 680, 680, 120}, "RESUME", UI::kAccent,
-                 {&ui, &PlayUi::OnResume});
+  GameObject* resume = UI::TextButton(c, play::OnResume, {110, 680, 680, 120}, "RESUME",
+                                      UI::kAccent, {&ui, &PlayUi::OnResume});
   UI::TextButton(c, play::Home, {110, 820, 320, 110}, "HOME", UI::kWhite, {&ui, &PlayUi::Home});
   UI::TextButton(c, play::RateUs, {470, 820, 320, 110}, "RATE US", UI::kWhite,
                  {&ui, &PlayUi::RateUs});
@@ -178,6 +182,7 @@ void BuildPause(GameObject* canvas, PlayUi& ui) {
       {"", "Esc resumes  \u00b7  arrows choose", "B or Start resumes  \u00b7  D-pad chooses"}, 40);
   UI::Focus(pause, play::OnResume, play::OnResume);
   ui.PausePanel = pause;
+  return resume->GetComponent<engine::Button>();
 }
 
 // A card of the tutorial: its title and line, and under them the keys or pad buttons for it.
@@ -479,24 +484,24 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   // The keys the player chose in the controls panel. Escape, Backspace and pad B and Start
   // are the panels' back as well (the HUD's is pause).
   events->BindKeySlider(ControlBindings::Steering("PlayerMovementSliderObj", 12.0f));
-  using Action = ControlBindings::Action;
-  for (auto device : {ControlBindings::Device::kKeys, ControlBindings::Device::kPad}) {
-    for (const std::string& key : ControlBindings::Keys(Action::kPause, device)) {
-      events->BindKeyClick(key, {play::OnResume, play::OnPause});
-    }
-  }
 
   GameObject* canvas = UI::Canvas(world, "PlayCanvas");
   GameObject* hud = UI::Node(canvas, "PlayPanel", {0, 0, 1080, 1920});
   ui.PlayPanel = hud;
-  BuildTopBar(hud, ui);
+  engine::Button* pause = BuildTopBar(hud, ui);
   BuildSteering(hud, ui);
   // The run plays by keys: the HUD takes no focus, and its back is pause.
   UI::Focus(hud, "", play::OnPause)->navigable = false;
   BuildDamageFlash(canvas, ui);
   BuildIncomingDanger(canvas);
   BuildTutorial(canvas, ui);
-  BuildPause(canvas, ui);
+  engine::Button* resume = BuildPause(canvas, ui);
+  using Action = ControlBindings::Action;
+  for (auto device : {ControlBindings::Device::kKeys, ControlBindings::Device::kPad}) {
+    for (const std::string& key : ControlBindings::Keys(Action::kPause, device)) {
+      events->BindKeyClick(key, {resume, pause});
+    }
+  }
   BuildGameOver(canvas, ui);
   BuildNoKeys(canvas, ui);
   BuildKeyRewarded(canvas, ui);

@@ -1,3 +1,6 @@
+// Builds the player's side of a run scene: the cars with their gear and firing looks, the drones,
+// the bullet pools and the zone that takes missed bullets back.
+
 #include "game/scenes/PlayerScenery.h"
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/core/RoadTheme.h"
+#include "game/player/CarContact.h"
 #include "game/run/Hurdles.h"
 #include "game/run/RemoveTile.h"
 #include "game/run/TileMovement.h"
@@ -80,6 +81,7 @@ void RoadScenery::RegisterTemplates(engine::Templates& templates) {
     templates.Register(name, [name = std::string(name), theme = theme](engine::World& world) {
       engine::GameObject* hurdle = world.CreateObject(name);
       hurdle->tag = tag::Hurdle;
+      CarContact::Attach(*hurdle);
       hurdle->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Hurdle(theme), kHurdleOrder);
       hurdle->AddComponent<engine::Rigidbody2D>();
       hurdle->AddComponent<engine::BoxCollider2D>()->size = kHurdleBody;

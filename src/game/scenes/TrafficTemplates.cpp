@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/core/RoadSpeed.h"
 #include "game/effects/HitFlash.h"
 #include "game/effects/ScorePopup.h"
@@ -26,6 +27,7 @@
 #include "game/pickups/Boost.h"
 #include "game/pickups/CoinMoveTowards.h"
 #include "game/pickups/Magnet.h"
+#include "game/player/CarContact.h"
 #include "game/run/TileMovement.h"
 #include "game/scenes/PlayHud.h"
 #include "game/scenes/PlayerScenery.h"
@@ -117,6 +119,7 @@ GameObject* PickupBody(engine::World& world, const char* name, const char* picku
                        std::shared_ptr<engine::Sprite> sprite, float scale, float life) {
   GameObject* pickup = world.CreateObject(name);
   pickup->tag = pickupTag;
+  CarContact::Attach(*pickup);
   pickup->transform().localScale = glm::vec3(scale);
   pickup->AddComponent<engine::SpriteRenderer>(std::move(sprite), TrafficTemplates::kPickupOrder);
   pickup->AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
@@ -161,6 +164,7 @@ GameObject* BuildMagnetField(engine::World& world) {
 GameObject* BuildCoinBurst(engine::World& world) {
   GameObject* coins = world.CreateObject(tpl::NCoinP);
   coins->tag = tag::CoinsP;
+  CarContact::Attach(*coins);
   auto* burst = coins->AddComponent<engine::ParticleSystem>();
   burst->sprite = SpriteLibrary::Coin();
   burst->sortingOrder = TrafficTemplates::kPickupOrder;
@@ -177,12 +181,12 @@ GameObject* BuildCoinBurst(engine::World& world) {
   return coins;
 }
 
-// A single pickup pulled out of a burst by the magnet: it flies to the car.
-GameObject* BuildAttracted(engine::World& world, const char* name, const char* pickupTag,
-                           std::shared_ptr<engine::Sprite> sprite, float scale) {
-  GameObject* pickup = PickupBody(world, name, pickupTag, std::move(sprite), scale, 3.0f);
-  pickup->AddComponent<Attract>();
-  return pickup;
+// A single coin pulled out of a burst by the magnet: it flies to the car.
+GameObject* BuildAttractedCoin(engine::World& world) {
+  GameObject* coin =
+      PickupBody(world, tpl::CoinsPA, tag::CoinsP, SpriteLibrary::Coin(), 0.55f, 3.0f);
+  coin->AddComponent<Attract>();
+  return coin;
 }
 
 // A coin of a boss's rain: it flies straight to the HUD's coin counter and counts there.
@@ -215,34 +219,14 @@ void TrafficTemplates::Register(engine::Templates& templates) {
   templates.Register(tpl::ScoreCanvas, &BuildScorePopup);
   templates.Register(tpl::Boost, &BuildBoostShield);
   templates.Register(tpl::Magnet, &BuildMagnetField);
-  using Pickup = PropArt::Pickup;
   templates.Register(tpl::NCoinP, &BuildCoinBurst);
   templates.Register(tpl::CoinP, &BuildFlyingCoin);
-  templates.Register(tpl::CoinsPA, [](engine::World& w) {
-    return BuildAttracted(w, tpl::CoinsPA, tag::CoinsP, SpriteLibrary::Coin(), 0.55f);
-  });
-  templates.Register(tpl::DiamondPA, [](engine::World& w) {
-    return BuildAttracted(w, tpl::DiamondPA, tag::DiamondP, SpriteLibrary::Diamond(), 0.6f);
-  });
-  const std::pair<const char*, Pickup> badges[] = {{tpl::DoubleBulletP, Pickup::kDoubleBullet},
-                                                   {tpl::MagnetP, Pickup::kMagnet},
-                                                   {tpl::TwoX, Pickup::kDoubleCoins},
-                                                   {tpl::HealthP, Pickup::kHealth},
-                                                   {tpl::BoostP, Pickup::kBoost}};
-  for (const auto& [name, badge] : badges) {
+  templates.Register(tpl::CoinsPA, &BuildAttractedCoin);
+  for (const PickupKind& kind : PickupTable::All()) {
+    if (!kind.name) continue;
     // The templates and their tags share a name.
-    templates.Register(name, [name = name, badge = badge](engine::World& w) {
-      return BuildPickup(w, name, name, SpriteLibrary::Pickup(badge), 1.0f);
-    });
-  }
-  const std::pair<const char*, std::pair<const char*, Pickup>> attracted[] = {
-      {tpl::DoubleBulletPA, {tag::DoubleBulletP, Pickup::kDoubleBullet}},
-      {tpl::TwoXA, {tag::TwoX, Pickup::kDoubleCoins}},
-      {tpl::MagnetA, {tag::MagnetP, Pickup::kMagnet}},
-      {tpl::BoostA, {tag::BoostP, Pickup::kBoost}}};
-  for (const auto& [name, what] : attracted) {
-    templates.Register(name, [name = name, what = what](engine::World& w) {
-      return BuildAttracted(w, name, what.first, SpriteLibrary::Pickup(what.second), 0.8f);
+    templates.Register(kind.name, [&kind](engine::World& w) {
+      return BuildPickup(w, kind.name, kind.name, SpriteLibrary::Pickup(kind.badge), 1.0f);
     });
   }
 }

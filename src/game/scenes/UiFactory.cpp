@@ -1,3 +1,6 @@
+// The small builders every menu and HUD scene uses (panels, labels, buttons, pills, icons) with the
+// game's palette and fonts, so that screens look alike and keep their margins.
+
 #include "game/scenes/UiFactory.h"
 
 #include <cassert>

@@ -1,3 +1,6 @@
+// Builds the garage's upgrade list, its weapon, armour and pickup sub-menus, and the gear shown on
+// the garage's cars, all in one rect of the car container.
+
 #include "game/scenes/UpgradeScenery.h"
 
 #include <algorithm>

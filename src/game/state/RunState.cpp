@@ -4,9 +4,12 @@
 #include <cstdint>
 
 #include "engine/core/Time.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/ServiceCalls.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
 #include "game/state/BoostFollower.h"
 #include "game/state/RunView.h"
@@ -17,10 +20,36 @@ RunState::RunState() { Bind(method::TwoXCo, &RunState::RunTwoX); }
 
 int RunState::FullArmour() { return StoredInt(key::PlayerMaxArmor, 1); }
 
+int RunState::LevelThreshold(int level) {
+  if (level <= 1) return 1000;
+  if (level <= 4) return 2000;
+  return 2500;
+}
+
+int RunState::LevelGoal(int level) { return SaturatingProduct(LevelThreshold(level), level); }
+
 void RunState::Start() {
   CoinsToAdAmount = StoredInt(key::CurrentDoubleCoinsPickupUpgrade, 2, 3) - 1;
   fullArmour_ = FullArmour();
   Health = fullArmour_;
+  levelGoal_ = LevelGoal(StoredLevel());
+}
+
+void RunState::Watch(RunView* view) {
+  if (view && std::find(views_.begin(), views_.end(), view) == views_.end()) {
+    views_.push_back(view);
+  }
+}
+
+void RunState::Unwatch(RunView* view) { std::erase(views_, view); }
+
+// Over a copy: a view may stop watching, or another begin, while it is told.
+template <typename Tell>
+void RunState::TellViews(Tell tell) {
+  const std::vector<RunView*> views = views_;
+  for (RunView* view : views) {
+    if (std::find(views_.begin(), views_.end(), view) != views_.end()) tell(*view);
+  }
 }
 
 void RunState::Update() {
@@ -29,15 +58,17 @@ void RunState::Update() {
 
 void RunState::UpdatePlayCoins() {
   PlayCoins += CoinsToAdAmount;
-  if (view_) view_->PlayCoinsUpdated();
+  TellViews([](RunView& view) { view.PlayCoinsUpdated(); });
 }
 
 void RunState::UpdateKillScore(int score) { KillScore += TwoXIsOn ? 2 * score : score; }
 
 engine::Routine RunState::RunTwoX() {
   TwoXIsOn = true;
-  int c = engine::Settings().GetInt(key::CurrentTwoXPickupUpgrade);
-  co_await engine::WaitForSeconds{c >= 2 && c <= 10 ? c + 2.0 : 13.0};
+  const PickupKind& twoX = *PickupTable::Named(tpl::TwoX);
+  // A counter out of its range, below as above, counts as full.
+  const int c = engine::Settings().GetInt(twoX.CounterKey());
+  co_await engine::WaitForSeconds{double((c >= 2 && c <= 10 ? c : 11) + twoX.extraSeconds)};
   TwoXIsOn = false;
 }
 
@@ -46,19 +77,19 @@ void RunState::UpdateHealth(int decreaseorIncreasehealth) {
   // 64 bits: a heal by the full armour on a full bar may pass the int range.
   const int64_t next = int64_t(Health) - decreaseorIncreasehealth;
   Health = int(std::clamp<int64_t>(next, 0, fullArmour_));
-  if (view_) view_->HealthUpdated(decreaseorIncreasehealth);
-  if (Health <= 0 && view_) view_->ArmourGone();
+  TellViews([&](RunView& view) { view.HealthUpdated(decreaseorIncreasehealth); });
+  if (Health <= 0) TellViews([](RunView& view) { view.ArmourGone(); });
 }
 
 void RunState::Revive() { Health = std::min(100, fullArmour_); }
 
 void RunState::BossFight(bool fighting) {
   StopCountingDistance = fighting;
-  if (view_) view_->BossFightHud(fighting);
+  TellViews([&](RunView& view) { view.BossFightHud(fighting); });
 }
 
 void RunState::PlayTutorial() {
-  if (view_) view_->TutorialDue();
+  TellViews([](RunView& view) { view.TutorialDue(); });
 }
 
 void RunState::SpeedingUp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace game {
@@ -8,8 +10,8 @@ class BoostFollower;
 class RunView;
 
 // The state of one run and its rules: the distance driven, the armour, the coins, the kills and
-// the score, and the protection after a continue. The car, the traffic and the pickups report
-// to it; the run's screen shows it.
+// the score, the protection after a continue, and the level score that completes the level. The
+// car, the traffic and the pickups report to it; its views (the run's screen among them) show it.
 class RunState : public engine::Behaviour {
  public:
   bool StopCountingDistance = false;
@@ -25,6 +27,10 @@ class RunState : public engine::Behaviour {
 
   // The armour of a fresh run, from the armour upgrades: at least 1 whatever is stored.
   static int FullArmour();
+  // The road of a level, and the level score that completes it; beyond the int range it ends
+  // at the limit.
+  static int LevelThreshold(int level);
+  static int LevelGoal(int level);
 
   void Start() override;
   void Update() override;
@@ -44,6 +50,9 @@ class RunState : public engine::Behaviour {
   void Protect(bool on) { protected_ = on; }
   bool Protected() const { return protected_; }
 
+  // The level score that completes the level this run is on.
+  int LevelGoal() const { return levelGoal_; }
+
   // A boss fight stops the distance until the boss dies.
   void BossFight(bool fighting);
   // The first run's lesson, on the run's screen.
@@ -51,14 +60,19 @@ class RunState : public engine::Behaviour {
   void SpeedingUp();
   void SpeedingNormal();
 
-  // Who is told of the changes; null for nobody.
-  void Watch(RunView* view) { view_ = view; }
+  // Who is told of the changes, in the order they began to watch; a view stops before it goes.
+  void Watch(RunView* view);
+  void Unwatch(RunView* view);
   void Follow(BoostFollower* follower) { follower_ = follower; }
 
  private:
+  template <typename Tell>
+  void TellViews(Tell tell);
+
   int fullArmour_ = 100;
+  int levelGoal_ = 0;
   bool protected_ = false;
-  RunView* view_ = nullptr;
+  std::vector<RunView*> views_;
   BoostFollower* follower_ = nullptr;
 };
 

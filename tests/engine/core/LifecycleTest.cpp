@@ -1,8 +1,14 @@
+// The object lifecycle of the engine's world: the order of waking and starting, what a frame's
+// input reaches, instantiated templates, destruction at the frame's end, and activation.
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,8 +1,12 @@
+// Delayed calls, routines and waits: game time against real time, the least wait, what a frame
+// starts, long frames, repeating and stopped calls, and objects that go away under them.
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
+#include "engine/platform/ObjectCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {

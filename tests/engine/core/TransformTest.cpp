@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/ObjectCalls.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,3 +1,7 @@
+// The engine's physics: trigger enters and exits once and in order, objects turned off, hidden or
+// destroyed around the step, ignored layers, motion by velocity and by position, and the ray and
+// overlap queries.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "support/EngineFixture.h"
 
 // Box2D begins a sensor contact in the step after the one that made the overlap, so tests

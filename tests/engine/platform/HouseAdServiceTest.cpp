@@ -1,3 +1,7 @@
+// The house ad service as the game meets it: the banner across scene loads, objects rebuilt when
+// destroyed, the video's real-time countdown, skip and input cover, and unavailable videos failing
+// a frame later.
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -113,14 +117,15 @@ TEST_F(HouseAdServiceTest, SkipComesAfterTwoSecondsAndTheOverlayTakesEveryPointe
   GameObject* under = world().CreateObject("GameButton", canvas);
   under->AddComponent<RectTransform>()->Stretch();
   int gameClicks = 0;
-  under->AddComponent<Button>()->onClick.emplace_back([&] { ++gameClicks; });
+  auto* gameButton = under->AddComponent<Button>();
+  gameButton->onClick.emplace_back([&] { ++gameClicks; });
   ads.Initialize("game", false);
   ads.Show(Collect());
   Step();
 
   events->PointerDown({540, 200});
   events->PointerUp({540, 200});
-  events->BindKeyClick("Return", {"GameButton"});
+  events->BindKeyClick("Return", {gameButton});
   events->KeyDown("Return");
   events->KeyUp("Return");
   EXPECT_FALSE(events->Click("AdSkip"));

@@ -1,3 +1,6 @@
+// The settings store: each type read back, replaced and refused, observers, value texts, batches as
+// one transaction, and values kept across reopening.
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -446,6 +449,69 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideReportedAndReplaced) {
     SqliteSettingsStore reopened(dir_.Path());
     EXPECT_FALSE(reopened.RecoveryNotice());
     EXPECT_EQ(reopened.All(), (Values{{"Fresh", 1}}));
+  }
+}
+
+// A file offered for a restore must have the save's own table, column for column: any other
+// table would be copied over the save and break the next load or write.
+TEST_F(SqliteSettingsStoreTest, RestoreTakesOnlyAFileWithTheSavesOwnTable) {
+  const std::string kCheckedType = "type TEXT NOT NULL CHECK(type IN ('int','float','string'))";
+  const std::string kRow = "('Coins', 'int', 9999)";
+  struct Case {
+    const char* name;
+    std::string table;
+    std::string row;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the save's own", kSchema, kRow, true},
+      {"an extra column",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, " + kCheckedType + ", value NOT NULL, note)",
+       "('Coins', 'int', 9999, '')", false},
+      {"a column missing", "CREATE TABLE settings(key TEXT PRIMARY KEY, value NOT NULL)",
+       "('Coins', 9999)", false},
+      {"a column renamed",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, " + kCheckedType + ", amount NOT NULL)", kRow,
+       false},
+      {"a typed value column",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, " + kCheckedType + ", value INTEGER NOT NULL)",
+       kRow, false},
+      {"no primary key", "CREATE TABLE settings(key TEXT, " + kCheckedType + ", value NOT NULL)",
+       kRow, false},
+      {"a type that may be missing",
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value NOT NULL)", kRow, false},
+  };
+  auto keptAside = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+      n += entry.path().filename().string().starts_with("settings.db.before-restore-");
+    }
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_.Path());
+    fs::create_directories(dir_.Path());
+    const fs::path offered = dir_.Path() / "offered.db";
+    RawDb(offered).Exec(c.table + "; INSERT INTO settings VALUES" + c.row);
+    SqliteSettingsStore store(dir_.Path());
+    store.SetInt("Coins", 5);
+    if (c.taken) {
+      store.RestoreFrom(offered);
+      EXPECT_EQ(store.All(), (Values{{"Coins", 9999}}));
+      EXPECT_EQ(keptAside(), 1);
+      continue;
+    }
+    try {
+      store.RestoreFrom(offered);
+      ADD_FAILURE() << "restored";
+    } catch (const SettingsStoreError& error) {
+      EXPECT_NE(std::string(error.what()).find("is not a saved game"), std::string::npos)
+          << error.what();
+    }
+    EXPECT_EQ(store.All(), (Values{{"Coins", 5}}));
+    EXPECT_EQ(keptAside(), 0) << "nothing left behind";
+    EXPECT_EQ(RawDb(File()).Query("SELECT value FROM settings WHERE key = 'Coins'"), "5");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/platform/StorePage.h"
 #include "engine/platform/TraceWriter.h"
 #include "engine/ui/RectTransform.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"

@@ -1,3 +1,6 @@
+// The render caches stay within their pixel budgets while drawing the same pictures: solid colours
+// share one texture, large sprites give up their pixels, fonts and turned copies are bounded.
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 

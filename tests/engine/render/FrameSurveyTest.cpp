@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameSurvey.h"
 #include "engine/render/Sprite.h"

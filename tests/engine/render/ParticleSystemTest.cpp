@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 

@@ -1,3 +1,6 @@
+// The renderer's pixels and lifetime: sprites under the camera, turns and mirrors, drawing order,
+// image fills, the UI without a camera, the caches, missing fonts and screenshots that fail.
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/Animator.h"
 #include "support/EngineFixture.h"
 

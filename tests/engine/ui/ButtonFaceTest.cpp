@@ -1,3 +1,6 @@
+// How a button's face answers the player: the focus ring takes the face's own shape, and the face
+// lights under the mouse only while it can be pressed.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

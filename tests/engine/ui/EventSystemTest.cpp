@@ -1,3 +1,6 @@
+// The event system's input: sliders dragged and steered by keys and stick, clicks, greyed-out and
+// topmost controls, named buttons and the pointer.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/platform/ReplayScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -128,9 +132,9 @@ TEST_F(EventSystemTest, TopmostControlTakesThePointer) {
 TEST_F(EventSystemTest, KeysSteerAndHoldASliderAndClickButtons) {
   engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
   events->BindKeySlider({"Steer", {"Left", "A"}, {"Right", "D"}, {"Space"}, 4.0f});
-  MakeButton("OnResume", 0, 0)->gameObject().SetActive(false);
-  MakeButton("OnPause", 300, 0);
-  events->BindKeyClick("Escape", {"OnResume", "OnPause"});
+  engine::Button* resume = MakeButton("OnResume", 0, 0);
+  resume->gameObject().SetActive(false);
+  events->BindKeyClick("Escape", {resume, MakeButton("OnPause", 300, 0)});
 
   events->KeyDown("Right");
   for (int i = 0; i < 30; ++i) events->Tick(1.0f / 60.0f);  // half a second at 4 per second
@@ -145,6 +149,19 @@ TEST_F(EventSystemTest, KeysSteerAndHoldASliderAndClickButtons) {
   EXPECT_EQ(listener->heard.front(), "down");
   EXPECT_EQ(listener->heard[listener->heard.size() - 2], "up");
   EXPECT_EQ(listener->heard.back(), "click OnPause");
+}
+
+// A key clicks the buttons it was bound to, not whatever bears their names: a namesake shown
+// before one is left alone, and a bound button destroyed since is passed over, even when
+// another of its name has come.
+TEST_F(EventSystemTest, AKeyClicksTheButtonsItWasBoundTo) {
+  MakeButton("OnPause", 600, 0, nullptr, "namesake");
+  engine::Button* gone = MakeButton("OnResume", 0, 0);
+  events->BindKeyClick("Escape", {gone, MakeButton("OnPause", 300, 0, nullptr, "bound")});
+  world().DestroyImmediate(&gone->gameObject());
+  MakeButton("OnResume", 0, 300, nullptr, "new resume");
+  events->KeyDown("Escape");
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"click bound"}));
 }
 
 TEST_F(EventSystemTest, StickSteersLikeTheKeys) {
@@ -363,14 +380,13 @@ TEST_F(EventSystemTest, ASliderThatDoesNotJumpFollowsThePointersTravel) {
 TEST_F(EventSystemTest, KeysReachNothingUnderAModalCanvas) {
   engine::Slider* s = MakeSlider("Steer", 0, 1700, 1000, 200);
   events->BindKeySlider({"Steer", {"Left"}, {"Right"}, {"Space"}, 4.0f});
-  MakeButton("OnPause", 300, 0);
+  engine::Button* pause = MakeButton("OnPause", 300, 0);
   GameObject* cover = engine::CreateObject("Video");
   auto* coverCanvas = cover->AddComponent<engine::Canvas>();
   coverCanvas->sortingOrder = 10;
   coverCanvas->modal = true;
-  MakeButton("Skip", 0, 0, cover);
-  events->BindKeyClick("Escape", {"OnPause"});
-  events->BindKeyClick("Return", {"Skip"});
+  events->BindKeyClick("Escape", {pause});
+  events->BindKeyClick("Return", {MakeButton("Skip", 0, 0, cover)});
   events->KeyDown("Escape");
   events->KeyDown("Space");
   Step();
@@ -522,7 +538,7 @@ TEST_F(FocusTest, NothingUnderAModalCanvasHearsAKeyAPadButtonOrAPointer) {
   engine::Slider* steer = MakeSlider("Steer", 0, 1700, 1000, 200);
   steer->transform().SetParent(&menu->transform());
   Scope(menu, play, MakeButton("Quit", 800, 100, menu));
-  events->BindKeyClick("P", {"Play"});
+  events->BindKeyClick("P", {play});
   events->BindKeySlider({"Steer", {"A"}, {"D"}, {"H"}, 4.0f});
   Tap("Tab");  // keys were used: the ring is up
   ASSERT_EQ(Focused(), "Store");
@@ -604,8 +620,7 @@ namespace {
 // A recording keeps keys as keys, what they lead to is not written again, and a key name with
 // a space goes through the one-word form and back.
 TEST_F(EventSystemTest, KeysAreRecordedAsKeysAndReplayAsThem) {
-  MakeButton("OnPause", 300, 0);
-  events->BindKeyClick("Escape", {"OnPause"});
+  events->BindKeyClick("Escape", {MakeButton("OnPause", 300, 0)});
   events->KeyDown("Left Shift");
   events->KeyDown("Escape");
   events->KeyUp("Escape");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/TextMirror.h"
 #include "support/EngineFixture.h"
 

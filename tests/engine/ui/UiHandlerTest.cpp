@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/UiHandler.h"
 #include "support/EngineFixture.h"
 

@@ -1,3 +1,6 @@
+// The painted art: sprites sized with a clear margin, seamless distinct road tiles, the title
+// filling the screen, cars, paints and kinds that differ, and drawing that is the same every time.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/SceneCalls.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,3 +1,6 @@
+// Stored numbers outside their range, as a damaged or edited save may hold them: the menu and the
+// run use the nearest value within it, for every stored key that has one.
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +10,8 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
@@ -144,8 +149,8 @@ TEST_P(StoredIntLimits, MenuAndRunUseTheValueWithinItsRange) {
   ASSERT_NE(events, nullptr);
   events->Press("PlayerMovementSliderObj");
   auto* car = engine::FindObjectOfType<PlayerManager>();
-  for (const char* pickup : {tag::CoinsP, tag::DiamondP, tag::DoubleBulletP, tag::TwoX,
-                             tag::MagnetP, tag::BoostP, tag::HealthP}) {
+  for (const char* pickup :
+       {tag::CoinsP, tag::DoubleBulletP, tag::TwoX, tag::MagnetP, tag::BoostP, tag::HealthP}) {
     if (car) car->OnTriggerEnter2D(*Tagged(pickup)->GetComponent<engine::BoxCollider2D>());
     StepSeconds(0.5);
   }

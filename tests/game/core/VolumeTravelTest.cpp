@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/ui/Slider.h"
 #include "game/core/SoundLevels.h"
 #include "game/menu/MainUi.h"

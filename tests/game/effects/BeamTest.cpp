@@ -1,17 +1,21 @@
+// The demonstration's beams: where straight and bending beams stop, what they pass through, how
+// they grow and trail the aim, and the impacts, sparks and streaks they leave.
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamCollision.h"
 #include "game/effects/BeamLine.h"
 #include "game/effects/BeamParam.h"
+#include "game/effects/BendingBeam.h"
+#include "game/effects/BendingBeamHit.h"
 #include "game/effects/EffectMath.h"
-#include "game/effects/GeroBeam.h"
-#include "game/effects/GeroBeamHit.h"
 #include "game/scenes/EffectsScene.h"
 #include "support/GameFixture.h"
 
@@ -19,7 +23,7 @@ namespace {
 
 using engine::GameObject;
 using game::BeamParam;
-using game::GeroBeam;
+using game::BendingBeam;
 
 class BeamTest : public testing_support::GameFixture {
  protected:
@@ -33,9 +37,9 @@ class BeamTest : public testing_support::GameFixture {
   }
 
   // The held shot, pointing up from the origin, as long as it is by default.
-  GeroBeam* Gero() {
+  BendingBeam* Bending() {
     GameObject* shot = engine::Instantiate(game::tpl::GeroShot);
-    return shot->GetComponent<GeroBeam>();
+    return shot->GetComponent<BendingBeam>();
   }
 
   int Count(const std::string& name) {
@@ -47,24 +51,24 @@ class BeamTest : public testing_support::GameFixture {
 
 TEST_F(BeamTest, BendingBeamStopsAtTheFirstThingInItsWayWithSparksThere) {
   Obstacle(3.0f);
-  GeroBeam* beam = Gero();
+  BendingBeam* beam = Bending();
   Step();
   EXPECT_NEAR(beam->NowLength, 3.0f / 32.0f, 1e-4f);
-  EXPECT_NEAR(beam->LR->visibleLength, 3.0f / 32.0f, 1e-4f);
-  game::GeroBeamHit* spot = beam->HitObj.get();
+  EXPECT_NEAR(beam->Line->visibleLength, 3.0f / 32.0f, 1e-4f);
+  game::BendingBeamHit* spot = beam->Hit.get();
   EXPECT_NEAR(spot->transform().position().y, 3.0f, 1e-4f);
   EXPECT_NEAR(game::Forward(spot->transform().rotation()).y, -1.0f, 1e-4f) << "faces back";
-  EXPECT_GT(spot->PatA->emissionRate, 0.0f);
-  EXPECT_GT(spot->PatB->emissionRate, 0.0f);
+  EXPECT_GT(spot->SparksA->emissionRate, 0.0f);
+  EXPECT_GT(spot->SparksB->emissionRate, 0.0f);
   EXPECT_TRUE(spot->HitFlash->activeSelf());
   StepSeconds(0.5);
   EXPECT_NEAR(beam->NowLength, 3.0f / 32.0f, 1e-4f) << "held at the obstacle";
-  EXPECT_FALSE(spot->PatA->GetParticles().empty());
+  EXPECT_FALSE(spot->SparksA->GetParticles().empty());
 
-  beam->BP->bEnd = true;
+  beam->Params->Ending = true;
   Step();
-  EXPECT_EQ(spot->PatA->emissionRate, 0.0f);
-  EXPECT_EQ(spot->PatB->emissionRate, 0.0f);
+  EXPECT_EQ(spot->SparksA->emissionRate, 0.0f);
+  EXPECT_EQ(spot->SparksB->emissionRate, 0.0f);
   EXPECT_FALSE(spot->HitFlash->activeSelf());
 }
 
@@ -78,19 +82,19 @@ TEST_F(BeamTest, BeamsPassThroughTheLayersTheyIgnoreAndGrowToFullLengthInTenFram
   for (Case c : {Case{0, true}, Case{noHit, false}, Case{2, false}}) {
     SCOPED_TRACE(c.layer);
     GameObject* obstacle = Obstacle(20.0f, c.layer);
-    GeroBeam* beam = Gero();
+    BendingBeam* beam = Bending();
     Step(5);
     EXPECT_NEAR(beam->NowLength, 0.5f, 1e-4f);
     Step(5);
     EXPECT_NEAR(beam->NowLength, c.stops ? 20.0f / 32.0f : 1.0f, 1e-4f);
-    EXPECT_EQ(beam->HitObj->HitFlash->activeSelf(), c.stops);
+    EXPECT_EQ(beam->Hit->HitFlash->activeSelf(), c.stops);
     engine::DestroyImmediate(obstacle);
     engine::DestroyImmediate(&beam->gameObject());
   }
 }
 
 TEST_F(BeamTest, BendingBeamTrailsTheAimOneSegmentAFrame) {
-  GeroBeam* beam = Gero();
+  BendingBeam* beam = Bending();
   Step(3);
   // Turned a little further each frame: the newest segment follows the aim, each next one
   // keeps the aim of one frame before.
@@ -98,7 +102,7 @@ TEST_F(BeamTest, BendingBeamTrailsTheAimOneSegmentAFrame) {
     beam->transform().SetAngleZ(angle);
     Step();
   }
-  const auto& p = beam->LR->positions;
+  const auto& p = beam->Line->positions;
   ASSERT_EQ(p.size(), 16u);
   const float s = 32.0f / 16.0f;
   const float aims[] = {-90.0f, -60.0f, -30.0f, 0.0f, 0.0f};
@@ -115,15 +119,15 @@ TEST_F(BeamTest, BendingBeamTrailsTheAimOneSegmentAFrame) {
 }
 
 TEST_F(BeamTest, RunningBeamSpraysTwoStreaksEveryThirdFrameAndEndingThinsItAway) {
-  GeroBeam* beam = Gero();
+  BendingBeam* beam = Bending();
   Step(9);
   EXPECT_EQ(Count(game::tpl::ShotParticle), 6);
   engine::Ref<GameObject> shot = &beam->gameObject();
-  beam->BP->bEnd = true;
+  beam->Params->Ending = true;
   StepSeconds(0.75);  // the streaks out so far are gone; no more come
   EXPECT_EQ(Count(game::tpl::ShotParticle), 0);
   EXPECT_LT(beam->Width, 0.01f);
-  EXPECT_LT(beam->BP->Scale, 0.01f) << "everything shrinks with it";
+  EXPECT_LT(beam->Params->Scale, 0.01f) << "everything shrinks with it";
   StepSeconds(1.6);
   EXPECT_TRUE(shot.IsAlive()) << "removed two seconds after it has thinned out";
   StepSeconds(0.5);
@@ -149,8 +153,8 @@ TEST_F(BeamTest, StraightBeamStopsOnceAtWhatItHitsAndLeavesAnImpactFacingBackOrO
     Step(4);
     const float hitAt = 6.0f / d;
     game::BeamLine* line = collision->BL.get();
-    EXPECT_TRUE(line->bStop);
-    EXPECT_NEAR(line->GetNowLength(), hitAt, 1e-3f);
+    EXPECT_TRUE(line->Stopping);
+    EXPECT_NEAR(line->CurrentLength(), hitAt, 1e-3f);
     GameObject* impact = engine::Find(game::tpl::BeamHit);
     ASSERT_NE(impact, nullptr);
     EXPECT_NEAR(impact->transform().position().x, 6.0f, 1e-3f);
@@ -162,7 +166,7 @@ TEST_F(BeamTest, StraightBeamStopsOnceAtWhatItHitsAndLeavesAnImpactFacingBackOrO
     wall->transform().localPosition.y -= 2.0f;  // closer now: the beam has hit already
     Step(4);
     EXPECT_EQ(Count(game::tpl::BeamHit), 1) << "one impact per shot";
-    EXPECT_NEAR(line->GetNowLength(), hitAt, 1e-3f);
+    EXPECT_NEAR(line->CurrentLength(), hitAt, 1e-3f);
     engine::DestroyImmediate(impact);
     engine::DestroyImmediate(shot);
     engine::DestroyImmediate(wall);

@@ -2,18 +2,19 @@
 
 #include <cmath>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PointLight.h"
 #include "game/core/Names.h"
-#include "game/effects/BM_WaveEffect.h"
 #include "game/effects/BeamLine.h"
 #include "game/effects/BeamWave.h"
-#include "game/effects/Create_MyLineMesh.h"
 #include "game/effects/EffectMath.h"
 #include "game/effects/Flash.h"
 #include "game/effects/ScaleWiggle.h"
-#include "game/effects/ShotParticle_Scale.h"
+#include "game/effects/ShotStreak.h"
+#include "game/effects/StripMeshBuilder.h"
+#include "game/effects/WaveRing.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -35,13 +36,13 @@ TEST_F(EffectPartsTest, StraightBeamShootsOutThinningAndAStoppedOneKeepsItsLengt
     line->MaxLength = 10.0f;
     engine::Ref<GameObject> alive = object;
     Step(3);
-    EXPECT_NEAR(line->GetNowLength(), c.lengths[0], 1e-4f);
+    EXPECT_NEAR(line->CurrentLength(), c.lengths[0], 1e-4f);
     EXPECT_NEAR(lr->startWidth, 0.7f, 1e-4f);
     Step(2);
-    EXPECT_NEAR(line->GetNowLength(), c.lengths[1], 1e-4f);
+    EXPECT_NEAR(line->CurrentLength(), c.lengths[1], 1e-4f);
     if (c.stop) line->StopLength(5.0f);
     Step(3);
-    EXPECT_NEAR(line->GetNowLength(), c.lengths[2], 1e-4f);
+    EXPECT_NEAR(line->CurrentLength(), c.lengths[2], 1e-4f);
     EXPECT_NEAR(lr->positions[1].y, c.lengths[2], 1e-4f) << "drawn along its forward";
     EXPECT_NEAR(lr->endWidth, 0.2f, 1e-4f) << "thins on, stopped or not";
     Step(3);
@@ -81,7 +82,7 @@ TEST_F(EffectPartsTest, WiggleGlidesToARandomSizeAtMostHalfAsBigAgainThenPicksAn
 TEST_F(EffectPartsTest, StripMeshHasTwiceTheVerticesItsTrianglesUse) {
   GameObject* object = engine::CreateObject("Strip");
   auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  object->AddComponent<game::Create_MyLineMesh>()->SplitMesh = 2;
+  object->AddComponent<game::StripMeshBuilder>()->SplitMesh = 2;
   Step();
   ASSERT_NE(renderer->mesh, nullptr);
   const engine::Mesh& mesh = *renderer->mesh;
@@ -94,7 +95,7 @@ TEST_F(EffectPartsTest, StripMeshHasTwiceTheVerticesItsTrianglesUse) {
 
 TEST_F(EffectPartsTest, ShockWaveBurstsOutInAClosedRingThatThinsAwayInHalfASecond) {
   GameObject* wave = engine::Instantiate(game::tpl::BeamWave);
-  auto* ring = wave->GetComponent<game::BM_WaveEffect>();
+  auto* ring = wave->GetComponent<game::WaveRing>();
   auto* anim = wave->GetComponent<game::BeamWave>();
   engine::Ref<GameObject> alive = wave;
   const float def = ring->OutSize, max = anim->MaxScale;
@@ -119,7 +120,7 @@ TEST_F(EffectPartsTest, StreakKeepsItsHeadingInItsParentsFrameWhileItLengthensAn
   GameObject* streak = engine::CreateObject("Streak", beam);
   streak->transform().localRotation = game::Turn(-90.0f, game::UpAxis());  // off to its right
   auto* line = streak->AddComponent<engine::LineRenderer>();
-  streak->AddComponent<game::ShotParticle_Scale>();
+  streak->AddComponent<game::ShotStreak>();
   Step(5);
   EXPECT_NEAR(line->positions[1].x, 1.0f, 1e-4f);
   EXPECT_NEAR(line->positions[1].y - 1.0f, 4 * 0.1125f, 1e-4f) << "up: the beam's right";

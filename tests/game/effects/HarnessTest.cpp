@@ -1,3 +1,6 @@
+// The effects demonstration's harness: aiming and looking with the pointer, numbered screenshots,
+// scene changers and the test bullet.
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,6 +9,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
@@ -15,9 +19,9 @@
 #include "game/effects/EffectMath.h"
 #include "game/effects/JumpScene.h"
 #include "game/effects/MouseLook.h"
-#include "game/effects/MouseTgt.h"
+#include "game/effects/MouseTarget.h"
 #include "game/effects/SceneMaster.h"
-#include "game/effects/ScreenShotScript.h"
+#include "game/effects/ScreenshotKey.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -38,7 +42,7 @@ class HarnessTest : public testing_support::GameFixture {
 TEST_F(HarnessTest, GunAimsAtThePointOfTheWorldUnderThePointer) {
   GameObject* gun = engine::CreateObject("Gun");
   gun->transform().localPosition = {1.0f, -1.0f, 0.0f};
-  gun->AddComponent<game::MouseTgt>();
+  gun->AddComponent<game::MouseTarget>();
   Step();
   EXPECT_NEAR(gun->transform().angleZ(), 0.0f, 1e-4f) << "no pointer yet: left as it is";
   struct Case {
@@ -85,7 +89,7 @@ TEST_F(HarnessTest, MouseLookTurnsWithThePointersMotionAndPitchesWithinItsLimits
 
 TEST_F(HarnessTest, FSavesTheNextNumberedScreenshotAndRemembersTheNumber) {
   store().SetInt(game::key::ImageName, 4);
-  engine::CreateObject("ScreenShot")->AddComponent<game::ScreenShotScript>();
+  engine::CreateObject("ScreenShot")->AddComponent<game::ScreenshotKey>();
   Step();
   EXPECT_FALSE(engine::ScreenCapture::Pending());
   events->KeyDown("F");
@@ -107,7 +111,7 @@ TEST_F(HarnessTest, ScreenshotNumbersStayPositiveWhateverIsStored) {
                                     {INT_MIN, "Image1.png", 1}}) {
     store().SetInt(game::key::ImageName, stored);
     GameObject* shooter = engine::CreateObject("ScreenShot");
-    shooter->AddComponent<game::ScreenShotScript>();
+    shooter->AddComponent<game::ScreenshotKey>();
     Step();
     events->KeyDown("F");
     Step();

@@ -3,7 +3,8 @@
 #include <set>
 #include <string>
 
-#include "game/effects/lightOnOff.h"
+#include "engine/platform/ObjectCalls.h"
+#include "game/effects/LightChaser.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -15,19 +16,21 @@ class LightChaserTest : public testing_support::EngineFixture {
   LightChaserTest() {
     world().BeginConstruction();
     GameObject* holder = engine::CreateObject("LightChaser");
-    chaser = holder->AddComponent<game::lightOnOff>();
-    for (size_t i = 0; i < chaser->l.size(); ++i) {
-      chaser->l[i] = engine::CreateObject(std::string("l").append(std::to_string(i + 1)), holder);
+    chaser = holder->AddComponent<game::LightChaser>();
+    for (size_t i = 0; i < chaser->SmallLamps.size(); ++i) {
+      chaser->SmallLamps[i] =
+          engine::CreateObject(std::string("l").append(std::to_string(i + 1)), holder);
     }
-    for (size_t i = 0; i < chaser->L.size(); ++i) {
-      chaser->L[i] = engine::CreateObject(std::string("L").append(std::to_string(i + 1)), holder);
+    for (size_t i = 0; i < chaser->LargeLamps.size(); ++i) {
+      chaser->LargeLamps[i] =
+          engine::CreateObject(std::string("L").append(std::to_string(i + 1)), holder);
     }
     world().EndConstruction();
   }
 
   // The numbers of the lamps of a row that are lit.
   template <size_t N>
-  static std::set<int> Lit(const std::array<game::lightOnOff::Lamp, N>& row) {
+  static std::set<int> Lit(const std::array<game::LightChaser::Lamp, N>& row) {
     std::set<int> lit;
     for (size_t i = 0; i < N; ++i) {
       if (row[i]->activeSelf()) lit.insert(static_cast<int>(i) + 1);
@@ -41,7 +44,7 @@ class LightChaserTest : public testing_support::EngineFixture {
     return lamps;
   }
 
-  game::lightOnOff* chaser = nullptr;
+  game::LightChaser* chaser = nullptr;
 };
 
 TEST_F(LightChaserTest, EachRowLightsOneGroupAtATimeAndStepsAlongAtItsOwnPace) {
@@ -63,29 +66,29 @@ TEST_F(LightChaserTest, EachRowLightsOneGroupAtATimeAndStepsAlongAtItsOwnPace) {
     Step(c.frames - stepped);
     stepped = c.frames;
     SCOPED_TRACE("after " + std::to_string(c.frames) + " frames");
-    EXPECT_EQ(Lit(chaser->L), c.large);
-    EXPECT_EQ(Lit(chaser->l), c.small);
+    EXPECT_EQ(Lit(chaser->LargeLamps), c.large);
+    EXPECT_EQ(Lit(chaser->SmallLamps), c.small);
   }
 }
 
 TEST_F(LightChaserTest, OutsideChangesLastUntilTheRowsNextStepAndHidingItStopsTheChase) {
   Step(1);
-  chaser->L[20]->SetActive(true);  // L21, not in group 1
-  chaser->L[0]->SetActive(false);  // L1, in it
-  chaser->l[5]->SetActive(true);   // l6
+  chaser->LargeLamps[20]->SetActive(true);  // L21, not in group 1
+  chaser->LargeLamps[0]->SetActive(false);  // L1, in it
+  chaser->SmallLamps[5]->SetActive(true);   // l6
   Step(17);
-  EXPECT_TRUE(chaser->L[20]->activeSelf()) << "no step yet";
+  EXPECT_TRUE(chaser->LargeLamps[20]->activeSelf()) << "no step yet";
   Step(1);
-  EXPECT_EQ(Lit(chaser->L), Range(6, 10));
-  EXPECT_TRUE(chaser->l[5]->activeSelf()) << "the small row has not stepped yet";
+  EXPECT_EQ(Lit(chaser->LargeLamps), Range(6, 10));
+  EXPECT_TRUE(chaser->SmallLamps[5]->activeSelf()) << "the small row has not stepped yet";
   Step(12);
-  EXPECT_EQ(Lit(chaser->l), Range(3, 4));
+  EXPECT_EQ(Lit(chaser->SmallLamps), Range(3, 4));
 
   chaser->gameObject().SetActive(false);
-  const auto large = Lit(chaser->L), small = Lit(chaser->l);
+  const auto large = Lit(chaser->LargeLamps), small = Lit(chaser->SmallLamps);
   StepSeconds(2.0);
-  EXPECT_EQ(Lit(chaser->L), large);
-  EXPECT_EQ(Lit(chaser->l), small);
+  EXPECT_EQ(Lit(chaser->LargeLamps), large);
+  EXPECT_EQ(Lit(chaser->SmallLamps), small);
 }
 
 }  // namespace

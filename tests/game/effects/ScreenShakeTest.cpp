@@ -5,16 +5,13 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/core/Lanes.h"
 #include "game/core/Names.h"
 #include "game/effects/ScreenShake.h"
-#include "game/enemies/EnemyVehicle.h"
-#include "game/enemies/EnemyVehiclePooling.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -30,17 +27,6 @@ class ScreenShakeTest : public testing_support::GameFixture {
   }
   std::optional<bool> Stored() { return engine().preferences().GetBool(ScreenShake::kPreference); }
   glm::vec3 Camera() { return engine::FindObjectOfType<engine::Camera>()->transform().position(); }
-  // A sedan in the middle lane, shot off the road by machine-gun bullets.
-  void KillAVehicle() {
-    auto* pool = game::EnemyVehiclePooling::instance.get();
-    engine::GameObject* vehicle = pool->LaneLists[2][0].get();
-    vehicle->SetActive(true);
-    auto* traffic = vehicle->GetComponent<game::EnemyVehicle>();
-    traffic->ResetAt(game::Lanes::X(3), 4.0f);
-    while (vehicle->activeSelf()) {
-      traffic->OnTriggerEnter2D(*Tagged(game::tag::MBullet)->GetComponent<engine::BoxCollider2D>());
-    }
-  }
 };
 
 TEST_F(ScreenShakeTest, AKillShakesTheCameraForAMomentThenItRestsWhereItWasEvenInAPause) {

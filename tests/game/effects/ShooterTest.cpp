@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamLine.h"
 #include "game/effects/BeamParam.h"
+#include "game/effects/BeamSliders.h"
 #include "game/effects/BeamWave.h"
 #include "game/effects/EffectMath.h"
-#include "game/effects/GetUI.h"
 #include "game/effects/MultiShooter.h"
 #include "support/GameFixture.h"
 
@@ -79,30 +80,30 @@ TEST_F(ShooterTest, Fire2HoldsABeamOnTheGunTunedAsItChangesAndEndsItOnRelease) {
   EXPECT_NEAR(shot->transform().position().x, 1.0f, 1e-4f);
   EXPECT_NEAR(shot->transform().localScale.y, 0.5f, 1e-5f);
   param->MaxLength = 20.0f;
-  param->bEnd = true;  // what the gun is doing is not passed on
+  param->Ending = true;  // what the gun is doing is not passed on
   Step();
   EXPECT_EQ(shotParam->MaxLength, 20.0f);
-  EXPECT_FALSE(shotParam->bEnd);
-  EXPECT_TRUE(shotParam->bGero);
+  EXPECT_FALSE(shotParam->Ending);
+  EXPECT_TRUE(shotParam->HeldOnShooter);
   EXPECT_EQ(All(game::tpl::GeroShot).size(), 1u);
   events->KeyUp("X");
   Step();
-  EXPECT_TRUE(shotParam->bEnd);
+  EXPECT_TRUE(shotParam->Ending);
 }
 
 TEST_F(ShooterTest, ShotPartsTakeTheSettingsOfTheirEffectsRootButNotWhatItIsDoing) {
   GameObject* root = engine::CreateObject("Effect");
   auto* rootParam = root->AddComponent<BeamParam>();
   rootParam->BeamColor = {0.3f, 0.3f, 0.9f, 1.0f};
-  rootParam->AnimationSpd = 0.25f;
-  rootParam->bEnd = rootParam->bGero = true;
+  rootParam->AnimationSpeed = 0.25f;
+  rootParam->Ending = rootParam->HeldOnShooter = true;
   GameObject* part = engine::CreateObject("Part", engine::CreateObject("Middle", root));
   auto* partParam = part->AddComponent<BeamParam>();
   Step();
   EXPECT_EQ(partParam->BeamColor, rootParam->BeamColor);
-  EXPECT_EQ(partParam->AnimationSpd, 0.25f);
-  EXPECT_FALSE(partParam->bEnd);
-  EXPECT_FALSE(partParam->bGero);
+  EXPECT_EQ(partParam->AnimationSpeed, 0.25f);
+  EXPECT_FALSE(partParam->Ending);
+  EXPECT_FALSE(partParam->HeldOnShooter);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
+// Bosses: health and fire rate by level, each kind's fire and aim, the damage they take, their
+// death's drops and what it gives back to the road.
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
@@ -20,7 +27,9 @@
 #include "game/enemies/HeliEnemy.h"
 #include "game/enemies/LookAtPlayer.h"
 #include "game/hud/PlayUi.h"
+#include "game/player/MoveBullet.h"
 #include "game/player/PlayerManager.h"
+#include "game/state/RunState.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -157,6 +166,41 @@ TEST_F(BossTest, HelicopterFiresAVolleyOfTwoFromItsPods) {
   }
   EXPECT_LT(heli.HeliMessileLeft->transform().position().x,
             heli.HeliMessileRight->transform().position().x);
+}
+
+// Each missile leaves its pod with its nose turned at the car, at most a fixed lean off
+// straight down, and keeps that line: the car dodges it by moving, not by standing aside.
+TEST_F(BossTest, HelicopterMissilesFlyAtTheCarWithinTheirLean) {
+  struct Case {
+    const char* where;
+    float heliX;
+    float carX;
+  };
+  for (const Case& c : {Case{"left", 0.0f, -4.0f}, Case{"right", 0.0f, 4.0f},
+                        Case{"further off than the lean", -5.0f, 3.0f}}) {
+    SCOPED_TRACE(c.where);
+    StartRun();
+    auto& heli = static_cast<HeliEnemy&>(Show(obj::BigEnemyHeli));
+    auto* car = engine::FindObjectOfType<PlayerManager>();
+    ASSERT_NE(car, nullptr);
+    car->rb2d->SetPosition({c.carX, car->rb2d->position().y});
+    Step();
+    const glm::vec3 target = car->transform().position();
+    // It fires from where it hovers before it moves on.
+    heli.transform().SetPosition({c.heliX, 3.4f, 0.0f});
+    heli.FireTankBullet();
+    for (GameObject* missile : {heli.HeliMessileLeft.get(), heli.HeliMessileRight.get()}) {
+      const glm::vec3 from = missile->transform().position();
+      const float toCar =
+          glm::degrees(std::atan2(target.x - from.x, std::max(from.y - target.y, 0.1f)));
+      ASSERT_GT(std::abs(toCar), 10.0f) << "the car is off to the side";
+      missile->GetComponent<MoveBullet>()->FixedUpdate();
+      const glm::vec2 velocity = missile->GetComponent<engine::Rigidbody2D>()->velocity;
+      ASSERT_LT(velocity.y, 0.0f) << "down the road";
+      const float flown = glm::degrees(std::atan2(velocity.x, -velocity.y));
+      EXPECT_NEAR(flown, std::clamp(toCar, -35.0f, 35.0f), 0.01f) << "the car at " << toCar;
+    }
+  }
 }
 
 TEST_F(BossTest, TurretLeansTowardsTheCarAndTheShellTakesItsAim) {
@@ -376,7 +420,7 @@ TEST_F(BossTest, OneBossFightARunHoweverTheLanesTurnOver) {
 // has traffic only.
 TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
   StartRun([](engine::SettingsStore& s) {
-    s.SetInt(key::CurrentLevelScore, PlayUi::LevelBarMax(3) - 1);
+    s.SetInt(key::CurrentLevelScore, RunState::LevelGoal(3) - 1);
     s.SetString(key::IsMainTutorial, "No");
   });
   pool->StopCoroutine(method::startinsvehicle);

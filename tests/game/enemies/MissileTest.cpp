@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
@@ -31,8 +33,10 @@ TEST_F(MissileTest, StrikesComeSoonerTheFurtherTheRunGoes) {
     float distance;
     int wait;
   };
-  for (Case c :
-       {Case{0, 8}, Case{1000, 8}, Case{1400, 7}, Case{2000, 6}, Case{2500, 5}, Case{9000, 4}}) {
+  // Each step holds up to and including its distance; the next begins just past it.
+  for (Case c : {Case{0, 8}, Case{1000, 8}, Case{1000.5f, 7}, Case{1400, 7}, Case{1500, 7},
+                 Case{1500.5f, 6}, Case{2000, 6}, Case{2000.5f, 5}, Case{2400, 5}, Case{2500, 5},
+                 Case{2500.5f, 4}, Case{2600, 4}, Case{9000, 4}}) {
     EXPECT_EQ(shooter->WaitFor(c.distance), c.wait) << c.distance;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"

@@ -1,6 +1,11 @@
+// Traffic by level and distance: which kinds come, their speed, the damage they take from each
+// projectile and drone, what they drop, and the score they show.
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

@@ -1,3 +1,6 @@
+// The end of a run: the score, the counting results, level-ups and their rewards, a new best, and
+// the continue offer with its countdown and device's controls.
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,7 +9,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -197,6 +202,28 @@ TEST_F(GameOverTest, ALevelBarFilledExactlyToItsEndLevelsUp) {
     CountResults(true);
     EXPECT_EQ(store().GetInt(game::key::Level), levelsUp ? 2 : 1) << before;
     EXPECT_EQ(store().GetInt(game::key::CurrentLevelScore), levelsUp ? 0 : before + 900) << before;
+  }
+}
+
+// The run's state knows the score that completes its level; the bar only shows it, so a bar
+// drawn to another length changes nothing.
+TEST_F(GameOverTest, TheLevelScoreNotTheBarsLengthDecidesALevelUp) {
+  struct Case {
+    int before;
+    float barMax;
+    bool levelsUp;
+  };
+  for (const Case& c : {Case{100, 5000.0f, true}, Case{0, 50.0f, false}}) {
+    PlayUi& run = StartRun([&](engine::SettingsStore& s) {
+      s.SetInt(game::key::Level, 1);
+      s.SetInt(game::key::CurrentLevelScore, c.before);
+    });
+    ASSERT_EQ(run.state->LevelGoal(), 1000);
+    run.LevelSlider->SetMaxValue(c.barMax);
+    Die({700.5f, 150, 50});  // worth 900
+    CountResults(true);
+    EXPECT_EQ(store().GetInt(game::key::Level), c.levelsUp ? 2 : 1) << c.before;
+    EXPECT_EQ(Shown(run.LevelCompleted), c.levelsUp) << c.before;
   }
 }
 

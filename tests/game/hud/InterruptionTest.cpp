@@ -1,3 +1,6 @@
+// A run interrupted by a pause, a lost focus or a video: it keeps its game time, nothing moves, the
+// steering ends, and the continue offer takes the pause's place.
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,6 +8,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"

@@ -1,3 +1,6 @@
+// The run's HUD: theme and level bar, the chosen car and drone, armour and healing, the end of a
+// run, restarts with keys, the first run's lesson and the distance count.
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -5,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"

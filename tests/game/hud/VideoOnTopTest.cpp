@@ -1,3 +1,6 @@
+// A video on top takes every key and pad button from what lies under it, skips with its own keys
+// once it may, and holds the autoplay driver back.
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,8 +11,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/HouseAdService.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/SceneCalls.h"
+#include "engine/platform/ServiceCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Selectable.h"

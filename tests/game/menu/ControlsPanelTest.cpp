@@ -1,7 +1,13 @@
+// The controls panel: binding a key, Escape while waiting, the hold toggle, stored bindings that
+// are no key or share one, and swapping a taken key.
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
+#include "engine/platform/ServiceCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/ControlBindings.h"
 #include "game/core/Keys.h"

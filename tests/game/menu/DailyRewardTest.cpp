@@ -1,8 +1,13 @@
+// Daily rewards over days: when one is due, the five-day cycle, the badge and the confirmation, and
+// dates that cannot be read or lie in the future.
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

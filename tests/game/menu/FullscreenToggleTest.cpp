@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Api.h"
+#include "engine/platform/SceneCalls.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"

@@ -1,9 +1,13 @@
+// The garage: its opening showcase, the arrows, buying cars with diamonds and drones with coins,
+// stored choices in and out of range, and paints bought once and shown at once.
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 #include <utility>
 
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Keys.h"

@@ -1,7 +1,12 @@
+// The lucky draw: its odds and bounds, a draw bought with coins or a video playing to its prize,
+// the level and drone prizes, and the entry going once both draws are used.
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"

@@ -1,9 +1,14 @@
+// The menu as a whole: the tutorial and welcome messages, the first frame's set-up, key icons, the
+// music's road, and PLAY with and without keys and cars.
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

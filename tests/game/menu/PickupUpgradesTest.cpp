@@ -1,8 +1,12 @@
+// The pickups' upgrades: nine steps each at their prices, refusal one coin short, stored levels and
+// out-of-range counters, double coins, and the pickup tab's descriptions.
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/StorePage.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"

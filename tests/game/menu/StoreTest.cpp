@@ -1,8 +1,13 @@
+// The store: every bundle's trade and refusal, the notice for too few diamonds, coin bundles, and
+// coin and key videos paying only when finished.
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/Time.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
@@ -42,14 +47,37 @@ class StoreTest : public testing_support::GameFixture {
   engine::EventSystem& Events() { return *engine::EventSystem::current(); }
 };
 
+// The price list as the player knows it, written out here rather than taken from the menu, so
+// that a price changed there shows.
+struct Price {
+  const char* button;
+  int diamonds;
+  int amount;
+};
+const Price kKeyPrices[] = {{"buyFivekeysOnTenDiamonds", 5, 5},
+                            {"buyTenkeysOnTwelveDiamonds", 10, 12},
+                            {"buyfifteenkeysOnTwentyDiamonds", 15, 20},
+                            {"buytwentykeysOnTwentyfiveDiamonds", 25, 35},
+                            {"buytwentyfivekeysOnThirtyfiveDiamonds", 30, 45},
+                            {"buythirtykeysOnfourtyDiamonds", 35, 50},
+                            {"buyfourtykeysOnsixtyDiamonds", 50, 70},
+                            {"buysixtykeysOneightyDiamonds", 60, 80},
+                            {"buyEightykeysOnOneTwentyDiamonds", 80, 100}};
+const Price kCoinPrices[] = {
+    {"buyFiveCoinsForFiveDiamonds", 5, 500},     {"buyOneCoinsFOrTenDiamonds", 10, 1000},
+    {"buy2CoinsForFifteenDiamonds", 15, 2000},   {"buyThreeCoinsForTwentyFiveDiamonds", 25, 3000},
+    {"buyFourCOinsForThirtyDiamonds", 30, 4000}, {"buyFiveCOinsForthirtyFiveDiamonds", 35, 5000},
+    {"buySevenCoinsForFiftyDiamonds", 50, 7000}, {"buyEightCoinsForSixtyDiamonds", 60, 8000},
+    {"buyOneHKForEightyDiamonds", 80, 10000}};
+
 TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
   struct Family {
-    const DiamondStore::Bundle (&bundles)[9];
+    const Price (&bundles)[9];
     const char* total;
   };
-  for (const Family& family : {Family{DiamondStore::kKeyBundles, game::key::TotalKeys},
-                               Family{DiamondStore::kCoinBundles, game::key::TotalCoins}}) {
-    for (const DiamondStore::Bundle& bundle : family.bundles) {
+  for (const Family& family :
+       {Family{kKeyPrices, game::key::TotalKeys}, Family{kCoinPrices, game::key::TotalCoins}}) {
+    for (const Price& bundle : family.bundles) {
       MainUi& ui = OpenMenu(bundle.diamonds - 1);
       const int before = store().GetInt(family.total);
       Buy(ui, bundle.button);

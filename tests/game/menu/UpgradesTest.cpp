@@ -1,8 +1,12 @@
+// The weapon and armour upgrades: steps at their prices, pictures and marks of bought steps, exact
+// prices and refusals, damaged stored prices, and guns worn by the current car.
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

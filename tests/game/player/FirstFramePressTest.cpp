@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"

@@ -1,3 +1,6 @@
+// The player's car: steering by the slider, the road's edges, the time scale and firing look, the
+// bullet pattern and colour by weapon level, and the bullet pools.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,12 +9,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/hud/PlayUi.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/Drone.h"
@@ -332,18 +337,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ContactCase{"Hurdle", true, 2, true}, ContactCase{"HealthP", false, 3, true},
                     ContactCase{"CoinsP", false, 2, true}, ContactCase{"Tile", false, 2, false}));
 
-TEST_F(PlayerTest, CoinsAndDiamondsCountOncePerSource) {
+// Each pickup the road can drop, made by its own template as a kill makes it: the car takes
+// it, sounds the power-up and it is gone. A pickup the car has no effect for would lie there
+// untouched.
+TEST_F(PlayerTest, EveryDroppedPickupIsTakenByTheCar) {
   StartRun();
-  int diamonds = store().GetInt(key::TotalDiamonds);
-  GameObject* coins = Tagged("CoinsP");
-  GameObject* gem = Tagged("DiamondP");
-  for (int particle = 0; particle < 5; ++particle) {
-    car->OnParticleCollision(*coins);
-    car->OnParticleCollision(*gem);
+  auto sounds = [this] {
+    int n = 0;
+    for (const auto& object : world().objects()) n += object->name == tpl::PickupSfx;
+    return n;
+  };
+  for (const PickupKind& kind : PickupTable::All()) {
+    if (!kind.name) continue;
+    engine::Ref<GameObject> pickup = engine::Instantiate(kind.name, {40.0f, 40.0f, 0.0f});
+    ASSERT_TRUE(pickup) << kind.name;
+    EXPECT_TRUE(pickup->CompareTag(kind.name)) << kind.name;
+    const int before = sounds();
+    car->OnTriggerEnter2D(*pickup->GetComponent<engine::BoxCollider2D>());
+    EXPECT_TRUE(!pickup || !pickup->activeInHierarchy()) << kind.name << " is left lying";
+    EXPECT_EQ(sounds(), before + 1) << kind.name;
+    Step();
   }
+}
+
+TEST_F(PlayerTest, CoinsCountOncePerSource) {
+  StartRun();
+  GameObject* coins = Tagged("CoinsP");
+  for (int particle = 0; particle < 5; ++particle) car->OnParticleCollision(*coins);
   Step();
   EXPECT_EQ(ui->state->PlayCoins, 1);
-  EXPECT_EQ(store().GetInt(key::TotalDiamonds), diamonds + 1);
 }
 
 TEST_F(PlayerTest, DressingFollowsWhatIsOwned) {

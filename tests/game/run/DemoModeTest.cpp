@@ -1,3 +1,6 @@
+// Demos: the attract demo and WATCH BEST start and end as they should, keep nothing, and the best
+// run is kept, written, retried and played back the same.
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +12,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -372,7 +377,7 @@ void ShortRunThatLevelsUp(engine::SettingsStore& store) {
   store.SetInt(game::key::PlayerMaxArmor, 1);
   store.SetInt(game::key::TotalCoins, 500);
   store.SetInt(game::key::Level, 1);
-  store.SetInt(game::key::CurrentLevelScore, game::PlayUi::LevelBarMax(1) - 1);
+  store.SetInt(game::key::CurrentLevelScore, game::RunState::LevelGoal(1) - 1);
 }
 
 // What the player did earlier in the session, before the demo.

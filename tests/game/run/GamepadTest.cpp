@@ -1,12 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/Gamepads.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "support/GameFixture.h"
+#include "support/VirtualPad.h"
 
 // A pad only, through SDL's own controller path: a virtual controller SDL maps as it maps any.
 
@@ -14,40 +16,17 @@ namespace {
 
 class GamepadTest : public testing_support::GameFixture {
  protected:
-  GamepadTest() {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-    const int index = SDL_JoystickAttachVirtual(
-        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
-    if (index >= 0) joystick = SDL_JoystickOpen(index);
-  }
-  ~GamepadTest() override {
-    pads.reset();
-    if (joystick) {
-      SDL_JoystickClose(joystick);
-      SDL_JoystickDetachVirtual(0);
-    }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  }
-  // Hands SDL's queued events to the pads as the app does at the start of a frame.
-  void Pump() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) pads->Handle(event, engine::EventSystem::current());
-  }
+  void Pump() { pad.Pump(engine().gamepads()); }
   void Press(SDL_GameControllerButton button) {
-    for (Uint8 state : {Uint8(1), Uint8(0)}) {
-      SDL_JoystickSetVirtualButton(joystick, button, state);
-      SDL_JoystickUpdate();
-      Pump();
-    }
+    pad.Press(button, engine().gamepads());
     Step();
   }
 
-  SDL_Joystick* joystick = nullptr;
-  std::unique_ptr<engine::Gamepads> pads = std::make_unique<engine::Gamepads>();
+  testing_support::VirtualPad pad;
 };
 
 TEST_F(GamepadTest, PadAPressesPlayAndStartPausesAndResumesTheRun) {
-  ASSERT_NE(joystick, nullptr) << SDL_GetError();
+  ASSERT_TRUE(pad.plugged()) << SDL_GetError();
   store().SetString(game::key::IsMainTutorial, "No");
   store().SetString(game::key::IsPlayTutorial, "No");
   store().SetString("Ad1Shown", "Yes");

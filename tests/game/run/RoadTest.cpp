@@ -1,3 +1,6 @@
+// The road: tiles of the run's theme that keep covering the view as they recycle, the boost's
+// speed, and hurdles that leave the view, free their lane and fit their pictures.
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +10,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/GameManager.h"

@@ -1,3 +1,6 @@
+// What a run sounds like: a video turning the game down, the gun's volleys, kills, hits and
+// pickups, and the missile warning's beep through pauses, deaths and strikes called off.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +14,8 @@
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/platform/Api.h"
+#include "engine/platform/FindObjectOfType.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/ui/EventSystem.h"
 #include "game/art/MusicLibrary.h"
 #include "game/core/GameManager.h"

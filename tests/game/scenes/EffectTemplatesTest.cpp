@@ -1,3 +1,6 @@
+// The run's effect templates: explosions that play in order, stand still while paused and leave
+// when done, and the car's gear, overlays and muzzle flash as drawn.
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +12,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/GearArt.h"
 #include "game/art/PropArt.h"

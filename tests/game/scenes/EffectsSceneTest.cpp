@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/Names.h"
 #include "game/effects/BeamParam.h"
+#include "game/effects/BendingBeam.h"
 #include "game/effects/EffectsShowcase.h"
-#include "game/effects/GeroBeam.h"
 #include "game/effects/MultiShooter.h"
 #include "support/GameFixture.h"
 
@@ -53,13 +53,13 @@ TEST_F(EffectsSceneTest, TheDemonstrationFiresByItselfUntilThePointerMoves) {
   auto* gun = Object(game::obj::Shooter)->GetComponent<game::MultiShooter>();
   ASSERT_TRUE(gun->NowShot) << "holding the bending beam by now";
   auto* held = gun->NowShot->GetComponent<game::BeamParam>();
-  EXPECT_FALSE(held->bEnd);
+  EXPECT_FALSE(held->Ending);
   EXPECT_TRUE(world().Find("ShowcaseCaption"));
   events().PointerMove({100, 900});
   Step();
   EXPECT_FALSE(Object("Showcase")->GetComponent<game::EffectsShowcase>()->playing());
   EXPECT_FALSE(world().Find("ShowcaseCaption"));
-  EXPECT_TRUE(held->bEnd) << "let go of fire";
+  EXPECT_TRUE(held->Ending) << "let go of fire";
   StepSeconds(7.0);
   EXPECT_EQ(gun->NowShot.get(), nullptr) << "and it fires no more";
 }
@@ -72,7 +72,7 @@ TEST_F(EffectsSceneTest, SlidersTuneTheShootersBeamAndShowTheirValues) {
   ASSERT_TRUE(events().SetValue(game::obj::ScaleSlider, 1.5f));
   ASSERT_TRUE(events().SetValue(game::obj::LengthSlider, 12.0f));
   ASSERT_TRUE(events().SetValue(game::obj::ColorSlider, 2.0f / 3));
-  EXPECT_FLOAT_EQ(shooter().AnimationSpd, 0.2f);
+  EXPECT_FLOAT_EQ(shooter().AnimationSpeed, 0.2f);
   EXPECT_FLOAT_EQ(shooter().Scale, 1.5f);
   EXPECT_FLOAT_EQ(shooter().MaxLength, 12.0f);
   EXPECT_NEAR(shooter().BeamColor.g, 1.05f, 1e-4f) << "two thirds round the wheel is green";

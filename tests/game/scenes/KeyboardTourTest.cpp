@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/Keys.h"

@@ -6,21 +6,22 @@
 #include <set>
 #include <string>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/TraceWriter.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/Names.h"
-#include "game/effects/lightOnOff.h"
+#include "game/effects/LightChaser.h"
 #include "game/menu/MainUi.h"
 #include "support/GameFixture.h"
 
 namespace {
 
-using game::lightOnOff;
+using game::LightChaser;
 
 class LampMarqueeTest : public testing_support::GameFixture {
  protected:
   template <size_t N>
-  static std::set<int> Lit(const std::array<lightOnOff::Lamp, N>& row) {
+  static std::set<int> Lit(const std::array<LightChaser::Lamp, N>& row) {
     std::set<int> lit;
     for (size_t i = 0; i < N; ++i) {
       if (row[i] && row[i]->activeSelf()) lit.insert(int(i) + 1);
@@ -42,20 +43,20 @@ TEST_F(LampMarqueeTest, TheMenuTitleChasesItsLampsWithoutFillingTheTrace) {
   trace.Attach(engine());
   LoadScene(game::scene::Main);
   Step();
-  auto* chaser = engine::FindObjectOfType<lightOnOff>();
+  auto* chaser = engine::FindObjectOfType<LightChaser>();
   ASSERT_NE(chaser, nullptr);
-  EXPECT_EQ(Lit(chaser->L), Span(1, 5));
-  EXPECT_EQ(Lit(chaser->l), Span(1, 2));
+  EXPECT_EQ(Lit(chaser->LargeLamps), Span(1, 5));
+  EXPECT_EQ(Lit(chaser->SmallLamps), Span(1, 2));
 
   game::MainUi& menu = *engine::FindObjectOfType<game::MainUi>();
   StepSeconds(0.9);
-  EXPECT_EQ(Lit(chaser->L), Span(16, 20));
-  EXPECT_EQ(Lit(chaser->l), Span(3, 4));
+  EXPECT_EQ(Lit(chaser->LargeLamps), Span(16, 20));
+  EXPECT_EQ(Lit(chaser->SmallLamps), Span(3, 4));
   menu.MainPanel->SetActive(false);
   StepSeconds(0.9);
   menu.MainPanel->SetActive(true);
   Step();
-  EXPECT_EQ(Lit(chaser->L), Span(31, 34)) << "the chase went on behind the garage";
+  EXPECT_EQ(Lit(chaser->LargeLamps), Span(31, 34)) << "the chase went on behind the garage";
   trace.Detach();
 
   std::ifstream lines(path);

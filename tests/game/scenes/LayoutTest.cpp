@@ -1,3 +1,6 @@
+// Every screen's layout from the built scenes: labels that read and fit with their margins, the
+// controls notice, and what is shown together lying apart.
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,15 +9,20 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/HouseAdService.h"
+#include "engine/platform/HouseAdViews.h"
 #include "engine/render/FontCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DeviceHint.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Names.h"
+#include "game/core/PickupTable.h"
 #include "game/menu/ControlsPanel.h"
 #include "support/GameFixture.h"
 
@@ -180,6 +188,66 @@ TEST_F(LayoutTest, TheControlsNoticeFitsALongTrade) {
   }
   ASSERT_EQ(controls->Notice->text(), "Right Shift was STEER RIGHT: STEER RIGHT is now Left / A");
   ExpectReadableAndFitting(*controls->Notice);
+}
+
+// Every panel with every part it may show at once: each row and control lies on the screen and
+// clear of the banner's strip along the bottom, which may be up under any of them. Only
+// backdrops span the whole screen, under the banner by design.
+TEST_F(LayoutTest, EveryPanelLiesOnScreenAndClearOfTheBanner) {
+  engine::HouseAdService houseAds(game::GameConfig::Current().HouseAds());
+  houseAds.Initialize("game", false);
+  houseAds.ShowBanner(engine::AdService::kBanner);
+  StepSeconds(1.1);
+  const SDL_FRect banner = RectOf("AdBanner");
+  ASSERT_GT(banner.h, 0.0f);
+  const SDL_FRect screen = engine::Canvas::FullRect();
+  for (const char* scene : {game::scene::Main, game::scene::Play}) {
+    SCOPED_TRACE(scene);
+    LoadScene(scene);
+    Step();
+    std::vector<engine::GameObject*> panels;
+    for (const auto& object : world().objects()) {
+      if (object->GetComponent<engine::FocusScope>()) panels.push_back(object.get());
+    }
+    ASSERT_GT(panels.size(), 3u);
+    for (engine::GameObject* panel : panels) {
+      for (engine::Transform* t = &panel->transform(); t; t = t->parent()) {
+        t->gameObject().SetActive(true);
+      }
+      std::vector<engine::GameObject*> parts{panel};
+      for (size_t i = 0; i < parts.size(); ++i) {
+        engine::GameObject* part = parts[i];
+        part->SetActive(true);
+        for (engine::Transform* child : part->transform().children()) {
+          parts.push_back(&child->gameObject());
+        }
+        auto* rect = part->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const SDL_FRect r = rect->Rect();
+        if (r.x == screen.x && r.y == screen.y && r.w == screen.w && r.h == screen.h) continue;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.w && r.y + r.h <= screen.h)
+            << PathOf(*part) << " off the screen";
+        EXPECT_TRUE(Apart(r, banner)) << PathOf(*part) << " under the banner";
+      }
+    }
+  }
+}
+
+// The garage's pickup rows, laid out from the pickups' table: one under the other, none over
+// another nor under the banner at the foot of the screen.
+TEST_F(LayoutTest, PickupRowsLieApartAndAboveTheBanner) {
+  LoadScene(game::scene::Main);
+  Step();
+  constexpr float kBannerTop = 1920.0f - engine::HouseAdViews::kBannerHeight;
+  std::vector<SDL_FRect> rows;
+  for (const game::PickupKind& kind : game::PickupTable::All()) {
+    if (kind.garageRow < 0) continue;
+    const SDL_FRect row = RectOf(std::string(kind.stored) + "Row");
+    EXPECT_LE(row.y + row.h, kBannerTop) << kind.stored << " lies under the banner";
+    for (const SDL_FRect& other : rows) EXPECT_TRUE(Apart(row, other)) << kind.stored;
+    rows.push_back(row);
+  }
+  EXPECT_FALSE(rows.empty());
 }
 
 // Pairs the player sees together, that must not lie over each other.

@@ -2,11 +2,15 @@
 
 #include <climits>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "engine/platform/FindObjectOfType.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/state/RunState.h"
+#include "game/state/RunView.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -54,5 +58,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunStateArmour,
                                                     2},
                                          ArmourCase{"the largest heal on the largest armour",
                                                     INT_MAX, 1, false, -INT_MAX, INT_MAX}));
+
+// Writes down what it is told.
+class Listener : public game::RunView {
+ public:
+  std::vector<std::string> heard;
+  void HealthUpdated(int amount) override { heard.push_back("armour " + std::to_string(amount)); }
+  void ArmourGone() override { heard.push_back("gone"); }
+  void PlayCoinsUpdated() override { heard.push_back("coins"); }
+  void BossFightHud(bool fighting) override { heard.push_back(fighting ? "fight" : "peace"); }
+  void TutorialDue() override { heard.push_back("tutorial"); }
+};
+
+using RunStateViews = testing_support::GameFixture;
+
+// Views beside the run's screen hear the run without taking it from the screen, which still
+// ends the run.
+TEST_F(RunStateViews, EveryViewHearsTheRunToItsEndAndOneThatStopsHearsNoMore) {
+  StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt(game::key::PlayerMaxArmor, 3); });
+  auto* run = engine::FindObjectOfType<RunState>();
+  auto* hud = engine::FindObjectOfType<PlayUi>();
+  ASSERT_TRUE(run && hud);
+  Listener first, second;
+  run->Watch(&first);
+  run->Watch(&second);
+  run->Watch(&first);  // once is enough
+  run->UpdatePlayCoins();
+  run->BossFight(true);
+  run->BossFight(false);
+  run->UpdateHealth(1);
+  run->Unwatch(&second);
+  run->UpdateHealth(5);
+  StepSeconds(1.05);
+  run->Unwatch(&first);
+  EXPECT_EQ(first.heard,
+            (std::vector<std::string>{"coins", "fight", "peace", "armour 1", "armour 5", "gone"}));
+  EXPECT_EQ(second.heard, (std::vector<std::string>{"coins", "fight", "peace", "armour 1"}));
+  EXPECT_EQ(hud->PlayCoinsText->text(), "1");
+  EXPECT_EQ(hud->HealthSlider->value(), 0.0f);
+  EXPECT_TRUE(hud->GameOverPanel->activeInHierarchy()) << "the screen heard the end as well";
+}
 
 }  // namespace
