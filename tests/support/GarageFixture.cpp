@@ -2,6 +2,7 @@
 
 #include "engine/platform/FindObjectOfType.h"
 #include "game/core/Names.h"
+#include "game/menu/Garage.h"
 
 namespace testing_support {
 
@@ -10,7 +11,7 @@ game::MainUi& GarageFixture::OpenGarage(const std::function<void(engine::Setting
   if (setUp) setUp(store());
   Step();
   game::MainUi& ui = *engine::FindObjectOfType<game::MainUi>();
-  ui.OnUpgradeCarPressed();
+  ui.garage->OnUpgradeCarPressed();
   return ui;
 }
 

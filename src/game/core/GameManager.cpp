@@ -46,7 +46,7 @@ void GameManager::Awake() {
 void GameManager::PlayBgMusic() {
   engine::AudioSource* player = musicPlayer_.get();
   if (!player) return;
-  switch (CurrentRoad) {
+  switch (session.CurrentRoad) {
     case 1:
       player->clip = AsphaltBgMusic;
       break;

@@ -16,21 +16,9 @@ namespace game {
 class GameManager : public engine::Behaviour {
  public:
   static inline engine::Ref<GameManager> instance;
-  // The global flags are the fields of the player's session, which a demo sets aside while it
-  // plays; each name stands for its field.
+  // The notes the menu and a run leave each other: the player's session, which a demo sets aside
+  // while it plays.
   static inline SessionState session;
-  static inline constinit bool& BoostIsOn = session.BoostIsOn;
-  static inline constinit bool& IsLuckyDrawCoins = session.IsLuckyDrawCoins;
-  static inline constinit bool& IsLuckyDrawAd = session.IsLuckyDrawAd;
-  static inline constinit int& CurrentRoad = session.CurrentRoad;
-  static inline constinit int& AdCoins = session.AdCoins;
-  static inline constinit std::string& NotRewardedFor = session.NotRewardedFor;
-  static inline constinit std::string& RewardedForAd = session.RewardedForAd;
-  static inline constinit std::string& RewardedForAdMain = session.RewardedForAdMain;
-  static inline constinit std::string& RewardedForCoin = session.RewardedForCoin;
-  static inline constinit std::string& WelcomeBack = session.WelcomeBack;
-  static inline constinit std::string& IsGameStart = session.IsGameStart;
-  static inline constinit std::string& ShowUpgradePanel = session.ShowUpgradePanel;
 
   // Back to the start values, as a fresh launch has them.
   static void ResetFlags();

@@ -19,7 +19,8 @@ void RewardedVideos::AddKey() {
 
 void RewardedVideos::PayAdCoins() {
   engine::SettingsStore& store = engine::Settings();
-  store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), GameManager::AdCoins));
+  store.SetInt(key::TotalCoins,
+               SaturatingAdd(store.GetInt(key::TotalCoins), GameManager::session.AdCoins));
 }
 
 }  // namespace game

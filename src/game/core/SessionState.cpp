@@ -8,7 +8,21 @@ namespace game {
 
 namespace {
 
-using Field = std::variant<bool SessionState::*, int SessionState::*, std::string SessionState::*>;
+using Field =
+    std::variant<bool SessionState::*, int SessionState::*, ContinueRefusal SessionState::*>;
+
+// Each refusal's text now, and the text it had when the field was free text.
+struct RefusalName {
+  ContinueRefusal refusal;
+  const char* name;
+  const char* older;
+};
+
+const RefusalName kRefusals[] = {
+    {ContinueRefusal::kNone, "none", ""},
+    {ContinueRefusal::kCoins, "coins", "Coins"},
+    {ContinueRefusal::kAd, "ad", "Ad"},
+};
 
 struct Entry {
   const char* name;
@@ -36,15 +50,21 @@ struct AsText {
     return state.*field ? "true" : "false";
   }
   std::string operator()(int SessionState::*field) const { return std::to_string(state.*field); }
-  std::string operator()(std::string SessionState::*field) const { return state.*field; }
+  std::string operator()(ContinueRefusal SessionState::*field) const {
+    for (const RefusalName& refusal : kRefusals) {
+      if (refusal.refusal == state.*field) return refusal.name;
+    }
+    return "";
+  }
 };
 
 struct FromText {
   SessionState& state;
   const std::string& text;
   bool operator()(bool SessionState::*field) const {
-    if (text != "true" && text != "false") return false;
-    state.*field = text == "true";
+    const bool yes = text == "true" || text == "Yes" || text == "True";
+    if (!yes && text != "false" && text != "No" && text != "False") return false;
+    state.*field = yes;
     return true;
   }
   bool operator()(int SessionState::*field) const {
@@ -52,9 +72,14 @@ struct FromText {
     if (value) state.*field = *value;
     return value.has_value();
   }
-  bool operator()(std::string SessionState::*field) const {
-    state.*field = text;
-    return true;
+  bool operator()(ContinueRefusal SessionState::*field) const {
+    for (const RefusalName& refusal : kRefusals) {
+      if (text == refusal.name || text == refusal.older) {
+        state.*field = refusal.refusal;
+        return true;
+      }
+    }
+    return false;
   }
 };
 

@@ -84,7 +84,7 @@ void EnemyVehicle::ResetAt(float x, float y) {
   FindParts();
   RunState* state = run.get();
   speed = SpeedForDistance(Speed, state ? state->DistanceCovered() : 0.0f);
-  if (GameManager::BoostIsOn) Boosting();
+  if (GameManager::session.BoostIsOn) Boosting();
   if (VehicleLifeBar) VehicleLifeBar->SetActive(false);
   SetFill(1.0f);
   bulletshits = DestroyMeAfterBullets;

@@ -127,12 +127,12 @@ void EnemyVehiclePooling::DestroyVehicle(int lanenumber) {
                        store.GetString(key::IsEnemyActive) == "No";
   if (normalTraffic) {
     float r = engine::Rand().Range(0.0f, 1.0f);
-    if (r <= 0.9f || GameManager::BoostIsOn) {
+    if (r <= 0.9f || GameManager::session.BoostIsOn) {
       SpawnVehicle(lanenumber);
     } else {
       PlaceHurdle(lanenumber);
     }
-  } else if (GameManager::BoostIsOn) {
+  } else if (GameManager::session.BoostIsOn) {
     SpawnVehicle(lanenumber);  // the boss waits until the boost is over
   } else {
     // While the boss is due, every lane empties as its occupant leaves.
@@ -214,19 +214,19 @@ void EnemyVehiclePooling::ForEachVehicle(F&& fn) {
 }
 
 void EnemyVehiclePooling::SpeedingUp() {
-  GameManager::BoostIsOn = true;
+  GameManager::session.BoostIsOn = true;
   ForEachVehicle([](EnemyVehicle& vehicle, int) { vehicle.Boosting(); });
 }
 
 void EnemyVehiclePooling::SpeedingNormal() {
-  GameManager::BoostIsOn = false;
+  GameManager::session.BoostIsOn = false;
   ForEachVehicle(
       [](EnemyVehicle& vehicle, int lane) { vehicle.NotBoosting(Lanes::X(lane), kEntryY); });
 }
 
 void EnemyVehiclePooling::PlaceHurdle(int lane) {
   if (!Lanes::IsLane(lane)) return;
-  switch (GameManager::CurrentRoad) {
+  switch (GameManager::session.CurrentRoad) {
     case 1:
       engine::Instantiate(tpl::AsphaltHurdle, {Lanes::X(lane),
                                                lane <= 3   ? 50.0f

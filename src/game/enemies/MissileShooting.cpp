@@ -44,7 +44,7 @@ engine::Routine MissileShooting::FireMissile() {
     RunState* state = run.get();
     co_await engine::WaitForSeconds{double(WaitFor(state ? state->DistanceCovered() : 0.0f))};
     if (!Player) Player = engine::FindWithTag(tag::Player);
-    if (GameManager::BoostIsOn) continue;
+    if (GameManager::session.BoostIsOn) continue;
     warning_ = engine::Instantiate(tpl::MissileWarning, {PlayerX(), 7.0f, 0.0f});
     float countdown = 1.0f;
     while (countdown >= 0.0f) {

@@ -79,8 +79,8 @@ void PlayUi::ShowOnly(const std::vector<ObjectRef>& objects, int chosen) {
 
 void PlayUi::Awake() {
   engine::SettingsStore& store = engine::Settings();
-  GameManager::BoostIsOn = false;
-  GameManager::CurrentRoad = RoadTheme::ForLevel(StoredLevel());
+  GameManager::session.BoostIsOn = false;
+  GameManager::session.CurrentRoad = RoadTheme::ForLevel(StoredLevel());
   ShowOnly(Drones, store.GetInt(key::CurrentDrone));
   ShowOnly(Cars, store.GetInt(key::CurrentCar));
   StartCoroutine(method::ShowBanner);
@@ -263,8 +263,8 @@ void PlayUi::OnGameOver() {
   SetShown(PausePanel, false);
   SetShown(PlayPanel, false);
   SetShown(GameOverPanel, true);
-  const bool byVideo = GameManager::RewardedForAd == "No";
-  const bool byCoins = GameManager::RewardedForCoin == "No";
+  const bool byVideo = !GameManager::session.RewardedForAd;
+  const bool byCoins = !GameManager::session.RewardedForCoin;
   if (byVideo) SetShown(GameOverAdBtn, true);
   if (byCoins) SetShown(GameOverCoinBtn, true);
   if (!byVideo && !byCoins) {
@@ -364,7 +364,7 @@ void PlayUi::LevelUp(int level) {
   store.SetInt(key::TotalDiamonds, SaturatingProduct(SaturatingAdd(level, 1), 5));
   // The menu's key icons follow the stored count when the menu opens again.
   store.SetInt(key::TotalKeys, 5);
-  GameManager::ShowUpgradePanel = "True";
+  GameManager::session.ShowUpgradePanel = true;
 }
 
 void PlayUi::SkipCounting() { countSkipped = true; }
@@ -377,12 +377,12 @@ void PlayUi::OnCoinsClick() {
   engine::SettingsStore& store = engine::Settings();
   const int coins = store.GetInt(key::TotalCoins);
   if (coins < kContinuePrice) {
-    GameManager::NotRewardedFor = "Coins";
+    GameManager::session.NotRewardedFor = ContinueRefusal::kCoins;
     EndContinueOffer("NotRewarded");
     return;
   }
   store.SetInt(key::TotalCoins, coins - kContinuePrice);
-  GameManager::RewardedForCoin = "Yes";
+  GameManager::session.RewardedForCoin = true;
   EndContinueOffer("Rewarded");
 }
 
@@ -391,10 +391,10 @@ void PlayUi::OnTimerAdClick() {
   RewardedVideos::Show(*this, [](PlayUi* run, engine::AdResult result) {
     if (!run) return;  // no run left to go on with
     if (result == engine::AdResult::Finished) {
-      GameManager::RewardedForAd = "Yes";
+      GameManager::session.RewardedForAd = true;
       run->EndContinueOffer("Rewarded");
     } else {
-      GameManager::NotRewardedFor = "Ad";
+      GameManager::session.NotRewardedFor = ContinueRefusal::kAd;
       run->EndContinueOffer("NotRewarded");
     }
   });
@@ -411,9 +411,9 @@ void PlayUi::EndContinueOffer(std::string result) {
     SetShown(GameOverPanel, false);
     if (rewarded) {
       Show(RewardedOrNotResultText, "resuming . . .");
-    } else if (GameManager::NotRewardedFor == "Ad") {
+    } else if (GameManager::session.NotRewardedFor == ContinueRefusal::kAd) {
       Show(RewardedOrNotResultText, "video not available");
-    } else if (GameManager::NotRewardedFor == "Coins") {
+    } else if (GameManager::session.NotRewardedFor == ContinueRefusal::kCoins) {
       Show(RewardedOrNotResultText, "not enough coins");
     }
     SetShown(RewardedOrNotPanel, true);
@@ -462,7 +462,7 @@ engine::Routine PlayUi::ResumeGame() {
   SetShown(PlayPanel, true);
   Invoke(method::OnPlayerCollision, 5.0f);
   engine::Instantiate(CountdownSfxObj);
-  GameManager::BoostIsOn = false;
+  GameManager::session.BoostIsOn = false;
 }
 
 void PlayUi::OnPlayerCollision() { Protect(false); }

@@ -14,6 +14,7 @@
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuClock.h"
+#include "game/menu/MenuTotals.h"
 
 namespace game {
 
@@ -70,9 +71,9 @@ void DailyRewardHandler::Start() {
 
 void DailyRewardHandler::TakeLabelsFromMenu() {
   if (!mui) return;
-  if (!MainTotalCoins) MainTotalCoins = mui->MainTotalCoins;
-  if (!UpgradeTotalCoins) UpgradeTotalCoins = mui->UpgradeTotalCoins;
-  if (!LuckyDrawTotalCoins) LuckyDrawTotalCoins = mui->LuckyDrawTotalCoins;
+  if (!MainTotalCoins) MainTotalCoins = mui->totals->MainTotalCoins;
+  if (!UpgradeTotalCoins) UpgradeTotalCoins = mui->totals->UpgradeTotalCoins;
+  if (!LuckyDrawTotalCoins) LuckyDrawTotalCoins = mui->totals->LuckyDrawTotalCoins;
 }
 
 engine::LocalTime DailyRewardHandler::ReadPlayDate() {
@@ -125,7 +126,7 @@ void DailyRewardHandler::CollectDailyReward() {
       const int coins = kCoins[day - 1];
       const int total = SaturatingAdd(store.GetInt(key::TotalCoins), coins);
       store.SetInt(key::TotalCoins, total);
-      if (mui) Show(mui->MainTotalCoins, std::to_string(total));
+      if (mui) Show(mui->totals->MainTotalCoins, std::to_string(total));
       const int next = std::min(day + 1, kDays);
       store.SetInt(key::Day, next);
       if (day < kDays) {

@@ -10,7 +10,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
-#include "game/menu/MainUi.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -36,11 +35,11 @@ void HandleAds::Start() {
 }
 
 engine::Routine HandleAds::LoadAd() {
-  if (GameManager::IsGameStart != "True") {
+  if (!GameManager::session.IsGameStart) {
     ShowInstructions();
     co_return;
   }
-  GameManager::IsGameStart = "False";
+  GameManager::session.IsGameStart = false;
   for (size_t n = 1; n <= AdsToShowList.size(); ++n) {
     if (engine::Settings().GetString(ShownKey(n)) == "No") ii.push_back(AdsToShowList[n - 1]);
   }
@@ -57,7 +56,16 @@ engine::Routine HandleAds::LoadAd() {
 }
 
 void HandleAds::ShowInstructions() {
-  MainUi::ApplyWelcomeRule(InstructionsPanel, InstructionsDesText);
+  const char* message = nullptr;
+  if (engine::Settings().GetString(key::IsMainTutorial) == "Yes") {
+    message = kTutorialMessage;
+  } else if (GameManager::session.WelcomeBack) {
+    message = kWelcomeBackMessage;
+  }
+  if (!message) return;
+  Show(InstructionsDesText, message);
+  SetShown(InstructionsPanel, true);
+  GameManager::session.WelcomeBack = false;
 }
 
 void HandleAds::LetsGo() {

@@ -22,9 +22,15 @@ class HandleAds : public engine::Behaviour {
   ObjectRef InstructionsPanel;
   engine::Ref<engine::Text> InstructionsDesText;
 
+  static constexpr const char* kTutorialMessage =
+      "hey! welcome to\nvarrowdeck.\n\nlet's get you in\na car and see\nwhat you can do!";
+  static constexpr const char* kWelcomeBackMessage = "welcome back\n\nget ready for\nvarrowdeck";
+
   HandleAds();
   void Start() override;
   engine::Routine LoadAd();
+  // The welcome message for this load, if any: the tutorial's until the player has confirmed
+  // it, else a welcome back once per launch.
   void ShowInstructions();
   void LetsGo();
   // Follows the promotion of the sibling game Tamberlyn.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/art/CarArt.h"
 #include "game/art/SpriteLibrary.h"
-#include "game/menu/MainUi.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -42,7 +42,7 @@ void HighScoresPanel::Fill(const HighScoreTable& table) {
     // The day and the minute: the seconds say nothing here.
     Show(row.Date, entries[i].date.substr(0, 16));
     if (engine::Image* car = row.Car.get()) {
-      car->sprite = SpriteLibrary::PlayerCar(std::clamp(entries[i].car, 1, MainUi::kCarCount), 1);
+      car->sprite = SpriteLibrary::PlayerCar(std::clamp(entries[i].car, 1, CarArt::kCarCount), 1);
     }
   }
 }

@@ -14,75 +14,71 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
-#include "game/core/PlayerSettings.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/StoredInt.h"
-#include "game/core/VolumeTravel.h"
+#include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageDrones.h"
+#include "game/menu/GaragePickups.h"
+#include "game/menu/GarageUpgrades.h"
+#include "game/menu/HandleAds.h"
+#include "game/menu/LuckyDraw.h"
+#include "game/menu/MenuRewards.h"
+#include "game/menu/MenuSettings.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
+#include "game/menu/PickupDescriptions.h"
 
 namespace game {
 
 using namespace menu_view;
 
-MainUi::MainUi() {
-  Bind(method::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady);
-  BindStore();
-  BindLuckyDraw();
+MainUi* MainUi::AddTo(engine::GameObject& canvas) {
+  auto* menu = canvas.AddComponent<MainUi>();
+  menu->settings = canvas.AddComponent<MenuSettings>();
+  menu->totals = canvas.AddComponent<MenuTotals>();
+  menu->diamondStore = canvas.AddComponent<DiamondStore>();
+  menu->rewards = canvas.AddComponent<MenuRewards>();
+  menu->luckyDraw = canvas.AddComponent<LuckyDraw>();
+  menu->garage = canvas.AddComponent<Garage>();
+  menu->cars = canvas.AddComponent<GarageCars>();
+  menu->drones = canvas.AddComponent<GarageDrones>();
+  menu->upgrades = canvas.AddComponent<GarageUpgrades>();
+  menu->pickups = canvas.AddComponent<GaragePickups>();
+  menu->pickupDescriptions = canvas.AddComponent<PickupDescriptions>();
+  menu->diamondStore->menu = menu->rewards->menu = menu->luckyDraw->menu = menu;
+  menu->garage->menu = menu->cars->menu = menu->drones->menu = menu;
+  menu->upgrades->menu = menu->pickups->menu = menu;
+  return menu;
 }
+
+MainUi::MainUi() { Bind(method::ShowBannerWhenReady, &MainUi::ShowBannerWhenReady); }
 
 void MainUi::Start() {
   engine::SettingsStore& store = engine::Settings();
   engine::Ads().Initialize(GameConfig::Current().adGameId, false);
   // A run may have left the game stopped.
   engine::Time::timeScale = 1.0f;
-  ApplyWelcomeRule(InstructionsPanel, InstructionsDesText);
-  SetAllTotalCoinTextsOfPanels();
-  ApplySound(mixer::Sfx, 0.0f, SFXSlider.get());
-  ApplySound(mixer::Music, -25.0f, MusicSlider.get());
-  if (auto* slider = PlayerControlSensitivitySlider.get()) {
-    slider->SetValueWithoutNotify(store.GetFloat(key::Sensitivity));
-  }
-  ShowKeys();
-  ShowDiamonds();
-  ShowKeyIcons(store.GetInt(key::TotalKeys));
-  PreparePaints();
-  GameManager::CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
-  if (GameManager::ShowUpgradePanel == "True") {
+  if (welcome) welcome->ShowInstructions();
+  totals->SetAllTotalCoinTextsOfPanels();
+  settings->Prepare();
+  totals->ShowKeys();
+  totals->ShowDiamonds();
+  totals->ShowKeyIcons(store.GetInt(key::TotalKeys));
+  cars->PreparePaints();
+  GameManager::session.CurrentRoad = RoadTheme::MenuMusicFor(StoredLevel());
+  if (GameManager::session.ShowUpgradePanel) {
     SetShown(UpgradePopUpPanel, true);
-    GameManager::ShowUpgradePanel = "False";
+    GameManager::session.ShowUpgradePanel = false;
   }
-  if (GameManager::RewardedForAdMain == "No") SetShown(MainEarnCoins, true);
-  PrepareUpgrades();
-  PreparePickups();
-  PrepareGarage();
-  PrepareLuckyDraw();
+  if (!GameManager::session.RewardedForAdMain) SetShown(rewards->MainEarnCoins, true);
+  upgrades->Prepare();
+  pickups->Prepare();
+  garage->Prepare();
+  luckyDraw->Prepare();
   CloseUpRows();
   StartCoroutine(method::ShowBannerWhenReady);
-}
-
-void MainUi::ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label) {
-  const char* message = nullptr;
-  if (engine::Settings().GetString(key::IsMainTutorial) == "Yes") {
-    message = kTutorialMessage;
-  } else if (GameManager::WelcomeBack == "Yes") {
-    message = kWelcomeBackMessage;
-  }
-  if (!message) return;
-  Show(label, message);
-  SetShown(panel, true);
-  GameManager::WelcomeBack = "No";
-}
-
-void MainUi::ApplySound(const char* key, float fallback, engine::Slider* slider) {
-  engine::SettingsStore& store = engine::Settings();
-  if (store.HasKey(key)) {
-    engine::Engine::Get().audio().SetFloat(key, store.GetFloat(key));
-  } else {
-    engine::Engine::Get().audio().SetFloat(key, fallback);
-    store.SetFloat(key, fallback);
-  }
-  // Without notifying: the handler would only store the same value again.
-  if (slider) slider->SetValueWithoutNotify(VolumeTravel::ToPosition(store.GetFloat(key)));
 }
 
 engine::Routine MainUi::ShowBannerWhenReady() { return Banner::ShowWhenReady(placementId); }
@@ -107,12 +103,12 @@ void MainUi::OnPlayPressed() {
   });
   engine::LoadScene(scene::Play);
   runRequested_ = true;
-  ShowKeys();
+  totals->ShowKeys();
 }
 
 int MainUi::CarForTheRun() const {
   engine::SettingsStore& store = engine::Settings();
-  const int shown = CurrentCarShowing;
+  const int shown = cars->CurrentCarShowing;
   // Car 1 comes free; any other car is driven only once it is bought.
   if (shown == 1 || store.GetString("CarNumber" + std::to_string(shown) + "Selected") == "Yes") {
     return shown;
@@ -123,16 +119,6 @@ int MainUi::CarForTheRun() const {
 
 void MainUi::CloseNoKeys() { SetShown(keyBuysWhenPlayUnable, false); }
 
-void MainUi::OnSettingsPressed() {
-  SetShown(SettingsPanel, true);
-  SetShown(MainPanel, false);
-}
-
-void MainUi::DoneSettings() {
-  SetShown(MainPanel, true);
-  SetShown(SettingsPanel, false);
-}
-
 void MainUi::OnQuitPressed() { SetShown(QuitPanel, true); }
 
 void MainUi::QuitGame() { engine::Engine::Get().RequestQuit(); }
@@ -140,48 +126,6 @@ void MainUi::QuitGame() { engine::Engine::Get().RequestQuit(); }
 void MainUi::StayInGame() { SetShown(QuitPanel, false); }
 
 void MainUi::DoneUpgradePopUpPanel() { SetShown(UpgradePopUpPanel, false); }
-
-void MainUi::BackFromSubMenu(std::string from) {
-  const std::pair<const char*, ObjectRef*> subMenus[] = {
-      {"SubMenuMainWeapon", &SubMenuMainWeaponUpgrade},
-      {"SubMenuPaint", &SubMenuPaint},
-      {"SubMenuArmor", &SubMenuArmorUpgrade},
-      {"SubMenuSideWeapon", &SubSideWeaponUpgrade},
-      {"SubMenuTopGun", &SubTopGunUpgrade}};
-  for (const auto& [name, subMenu] : subMenus) {
-    if (from == name) SetShown(*subMenu, false);
-  }
-  SetShown(Upgrades, true);
-}
-
-void MainUi::Sfx(float SfxValue) {
-  PlayerSettings::SetVolume(mixer::Sfx, VolumeTravel::ToDb(SfxValue));
-}
-
-void MainUi::Music(float MusicValue) {
-  PlayerSettings::SetVolume(mixer::Music, VolumeTravel::ToDb(MusicValue));
-}
-
-void MainUi::PlayerControlSensitivity(float sensitivity) {
-  PlayerSettings::SetSensitivity(sensitivity);
-}
-
-void MainUi::SetAllTotalCoinTextsOfPanels() {
-  ShowStored(MainTotalCoins, key::TotalCoins);
-  if (!MainTotalCoins) return;
-  Show(UpgradeTotalCoins, MainTotalCoins->text());
-  Show(LuckyDrawTotalCoins, MainTotalCoins->text());
-}
-
-void MainUi::ShowDiamonds() { ShowStored(diamondtext, key::TotalDiamonds); }
-
-void MainUi::ShowKeys() { ShowStored(mainTotalKeys, key::TotalKeys); }
-
-void MainUi::ShowKeyIcons(int keys) {
-  if (keys < 0) return;
-  const ObjectRef* icons[] = {&firstKey, &secondKey, &thirdKey, &fourthKey, &fifthKey};
-  for (int i = 0; i < 5; ++i) SetShown(*icons[i], i < keys);
-}
 
 void MainUi::CloseUpRows() {
   auto place = [](const ObjectRef& button, float x) {
@@ -191,8 +135,10 @@ void MainUi::CloseUpRows() {
   };
   // GARAGE sits left of LUCKY DRAW, or alone in the middle; WATCH BEST right of FREE COINS, or
   // in its place.
-  place(GarageBtn, DiceBtn && DiceBtn->activeSelf() ? kGarageX : kGarageAloneX);
-  place(WatchBestBtn, MainEarnCoins && MainEarnCoins->activeSelf() ? kWatchBestX : kEarnCoinsX);
+  place(GarageBtn,
+        luckyDraw->DiceBtn && luckyDraw->DiceBtn->activeSelf() ? kGarageX : kGarageAloneX);
+  place(WatchBestBtn,
+        rewards->MainEarnCoins && rewards->MainEarnCoins->activeSelf() ? kWatchBestX : kEarnCoinsX);
 }
 
 }  // namespace game

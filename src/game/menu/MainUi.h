@@ -1,321 +1,75 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "game/menu/MenuRefs.h"
 
 namespace game {
 
-// The controller of the menu: rebuilds the menu from the saved state and the global flags on
-// every load, and handles play, the settings panel, the totals and the banner. The scene wires
-// every button, slider and panel of the menu to it.
-class MainUi : public engine::Behaviour {
- public:
-  using ObjectRef = engine::Ref<engine::GameObject>;
-  using TextRef = engine::Ref<engine::Text>;
-  using SliderRef = engine::Ref<engine::Slider>;
-  using ButtonRef = engine::Ref<engine::Button>;
-  using ImageRef = engine::Ref<engine::Image>;
+class DiamondStore;
+class Garage;
+class GarageCars;
+class GarageDrones;
+class GaragePickups;
+class GarageUpgrades;
+class HandleAds;
+class LuckyDraw;
+class PickupDescriptions;
+class MenuRewards;
+class MenuSettings;
+class MenuTotals;
 
-  static constexpr int kCarCount = 8;
-  static constexpr int kDroneCount = 10;
-  static constexpr int kPaintPrices[4] = {0, 150, 200, 250};
-  static constexpr int kLuckyDrawPrice = 200;
+// The controller of the menu: rebuilds the menu from the saved state and the global flags on
+// every load, and handles play, quitting and the banner. Each panel has a controller of its own
+// beside it on the menu's canvas, which the scene wires to the panel's buttons and objects.
+class MainUi : public engine::Behaviour, public MenuRefs {
+ public:
   // Where the menu's rows put their buttons (canvas x): GARAGE beside LUCKY DRAW or alone in the
   // middle, WATCH BEST beside FREE COINS or in its place.
   static constexpr float kGarageX = 120, kGarageAloneX = 335, kEarnCoinsX = 30, kWatchBestX = 430;
 
   // Panels.
-  ObjectRef MainPanel, SettingsPanel, UpgradePopUpPanel, InstructionsPanel, keyBuysWhenPlayUnable;
-  ObjectRef QuitPanel;
-  TextRef InstructionsDesText;
-  // The garage's upgrade list and its sub-menus.
-  ObjectRef Upgrades, SubMenuMainWeaponUpgrade, SubMenuPaint, SubMenuArmorUpgrade,
-      SubSideWeaponUpgrade, SubTopGunUpgrade;
-  // Totals.
-  TextRef MainTotalCoins, UpgradeTotalCoins, LuckyDrawTotalCoins, mainTotalKeys, diamondtext;
-  ObjectRef firstKey, secondKey, thirdKey, fourthKey, fifthKey;
-  // Settings.
-  SliderRef SFXSlider, MusicSlider, PlayerControlSensitivitySlider;
-  // The store and the rewarded videos.
-  ObjectRef buyKeysPanel, buyCoinsPanel, watchVideoPanel, keyRewardedPanel, notRewardedForKeyPanel,
-      NotEnoughCoinsPanel, RewardedAdVideoBtn, MainEarnCoins, EarnCoinsPanel,
-      RewardedByAdOrNotPanel, NotEnoughDiamondsPanel;
-  TextRef NotEnoughCoinsDesText, RewardedByAdOrNotText;
-  engine::Ref<engine::AudioSource> PurchaseAudioSource;
-  std::shared_ptr<const engine::AudioClip> BuyClip, NotBuyClip;
-
-  // The lucky draw: nine prize tiles (tile k-1 shows prize k), their highlights and marks.
-  ObjectRef LuckyDrawPanel, DiceBtn, LuckyDrawByCoinsBtn, LuckyDrawByAdBtn,
-      LuckDrawHighLightedImagesHolder, LuckyDrawTapToContinueBtn;
-  std::array<ObjectRef, 9> LuckyDrawItems, LuckyDrawIsAwarded;
-  std::array<ImageRef, 9> LuckyDrawHighLightedImages;
-  engine::Ref<engine::AudioSource> LuckyDrawAudioSource;
-
-  // The garage: cars and drones on show, their buy-or-select buttons, the tabs and the paints.
-  ObjectRef UpgradeCarPanel;
-  std::array<ObjectRef, kCarCount> Cars;
-  std::array<ImageRef, kCarCount> CarPictures;  // each car on show, in the current paint
-  std::array<ObjectRef, kDroneCount> DroneUpgrades;
-  ObjectRef UpCarButton, DownCarButton, UpDroneBtn, DownDroneBtn;
-  ButtonRef CarSelectButton, DroneUpgradeOrSelectBtn;
-  ObjectRef CarCoinImage, CarCoinTextObj, CarSelectTextObj;
-  ObjectRef DroneUpgradeBtnCoinImagObje, DroneUpgradeBtnCoinTextObj, DroneUpgradeBtnSelectTextObj;
-  ObjectRef upgradeCarOnImage, upgradeCarOffImage, pickupOnImage, pickupOffImage, droneOnImage,
-      droneOffImage;
-  ButtonRef UpgradeCarBtn, UpgradePickupsBtn, CodexBtn;
-  ObjectRef UpgradeCarContainer, UpgradePickupsContainer, CodexContainer;
-  std::array<ObjectRef, 4> Paints;      // Paint1..Paint4, each with a "Tick" child
-  std::array<ObjectRef, 3> PaintTexts;  // PaintText2..PaintText4, the prices
-  // Paint1Sprite..Paint4Sprite: the car on show in each paint, as the swatches show it.
-  std::array<std::shared_ptr<engine::Sprite>, 4> PaintSprites;
-  std::array<ImageRef, 4> PaintCars;  // the swatches' pictures
+  ObjectRef MainPanel, UpgradePopUpPanel, keyBuysWhenPlayUnable, QuitPanel;
   // The buttons that move over when a used-up one leaves its row.
   ObjectRef GarageBtn, WatchBestBtn;
-  std::vector<ImageRef> DressedCars;  // the upgrades' pictures: the car on show wearing its gear
-  engine::Ref<engine::Image> CarImage;
 
   std::string placementId = "banner";
-  int CurrentCarShowing = 1;
-  int CurrentDroneShowing = 1;
 
-  static constexpr const char* kTutorialMessage =
-      "hey! welcome to\nvarrowdeck.\n\nlet's get you in\na car and see\nwhat you can do!";
-  static constexpr const char* kWelcomeBackMessage = "welcome back\n\nget ready for\nvarrowdeck";
+  // The panels' controllers, beside the menu on its canvas; the welcome is the scene's own.
+  MenuSettings* settings = nullptr;
+  MenuTotals* totals = nullptr;
+  DiamondStore* diamondStore = nullptr;
+  MenuRewards* rewards = nullptr;
+  LuckyDraw* luckyDraw = nullptr;
+  Garage* garage = nullptr;
+  GarageCars* cars = nullptr;
+  GarageDrones* drones = nullptr;
+  GarageUpgrades* upgrades = nullptr;
+  GaragePickups* pickups = nullptr;
+  PickupDescriptions* pickupDescriptions = nullptr;
+  HandleAds* welcome = nullptr;
 
-  // A store bundle: the diamonds it costs and the keys or coins it adds. Its button's name is
-  // kept as replays and traces know it, even where the name misstates the bundle.
-  struct Bundle {
-    const char* button;
-    int diamonds;
-    int amount;
-  };
-  static const Bundle kKeyBundles[9];
-  static const Bundle kCoinBundles[9];
+  // Adds the menu and its panels' controllers to the canvas.
+  static MainUi* AddTo(engine::GameObject& canvas);
 
   MainUi();
   void Start() override;
 
-  // The welcome message for this load, if any: the tutorial's until the player has confirmed
-  // it, else a welcome back once per launch.
-  static void ApplyWelcomeRule(const ObjectRef& panel, const TextRef& label);
-
   // Spends a key on a run with the car shown in the garage.
   void OnPlayPressed();
   void CloseNoKeys();
-  void OnSettingsPressed();
-  void DoneSettings();
   // Leaving the game from the menu asks first; every purchase and result is stored already.
   void OnQuitPressed();
   void QuitGame();
   void StayInGame();
   void DoneUpgradePopUpPanel();
-  // Leaves the garage sub-menu named by `from` for the upgrade list.
-  void BackFromSubMenu(std::string from);
-  // Slider handlers, in decibels for the two volumes.
-  void Sfx(float SfxValue);
-  void Music(float MusicValue);
-  void PlayerControlSensitivity(float sensitivity);
-  void SetAllTotalCoinTextsOfPanels();
-  void ShowDiamonds();
-  void ShowKeys();
-  void RateUs() {}
-  // More than four keys show all five icons, fewer show one icon per key; a negative count
-  // leaves the icons as they are.
-  void ShowKeyIcons(int keys);
 
-  // The store: diamonds for keys or coins.
-  void OpenBuyKeysPanel();
-  void CloseBuyKeysPanel();
-  void OpenBuyCoinsPanel();
-  void CloseBuyCoinsPanel();
-  void BuyKeys(const Bundle& bundle);
-  void BuyCoins(const Bundle& bundle);
-  // A key by video, offered when play finds no keys.
-  void OfferKeyVideo();
-  void OpenKeyVideoPanel();
-  void CloseKeyVideoPanel();
-  void WatchVideoForKey();
-  void ShowKeyRewarded();
-  void CloseKeyRewarded();
-  void NotRewardedForKey();
-  void CloseNotRewardedForKey();
-  // Coins by video, offered when a purchase lacks coins and from the menu.
-  void NotEnoughCash();
-  void CloseNotEnoughCoinsPanel();
-  // The same notice for a price in diamonds, which no video pays.
-  void NotEnoughDiamonds();
-  void CloseNotEnoughDiamondsPanel();
-  void OpenEarnCoinPanel();
-  void DoneEarnCoinsPanel();
-  void ShowRewardedAdForCoins(int coins);
-  engine::Routine CoinsRewardedByAdOrNot(std::string outcome);
-
-  // The garage.
-  void OnUpgradeCarPressed();
-  void DoneUpgrade();
-  void OnUpgradeCarClick();
-  void OnUpgradeCodexClick();
-  void SetUpgradeContainers(bool UpgradeCarBtnIsInteractable, bool UpgradePickupsBtnIsInteractable,
-                            bool CodexBtnIsInteractable, bool UpgradeCarContainerOnOff,
-                            bool UpgradePickupContainerOnOff, bool CodexContainerOnOff);
-  // Moves the car (or drone) on show by step; 0 refreshes it.
-  void CarUpDown(int step);
-  void PurchaseOrSelectCar();
-  void DroneUpDown(int step);
-  void PurchaseOrSelectDrone();
-  void OnPaintClick();
-  void UnmarkCurrentPaint();
-  void UpgradeOrSelectPaint(std::string name);
-
-  // The lucky draw.
-  void LuckyDrawDiceClick();
-  void LuckyDrawClose();
-  void LuckyDrawByCoins();
-  void LuckyDrawByAd();
-  engine::Routine ProcessLuckyDraw();
-  engine::Routine LuckyDrawAdNotAvailable();
-  void LuckyDrawTapToContinue();
-  // The prize number (1..9) a draw of r wins, by the draw's odds.
-  static int PrizeFor(float r);
-
-  // [SECTION] Weapon and armour upgrades
-  static constexpr int kSideWeaponPrice = 3500;
-  static constexpr int kTopGunPrice = 5000;
-  // One picture per main weapon step: element L - 1 is shown for counter L.
-  std::array<ObjectRef, 10> MainWeaponUpgrade;
-  // The side weapon and the top gun on each garage car, shown on the current one once bought.
-  std::array<ObjectRef, kCarCount> SidePistolsObj, TopMachineGunObj;
-  TextRef MainWeaponUpgradeBtnText, ArmorUpgradeBtnText;
-  ImageRef MainWeaponLevelFillImage, SideWeaponLevelFillImage, ArmorLevelFillImage,
-      TopGunLevelFillImage;
-  ImageRef SubMainWeaponLevelFillImage, SubSideWeaponLevelFillImage, SubArmorLevelFillImage,
-      SubTopGunLevelFillImage;
-
-  // Entries of the upgrade list: each opens its sub-menu, or only sounds once full.
-  void OnWeaponClick();
-  void OnArmorClick();
-  void OnSideWeaponClick();
-  void OnTopGunClick();
-  // Buy buttons of the sub-menus.
-  void UpgradeMainWeapon();
-  void UpgradeArmor();
-  void UpgradeSideWeapon();
-  void UpgradeTopGun();
-
-  // [SECTION] Pickup upgrades
-  ObjectRef BoostPickupUpgradeBtn, MagnetPickupUpgradeBtn, DoubleBulletsPickupUpgradeBtn,
-      TwoXPickupUpgradeBtn, DoubleCoinsPickupUpgradeBtn;
-  TextRef BoostPickupUpgradeBtnText, MagnetPickupUpgradeBtnText, DoubleBulletsPickupUpgradeBtnText,
-      TwoXPickupUpgradeBtnText, DoubleCoinsPickupUpgradeBtnText;
-  TextRef BoostPickupUpgradeLevelText, MagnetPickupUpgradeLevelText,
-      DoubleBulletsPickupUpgradeLevelText, TwoXPickupUpgradeLevelText,
-      DoubleCoinsPickupUpgradeLevelText;
-  ImageRef BoostPickupLevelFillImage, MagnetPickupLevelFillImage, DoubleBulletsPickupLevelFillImage,
-      TwoXPickupLevelFillImage;
-  ObjectRef DoubleCoinsFillSecondImage;  // the second half of the double coins bar
-  ObjectRef BoostDescriptionPanel, MagnetDescriptionPanel, DoubleBulletsDescriptionPanel,
-      TwoXDescriptionPanel, DoubleCoinsDescriptionPanel;
-
-  void OnUpgradePickupClick();
-  void UpgradeBoostPickup();
-  void UpgradeMagnetPickup();
-  void UpgradeDoubleBulletsPickup();
-  void UpgradeTwoXPickup();
-  void UpgradeDoubleCoinsPickup();
-  // panelname is "Boost", "Magnet", "DoubleBullets", "TwoX" or "DoubleCoins"; others do nothing.
-  void ShowPickupDescription(std::string panelname);
-  void ClosePickupDescription(std::string panelname);
-
- private:
-  // Each area of the menu binds its own routines.
-  void BindStore();
-  void BindLuckyDraw();
-  void PrepareLuckyDraw();
   // A row with a used-up button (FREE COINS, LUCKY DRAW) closes up: no hole where it was.
   void CloseUpRows();
-  void AwardPrize(int prize);
-  void ShowDrawButtons();
-  void ApplySound(const char* key, float fallback, engine::Slider* slider);
-  // Trades the bundle's diamonds for its amount added under totalKey, if there are enough
-  // diamonds; true when bought. Sounds either way, and says so when the diamonds are short.
-  bool Buy(const Bundle& bundle, const char* totalKey);
-  void PlayPurchaseSound(bool bought);
-  // The car or drone showcase: which keys, objects and controls one display step uses.
-  struct Showcase;
-  Showcase CarShowcase();
-  Showcase DroneShowcase();
-  void MoveShowcase(const Showcase& showcase, int step);
-  // Buys the item on show with currencyKey if it is not owned (then shows the funds left), and
-  // makes it current; too few funds call refuse.
-  void PurchaseOrSelect(const Showcase& showcase, const char* currencyKey,
-                        void (MainUi::*showFunds)(), void (MainUi::*refuse)());
-  void MarkPaint(int paint);
-  // A marked paint's tick shows; its price is hidden either way. Its button stays pressable (it
-  // only chooses it again), so that the focus stays on a paint just bought.
-  void SetPaintMark(int paint, bool marked);
-  // The cars on show, the preview and the swatches in their paints: the current one, and each
-  // swatch's own for the car on show.
-  void ShowPaints();
-  void PreparePaints();
-  void PrepareGarage();
 
-  // [SECTION] Weapon, armour and pickup upgrades
-  struct UpgradeTrack;
-  struct GearPurchase;
-  struct PickupTrack;
-  enum PickupIndex { kBoost, kMagnet, kDoubleBullets, kTwoX };
-  void PrepareUpgrades();
-  void PreparePickups();
-  // The price of the step at counter; a negative stored price counts as free.
-  static int StepPrice(const std::string& pricePrefix, int counter);
-  // Plays the buy sound and answers true when the coins cover price; otherwise refuses with the
-  // refusal sound and the not-enough-coins panel.
-  bool CanPay(int price);
-  // Takes the coins of a purchase, inside its batch of writes.
-  static void Charge(int price);
-  // Pays for the step at counter and hands counter and price to adjust.
-  void BuyStep(int counter, const std::string& pricePrefix, const char* logLine,
-               void (MainUi::*adjust)(int counter, int price));
-  void BuyStep(const UpgradeTrack& track, const char* logLine,
-               void (MainUi::*adjust)(int counter, int price));
-  UpgradeTrack MainWeaponTrack();
-  UpgradeTrack ArmorTrack();
-  void OpenTrackSubMenu(const UpgradeTrack& track);
-  // Stores the step bought at counter with the track's own writes, then shows the new step.
-  void AdjustTrack(const UpgradeTrack& track, int counter, int price,
-                   const std::function<void()>& writes);
-  void AdjustMainWeaponUpgrade(int counter, int price);
-  void AdjustArmorUpgrade(int counter, int price);
-  void ShowStepPicture(int counter, bool shown);
-  GearPurchase SideWeapon();
-  GearPurchase TopGun();
-  void OpenGearSubMenu(const GearPurchase& gear);
-  void BuyGear(const GearPurchase& gear);
-  void ShowGear(const GearPurchase& gear);
-  std::array<PickupTrack, 4> PickupTracks();
-  void UpgradePickup(PickupIndex pickup);
-  void AdjustPickupUpgrade(const PickupTrack& track, int counter, int price);
-  void ShowPickupLevel(const PickupTrack& track, int counter);
-  void AdjustDoubleCoinsPickupUpgrade(int counter, int price);
-  ObjectRef* FindDescriptionPanel(const std::string& panelname);
-  // A level prize of the lucky draw: one step of the track for nothing, shown on its row.
-  void RaisePickupLevel(PickupIndex pickup);
-  // The side weapon won in the lucky draw: owned and shown as if bought.
-  void AwardSideWeapon();
+ private:
   engine::Routine ShowBannerWhenReady();
   // The car to store as current when play is pressed, or 0 to keep the current one.
   int CarForTheRun() const;

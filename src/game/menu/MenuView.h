@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/ServiceCalls.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +15,10 @@ namespace game::menu_view {
 // Scene references may be missing; showing through one that is does nothing.
 inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
+}
+
+inline void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+  if (button) button->interactable = interactable;
 }
 
 inline void Show(const engine::Ref<engine::Text>& label, const std::string& text) {

@@ -10,6 +10,7 @@
 #include "game/core/SaturatingAdd.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuClock.h"
+#include "game/menu/MenuTotals.h"
 #include "game/run/DemoMode.h"
 
 namespace game {
@@ -83,8 +84,8 @@ void Timer::GrantKey() {
   const int keys = SaturatingAdd(store.GetInt(key::TotalKeys), 1);
   store.SetInt(key::TotalKeys, keys);
   if (mui) {
-    mui->ShowKeys();
-    mui->ShowKeyIcons(keys);
+    mui->totals->ShowKeys();
+    mui->totals->ShowKeyIcons(keys);
   }
   if (keys >= kMaxKeys) {
     ShowText(kMaxKeysText);

@@ -25,7 +25,7 @@ using Kind = CarContact::Kind;
 
 // A hazard's armour loss, unless a boost shields the car.
 void Hit(PlayerManager& car, int armour) {
-  if (GameManager::BoostIsOn) return;
+  if (GameManager::session.BoostIsOn) return;
   ScreenShake::Kick(ScreenShake::kBigHit);
   if (RunState* state = car.run.get()) state->UpdateHealth(armour);
 }
@@ -44,7 +44,7 @@ void BigBullet(PlayerManager& car, GameObject& shot) {
 
 void Hurdle(PlayerManager& car, GameObject& hurdle) {
   // A boost rams it out of the way.
-  if (GameManager::BoostIsOn) {
+  if (GameManager::session.BoostIsOn) {
     engine::Destroy(&hurdle);
     return;
   }

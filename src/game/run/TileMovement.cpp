@@ -9,7 +9,7 @@ void TileMovement::Start() { rb2d = gameObject().GetComponent<engine::Rigidbody2
 
 void TileMovement::FixedUpdate() {
   if (!rb2d) return;
-  rb2d->velocity = {0.0f, GameManager::BoostIsOn ? -RoadSpeed::kBoost : -speed};
+  rb2d->velocity = {0.0f, GameManager::session.BoostIsOn ? -RoadSpeed::kBoost : -speed};
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 void TilesPooling::Start() {
-  if (auto sprite = SpriteForRoad(GameManager::CurrentRoad)) {
+  if (auto sprite = SpriteForRoad(GameManager::session.CurrentRoad)) {
     for (const auto& tile : TilesToPool) {
       if (!tile) continue;
       if (auto* image = tile->GetComponent<engine::SpriteRenderer>()) image->sprite = sprite;

@@ -12,7 +12,11 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/enemies/EnemyVehicle.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageDrones.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UpgradeScenery.h"
 
@@ -28,12 +32,12 @@ using UI = UiFactory;
 constexpr Rgba kStage = Rgba::Hex(0x141b2c, 235);
 constexpr Rgba kTabOff = Rgba::Hex(0x1c2438, 255);
 
-const char* const kCarNames[MainUi::kCarCount] = {"MUSCLE CAR",   "SPORTS COUPE", "GUN PICKUP",
-                                                  "ARMOURED SUV", "DUNE BUGGY",   "RALLY CAR",
-                                                  "HOT ROD",      "HOVER RACER"};
-const char* const kDroneNames[MainUi::kDroneCount] = {"SPARROW", "HORNET", "WASP",  "KESTREL",
-                                                      "FALCON",  "RAPTOR", "TALON", "VIPER",
-                                                      "PHANTOM", "TITAN"};
+const char* const kCarNames[GarageCars::kCarCount] = {"MUSCLE CAR",   "SPORTS COUPE", "GUN PICKUP",
+                                                      "ARMOURED SUV", "DUNE BUGGY",   "RALLY CAR",
+                                                      "HOT ROD",      "HOVER RACER"};
+const char* const kDroneNames[GarageDrones::kDroneCount] = {"SPARROW", "HORNET", "WASP",  "KESTREL",
+                                                            "FALCON",  "RAPTOR", "TALON", "VIPER",
+                                                            "PHANTOM", "TITAN"};
 const char* const kPaintNames[4] = {"RED", "BLUE", "ORANGE", "CAMO"};
 
 // [SECTION] Frame
@@ -49,17 +53,17 @@ Text* Total(GameObject* parent, const std::string& name, SDL_FRect rect,
 
 void BuildHeader(GameObject* panel, MainUi& ui) {
   UI::IconButton(panel, menu::DoneUpgrade, {30, 46, 110, 110},
-                 SpriteLibrary::Icon(PropArt::Icon::kHome), {&ui, &MainUi::DoneUpgrade});
+                 SpriteLibrary::Icon(PropArt::Icon::kHome), {ui.garage, &Garage::DoneUpgrade});
   UI::Label(panel, "GarageTitle", {160, 46, 420, 110}, "GARAGE", 72, UI::kAccent,
             Text::HAlign::kLeft);
-  ui.UpgradeTotalCoins =
+  ui.totals->UpgradeTotalCoins =
       Total(panel, "UpgradeTotalCoins", {570, 52, 260, 100}, SpriteLibrary::Coin());
   Text* diamonds = Total(panel, "GarageDiamonds", {846, 52, 204, 100}, SpriteLibrary::Diamond());
-  diamonds->gameObject().AddComponent<engine::TextMirror>()->source = ui.diamondtext;
+  diamonds->gameObject().AddComponent<engine::TextMirror>()->source = ui.totals->diamondtext;
 }
 
 // A tab: its plain and highlighted faces, and the button that selects it.
-engine::Button* Tab(GameObject* panel, const char* handler, void (MainUi::*onClick)(),
+engine::Button* Tab(GameObject* panel, const char* handler, void (Garage::*onClick)(),
                     SDL_FRect rect, const char* label, MainUi::ObjectRef& on,
                     MainUi::ObjectRef& off, MainUi& ui) {
   GameObject* tab = UI::Node(panel, handler, rect);
@@ -70,12 +74,13 @@ engine::Button* Tab(GameObject* panel, const char* handler, void (MainUi::*onCli
   UI::Label(tab, std::string(handler) + "Label", {0, 0, rect.w, rect.h}, label, 46, UI::kWhite)
       ->outlineColor = Rgba::Hex(0x000000, 160);
   auto* button = tab->AddComponent<engine::Button>();
-  button->AddListener(&ui, onClick);
+  button->AddListener(ui.garage, onClick);
   return button;
 }
 
 // [SECTION] Showcases
 
+template <class Owner>
 struct ShowcaseParts {
   MainUi::ObjectRef* items;
   int count;
@@ -83,10 +88,10 @@ struct ShowcaseParts {
   const char* previousName;
   MainUi::ObjectRef& next;
   const char* nextName;
-  void (MainUi::*step)(int);  // what the arrows call
+  void (Owner::*step)(int);  // what the arrows call
   MainUi::ButtonRef& button;
   const char* buyName;  // the buy-or-select button's name, after its handler
-  void (MainUi::*buy)();
+  void (Owner::*buy)();
   MainUi::ObjectRef& priceImage;
   MainUi::ObjectRef& priceText;
   MainUi::ObjectRef& selectText;
@@ -94,18 +99,19 @@ struct ShowcaseParts {
 };
 
 // Arrows either side of a stage, the items on it (one shown at a time) and the button under it.
-void BuildShowcase(GameObject* container, const ShowcaseParts& parts, MainUi& ui) {
+template <class Owner>
+void BuildShowcase(GameObject* container, const ShowcaseParts<Owner>& parts, Owner& owner) {
   parts.previous =
       UI::IconButton(container, parts.previousName, {60, 320, 120, 120},
-                     SpriteLibrary::Icon(PropArt::Icon::kPrevious), {&ui, parts.step, -1});
+                     SpriteLibrary::Icon(PropArt::Icon::kPrevious), {&owner, parts.step, -1});
   parts.next = UI::IconButton(container, parts.nextName, {900, 320, 120, 120},
-                              SpriteLibrary::Icon(PropArt::Icon::kNext), {&ui, parts.step, 1});
+                              SpriteLibrary::Icon(PropArt::Icon::kNext), {&owner, parts.step, 1});
   for (int i = 0; i < parts.count; ++i) parts.items[i]->SetActive(false);
 
   engine::Image* face = UI::Panel(container, parts.buyName, {290, 790, 500, 130}, UI::kAccent, 65);
   GameObject* f = &face->gameObject();
   parts.button = f->AddComponent<engine::Button>();
-  parts.button->AddListener(&ui, parts.buy);
+  parts.button->AddListener(&owner, parts.buy);
   parts.priceImage =
       &UI::Picture(f, std::string(parts.buyName) + "PriceIcon", {80, 25, 80, 80}, parts.currency)
            ->gameObject();
@@ -138,43 +144,46 @@ GameObject* StageItem(GameObject* container, const std::string& name, const std:
 
 void BuildCars(GameObject* panel, MainUi& ui) {
   GameObject* container = Stage(panel, "UpgradeCarContainer");
-  for (int car = 1; car <= MainUi::kCarCount; ++car) {
+  for (int car = 1; car <= GarageCars::kCarCount; ++car) {
     const std::string name = "Car" + std::to_string(car);
-    ui.Cars[car - 1] = StageItem(container, name, kCarNames[car - 1],
-                                 car == 1 ? "Your first ride" : "Bought with diamonds",
-                                 SpriteLibrary::PlayerCar(car, 1), {380, 130, 240, 480});
-    ui.CarPictures[car - 1] = ui.Cars[car - 1]
-                                  ->transform()
-                                  .Find(name + "Picture")
-                                  ->gameObject()
-                                  .GetComponent<engine::Image>();
+    ui.cars->Cars[car - 1] = StageItem(container, name, kCarNames[car - 1],
+                                       car == 1 ? "Your first ride" : "Bought with diamonds",
+                                       SpriteLibrary::PlayerCar(car, 1), {380, 130, 240, 480});
+    ui.cars->CarPictures[car - 1] = ui.cars->Cars[car - 1]
+                                        ->transform()
+                                        .Find(name + "Picture")
+                                        ->gameObject()
+                                        .GetComponent<engine::Image>();
   }
-  BuildShowcase(container,
-                {ui.Cars.data(), MainUi::kCarCount, ui.UpCarButton, "UpCarButton", ui.DownCarButton,
-                 "DownCarButton", &MainUi::CarUpDown, ui.CarSelectButton, menu::PurchaseOrSelectCar,
-                 &MainUi::PurchaseOrSelectCar, ui.CarCoinImage, ui.CarCoinTextObj,
-                 ui.CarSelectTextObj, SpriteLibrary::Diamond()},
-                ui);
-  ui.UpgradeCarContainer = container;
+  BuildShowcase<GarageCars>(
+      container,
+      {ui.cars->Cars.data(), GarageCars::kCarCount, ui.cars->UpCarButton, "UpCarButton",
+       ui.cars->DownCarButton, "DownCarButton", &GarageCars::CarUpDown, ui.cars->CarSelectButton,
+       menu::PurchaseOrSelectCar, &GarageCars::PurchaseOrSelectCar, ui.cars->CarCoinImage,
+       ui.cars->CarCoinTextObj, ui.cars->CarSelectTextObj, SpriteLibrary::Diamond()},
+      *ui.cars);
+  ui.garage->UpgradeCarContainer = container;
 }
 
 void BuildDrones(GameObject* panel, MainUi& ui) {
   GameObject* container = Stage(panel, "CodexContainer");
-  for (int drone = 1; drone <= MainUi::kDroneCount; ++drone) {
+  for (int drone = 1; drone <= GarageDrones::kDroneCount; ++drone) {
     const int damage = int(EnemyVehicle::DroneDamage(drone));
-    ui.DroneUpgrades[drone - 1] =
+    ui.drones->DroneUpgrades[drone - 1] =
         StageItem(container, "Drone" + std::to_string(drone), kDroneNames[drone - 1],
                   "Flies beside you  \xC2\xB7  damage " + std::to_string(damage),
                   SpriteLibrary::Drone(drone), {300, 180, 400, 400});
   }
-  BuildShowcase(
+  BuildShowcase<GarageDrones>(
       container,
-      {ui.DroneUpgrades.data(), MainUi::kDroneCount, ui.UpDroneBtn, "UpDroneBtn", ui.DownDroneBtn,
-       "DownDroneBtn", &MainUi::DroneUpDown, ui.DroneUpgradeOrSelectBtn,
-       menu::PurchaseOrSelectDrone, &MainUi::PurchaseOrSelectDrone, ui.DroneUpgradeBtnCoinImagObje,
-       ui.DroneUpgradeBtnCoinTextObj, ui.DroneUpgradeBtnSelectTextObj, SpriteLibrary::Coin()},
-      ui);
-  ui.CodexContainer = container;
+      {ui.drones->DroneUpgrades.data(), GarageDrones::kDroneCount, ui.drones->UpDroneBtn,
+       "UpDroneBtn", ui.drones->DownDroneBtn, "DownDroneBtn", &GarageDrones::DroneUpDown,
+       ui.drones->DroneUpgradeOrSelectBtn, menu::PurchaseOrSelectDrone,
+       &GarageDrones::PurchaseOrSelectDrone, ui.drones->DroneUpgradeBtnCoinImagObje,
+       ui.drones->DroneUpgradeBtnCoinTextObj, ui.drones->DroneUpgradeBtnSelectTextObj,
+       SpriteLibrary::Coin()},
+      *ui.drones);
+  ui.garage->CodexContainer = container;
 }
 
 // [SECTION] The upgrade list and the paint shop
@@ -184,20 +193,20 @@ void BuildUpgradeList(GameObject* container, MainUi& ui) {
   // Dark like the upgrade entries beside it.
   GameObject* paint =
       UI::OfferButton(list, menu::OnPaintClick, {0, 370, 1000, 110}, SpriteLibrary::PlayerCar(1, 2),
-                      "PAINT JOB", kTabOff, {&ui, &MainUi::OnPaintClick}, 44);
+                      "PAINT JOB", kTabOff, {ui.cars, &GarageCars::OnPaintClick}, 44);
   paint->transform()
       .Find(std::string(menu::OnPaintClick) + "Label")
       ->gameObject()
       .GetComponent<Text>()
       ->color = UI::kWhite;
-  ui.Upgrades = list;
+  ui.garage->Upgrades = list;
 }
 
 void BuildPaintShop(GameObject* container, MainUi& ui) {
   GameObject* shop =
       &UI::Panel(container, "SubMenuPaint", {40, 950, 1000, 480}, kStage, 40)->gameObject();
   // The garage puts the car on show in each paint into the pictures.
-  ui.CarImage = UI::Picture(shop, "CarImage", {12, 80, 112, 220}, nullptr);
+  ui.cars->CarImage = UI::Picture(shop, "CarImage", {12, 80, 112, 220}, nullptr);
   // Swatches wide enough for their names at a size that reads, clear of their edges.
   constexpr float kSwatch = 204;
   for (int paint = 1; paint <= 4; ++paint) {
@@ -205,27 +214,28 @@ void BuildPaintShop(GameObject* container, MainUi& ui) {
     const float x = 132.0f + 212 * (paint - 1);
     engine::Image* swatch = UI::Panel(shop, name, {x, 40, kSwatch, 300}, kTabOff, 24);
     GameObject* s = &swatch->gameObject();
-    ui.PaintCars[paint - 1] =
+    ui.cars->PaintCars[paint - 1] =
         UI::Picture(s, name + "Car", {(kSwatch - 100) / 2, 16, 100, 190}, nullptr);
     UI::Label(s, name + "Name", {0, 208, kSwatch, 44}, kPaintNames[paint - 1], 40, UI::kMuted)
         ->bold = false;
     engine::Image* tick = UI::Picture(s, obj::Tick, {kSwatch - 55, 5, 50, 50},
                                       SpriteLibrary::Icon(PropArt::Icon::kCheck));
     tick->SetEnabled(false);
-    s->AddComponent<engine::Button>()->AddListener(&ui, &MainUi::UpgradeOrSelectPaint, name);
-    ui.Paints[paint - 1] = s;
+    s->AddComponent<engine::Button>()->AddListener(ui.cars, &GarageCars::UpgradeOrSelectPaint,
+                                                   name);
+    ui.cars->Paints[paint - 1] = s;
     if (paint >= 2) {
-      ui.PaintTexts[paint - 2] =
+      ui.cars->PaintTexts[paint - 2] =
           &UI::Label(s, name + "Price", {0, 252, kSwatch, 44},
-                     std::to_string(MainUi::kPaintPrices[paint - 1]), 40, UI::kAccent)
+                     std::to_string(GarageCars::kPaintPrices[paint - 1]), 40, UI::kAccent)
                ->gameObject();
     }
   }
   UI::TextButton(shop, menu::BackFromSubMenu, {393, 360, 400, 90}, "BACK", UI::kWhite,
-                 {&ui, &MainUi::BackFromSubMenu, std::string("SubMenuPaint")}, 44);
+                 {ui.garage, &Garage::BackFromSubMenu, std::string("SubMenuPaint")}, 44);
   UI::Focus(shop, menu::BackFromSubMenu, menu::BackFromSubMenu);
   shop->SetActive(false);
-  ui.SubMenuPaint = shop;
+  ui.cars->SubMenuPaint = shop;
 }
 
 }  // namespace
@@ -234,25 +244,26 @@ void GarageScenery::Build(GameObject* canvas, MainUi& ui) {
   GameObject* panel =
       &UI::Panel(canvas, "UpgradeCarPanel", {0, 0, 1080, 1920}, UI::kInk)->gameObject();
   BuildHeader(panel, ui);
-  ui.UpgradeCarBtn =
-      Tab(panel, menu::OnUpgradeCarClick, &MainUi::OnUpgradeCarClick, {40, 190, 320, 110}, "CARS",
-          ui.upgradeCarOnImage, ui.upgradeCarOffImage, ui);
-  ui.UpgradePickupsBtn =
-      Tab(panel, menu::OnUpgradePickupClick, &MainUi::OnUpgradePickupClick, {380, 190, 320, 110},
-          "PICKUPS", ui.pickupOnImage, ui.pickupOffImage, ui);
-  ui.CodexBtn = Tab(panel, menu::OnUpgradeCodexClick, &MainUi::OnUpgradeCodexClick,
-                    {720, 190, 320, 110}, "DRONES", ui.droneOnImage, ui.droneOffImage, ui);
+  ui.garage->UpgradeCarBtn =
+      Tab(panel, menu::OnUpgradeCarClick, &Garage::OnUpgradeCarClick, {40, 190, 320, 110}, "CARS",
+          ui.garage->upgradeCarOnImage, ui.garage->upgradeCarOffImage, ui);
+  ui.garage->UpgradePickupsBtn =
+      Tab(panel, menu::OnUpgradePickupClick, &Garage::OnUpgradePickupClick, {380, 190, 320, 110},
+          "PICKUPS", ui.garage->pickupOnImage, ui.garage->pickupOffImage, ui);
+  ui.garage->CodexBtn =
+      Tab(panel, menu::OnUpgradeCodexClick, &Garage::OnUpgradeCodexClick, {720, 190, 320, 110},
+          "DRONES", ui.garage->droneOnImage, ui.garage->droneOffImage, ui);
   BuildCars(panel, ui);
-  BuildUpgradeList(ui.UpgradeCarContainer.get(), ui);
+  BuildUpgradeList(ui.garage->UpgradeCarContainer.get(), ui);
   UpgradeScenery::Build(panel, ui);
-  BuildPaintShop(ui.UpgradeCarContainer.get(), ui);
+  BuildPaintShop(ui.garage->UpgradeCarContainer.get(), ui);
   BuildDrones(panel, ui);
   UI::Focus(panel, menu::PurchaseOrSelectCar, menu::DoneUpgrade);
   ui.GarageBtn = UI::TextButton(ui.MainPanel.get(), menu::OnUpgradeCarPressed,
                                 {MainUi::kGarageX, 1305, 410, 120}, "GARAGE", UI::kWhite,
-                                {&ui, &MainUi::OnUpgradeCarPressed}, 56);
+                                {ui.garage, &Garage::OnUpgradeCarPressed}, 56);
   panel->SetActive(false);
-  ui.UpgradeCarPanel = panel;
+  ui.garage->UpgradeCarPanel = panel;
 }
 
 std::vector<std::string> GarageScenery::CarNames() {

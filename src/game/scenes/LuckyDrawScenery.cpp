@@ -9,7 +9,9 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/core/SoundLevels.h"
+#include "game/menu/LuckyDraw.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -63,10 +65,10 @@ void BuildTiles(GameObject* card, MainUi& ui) {
                                     TileRect(tile), kGlow, 32);
     UI::PivotAtCentre(&glow->gameObject());
     glow->SetEnabled(false);
-    ui.LuckyDrawHighLightedImages[size_t(tile)] = glow;
+    ui.luckyDraw->LuckyDrawHighLightedImages[size_t(tile)] = glow;
   }
   holder->SetActive(false);
-  ui.LuckDrawHighLightedImagesHolder = holder;
+  ui.luckyDraw->LuckDrawHighLightedImagesHolder = holder;
   for (int tile = 0; tile < 9; ++tile) {
     const SDL_FRect rect = TileRect(tile);
     const std::string name = "LuckyDrawItem" + std::to_string(tile + 1);
@@ -75,7 +77,7 @@ void BuildTiles(GameObject* card, MainUi& ui) {
                      PrizeArt(tile + 1))
              ->gameObject();
     UI::PivotAtCentre(item);
-    ui.LuckyDrawItems[size_t(tile)] = item;
+    ui.luckyDraw->LuckyDrawItems[size_t(tile)] = item;
     // Plain weight: the longest prize fits its tile at a size that reads.
     UI::Label(card, name + "Label", {rect.x, rect.y + 185, rect.w, 60}, kPrizeLabels[tile], 40,
               UI::kWhite)
@@ -85,15 +87,16 @@ void BuildTiles(GameObject* card, MainUi& ui) {
                      SpriteLibrary::Icon(PropArt::Icon::kCheck))
              ->gameObject();
     won->SetActive(false);
-    ui.LuckyDrawIsAwarded[size_t(tile)] = won;
+    ui.luckyDraw->LuckyDrawIsAwarded[size_t(tile)] = won;
   }
 }
 
 }  // namespace
 
 void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
-  ui.DiceBtn = UI::TextButton(ui.MainPanel.get(), menu::LuckyDrawDiceClick, {550, 1305, 410, 120},
-                              "LUCKY DRAW", UI::kWhite, {&ui, &MainUi::LuckyDrawDiceClick}, 48);
+  ui.luckyDraw->DiceBtn =
+      UI::TextButton(ui.MainPanel.get(), menu::LuckyDrawDiceClick, {550, 1305, 410, 120},
+                     "LUCKY DRAW", UI::kWhite, {ui.luckyDraw, &LuckyDraw::LuckyDrawDiceClick}, 48);
 
   GameObject* panel = UI::Overlay(canvas, "LuckyDrawPanel");
   GameObject* card = UI::Card(panel, "LuckyDrawCard", {60, 150, 960, 1600});
@@ -101,31 +104,33 @@ void LuckyDrawScenery::Build(GameObject* canvas, MainUi& ui) {
             Text::HAlign::kLeft);
   engine::Image* pill = UI::Panel(card, "LuckyDrawCoinsPill", {640, 48, 280, 96}, UI::kInk, 48);
   UI::Picture(&pill->gameObject(), "LuckyDrawCoinsIcon", {14, 10, 76, 76}, SpriteLibrary::Coin());
-  ui.LuckyDrawTotalCoins = UI::Label(&pill->gameObject(), "LuckyDrawTotalCoins", {100, 0, 170, 96},
-                                     "0", 46, UI::kWhite, Text::HAlign::kLeft);
+  ui.totals->LuckyDrawTotalCoins =
+      UI::Label(&pill->gameObject(), "LuckyDrawTotalCoins", {100, 0, 170, 96}, "0", 46, UI::kWhite,
+                Text::HAlign::kLeft);
   UI::Label(card, "LuckyDrawHint", {50, 150, 860, 70}, "One draw for coins, one for a video.", 40,
             UI::kMuted);
   BuildTiles(card, ui);
 
-  ui.LuckyDrawByCoinsBtn = UI::OfferButton(
-      card, menu::LuckyDrawByCoins, {60, 1170, 410, 130}, SpriteLibrary::Coin(),
-      std::to_string(MainUi::kLuckyDrawPrice), UI::kAccent, {&ui, &MainUi::LuckyDrawByCoins});
-  ui.LuckyDrawByAdBtn = UI::OfferButton(card, menu::LukyDrawByAd, {490, 1170, 410, 130},
-                                        SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo,
-                                        {&ui, &MainUi::LuckyDrawByAd});
-  ui.LuckyDrawTapToContinueBtn =
+  ui.luckyDraw->LuckyDrawByCoinsBtn =
+      UI::OfferButton(card, menu::LuckyDrawByCoins, {60, 1170, 410, 130}, SpriteLibrary::Coin(),
+                      std::to_string(LuckyDraw::kLuckyDrawPrice), UI::kAccent,
+                      {ui.luckyDraw, &LuckyDraw::LuckyDrawByCoins});
+  ui.luckyDraw->LuckyDrawByAdBtn = UI::OfferButton(
+      card, menu::LukyDrawByAd, {490, 1170, 410, 130}, SpriteLibrary::Icon(PropArt::Icon::kPlay),
+      "FREE", UI::kGo, {ui.luckyDraw, &LuckyDraw::LuckyDrawByAd});
+  ui.luckyDraw->LuckyDrawTapToContinueBtn =
       UI::TextButton(card, menu::LuckyDrawTapToContinue, {180, 1170, 600, 130}, "TAP TO CONTINUE",
-                     UI::kAccent, {&ui, &MainUi::LuckyDrawTapToContinue}, 48);
-  ui.LuckyDrawTapToContinueBtn->SetActive(false);
+                     UI::kAccent, {ui.luckyDraw, &LuckyDraw::LuckyDrawTapToContinue}, 48);
+  ui.luckyDraw->LuckyDrawTapToContinueBtn->SetActive(false);
   UI::TextButton(card, menu::LuckyDrawClose, {280, 1360, 400, 110}, "CLOSE", UI::kWhite,
-                 {&ui, &MainUi::LuckyDrawClose});
+                 {ui.luckyDraw, &LuckyDraw::LuckyDrawClose});
   UI::Focus(panel, menu::LuckyDrawByCoins, menu::LuckyDrawClose);
   auto* tick = card->AddComponent<engine::AudioSource>();
   tick->clip = SoundLibrary::Click();
   tick->group = mixer::Sfx;
   tick->volume = level::kMenu;
-  ui.LuckyDrawAudioSource = tick;
-  ui.LuckyDrawPanel = panel;
+  ui.luckyDraw->LuckyDrawAudioSource = tick;
+  ui.luckyDraw->LuckyDrawPanel = panel;
 }
 
 }  // namespace game

@@ -25,8 +25,12 @@
 #include "game/effects/ScreenShake.h"
 #include "game/menu/BestRunsPanel.h"
 #include "game/menu/ControlsPanel.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
+#include "game/menu/MenuSettings.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/OnOffToggle.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/BestRun.h"
@@ -78,11 +82,15 @@ Text* Counter(GameObject* parent, const std::string& label, SDL_FRect rect,
 }
 
 void BuildTotals(GameObject* panel, MainUi& ui) {
-  ui.MainTotalCoins = Counter(panel, "MainTotalCoins", {30, 48, 330, 104}, SpriteLibrary::Coin());
-  ui.mainTotalKeys = Counter(panel, "mainTotalKeys", {380, 48, 230, 104}, SpriteLibrary::Key());
-  ui.diamondtext = Counter(panel, "diamondtext", {630, 48, 260, 104}, SpriteLibrary::Diamond());
+  ui.totals->MainTotalCoins =
+      Counter(panel, "MainTotalCoins", {30, 48, 330, 104}, SpriteLibrary::Coin());
+  ui.totals->mainTotalKeys =
+      Counter(panel, "mainTotalKeys", {380, 48, 230, 104}, SpriteLibrary::Key());
+  ui.totals->diamondtext =
+      Counter(panel, "diamondtext", {630, 48, 260, 104}, SpriteLibrary::Diamond());
   UI::IconButton(panel, menu::OnSettingsPressed, {936, 48, 104, 104},
-                 SpriteLibrary::Icon(PropArt::Icon::kSettings), {&ui, &MainUi::OnSettingsPressed});
+                 SpriteLibrary::Icon(PropArt::Icon::kSettings),
+                 {ui.settings, &MenuSettings::OnSettingsPressed});
 }
 
 // The title on a sign framed by chasing lamps. The chaser sits on the canvas, so that it keeps
@@ -104,14 +112,13 @@ void BuildTitle(GameObject* panel, GameObject* canvas) {
 void BuildKeyIcons(GameObject* panel, MainUi& ui) {
   GameObject* row =
       &UI::Panel(panel, "KeyIcons", {190, 1455, 700, 150}, UI::kPanel, 75)->gameObject();
-  MainUi::ObjectRef* icons[] = {&ui.firstKey, &ui.secondKey, &ui.thirdKey, &ui.fourthKey,
-                                &ui.fifthKey};
   const char* names[] = {"firstKey", "secondKey", "thirdKey", "fourthKey", "fifthKey"};
-  for (int i = 0; i < 5; ++i) {
+  for (size_t i = 0; i < ui.totals->KeyIcons.size(); ++i) {
     GameObject* slot =
         &UI::Panel(row, std::string(names[i]) + "Slot", {42.0f + 128 * i, 23, 104, 104}, kSlot, 52)
              ->gameObject();
-    *icons[i] = &UI::Picture(slot, names[i], {10, 10, 84, 84}, SpriteLibrary::Key())->gameObject();
+    ui.totals->KeyIcons[i] =
+        &UI::Picture(slot, names[i], {10, 10, 84, 84}, SpriteLibrary::Key())->gameObject();
   }
 }
 
@@ -143,11 +150,12 @@ void BuildMainPanel(GameObject* canvas, MainUi& ui, DemoMode& demo) {
 
 engine::Slider* SettingRow(GameObject* card, const std::string& slider, float y,
                            std::shared_ptr<engine::Sprite> icon, const std::string& caption,
-                           float min, float max, void (MainUi::*handler)(float), MainUi& ui) {
+                           float min, float max, void (MenuSettings::*handler)(float),
+                           MenuSettings& settings) {
   UI::Picture(card, slider + "Icon", {60, y, 90, 90}, std::move(icon));
   UI::Label(card, slider + "Caption", {170, y, 270, 90}, caption, 44, UI::kMuted,
             Text::HAlign::kLeft);
-  return UI::DragSlider(card, slider, {470, y + 25, 370, 40}, min, max, {&ui, handler});
+  return UI::DragSlider(card, slider, {470, y + 25, 370, 40}, min, max, {&settings, handler});
 }
 
 // Each action of a run with its key and its pad button, each pressed to bind it anew.
@@ -205,13 +213,15 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
       &UI::Panel(panel, "SettingsCard", {90, 360, 900, 1230}, UI::kPanel, 48)->gameObject();
   UI::Label(card, "SettingsTitle", {0, 40, 900, 130}, "SETTINGS", 96, UI::kAccent);
   // The same ranges as the run's pause panel, so both show a stored value alike.
-  ui.SFXSlider = SettingRow(card, "SFXSlider", 220, SpriteLibrary::Icon(PropArt::Icon::kSound),
-                            "SOUND", 0.0f, VolumeTravel::kTop, &MainUi::Sfx, ui);
-  ui.MusicSlider = SettingRow(card, "MusicSlider", 360, SpriteLibrary::Icon(PropArt::Icon::kMusic),
-                              "MUSIC", 0.0f, VolumeTravel::kTop, &MainUi::Music, ui);
-  ui.PlayerControlSensitivitySlider =
+  ui.settings->SFXSlider =
+      SettingRow(card, "SFXSlider", 220, SpriteLibrary::Icon(PropArt::Icon::kSound), "SOUND", 0.0f,
+                 VolumeTravel::kTop, &MenuSettings::Sfx, *ui.settings);
+  ui.settings->MusicSlider =
+      SettingRow(card, "MusicSlider", 360, SpriteLibrary::Icon(PropArt::Icon::kMusic), "MUSIC",
+                 0.0f, VolumeTravel::kTop, &MenuSettings::Music, *ui.settings);
+  ui.settings->PlayerControlSensitivitySlider =
       SettingRow(card, "PlayerControlSensitivitySlider", 500, SpriteLibrary::PlayerCar(1, 1),
-                 "STEERING", 2.0f, 8.0f, &MainUi::PlayerControlSensitivity, ui);
+                 "STEERING", 2.0f, 8.0f, &MenuSettings::PlayerControlSensitivity, *ui.settings);
   using engine::WindowPlacement;
   OnOffSwitch(
       card, menu::ToggleFullscreen, {30, 650, 500, 110}, "FULLSCREEN",
@@ -224,10 +234,11 @@ void BuildSettings(GameObject* canvas, MainUi& ui, ControlsPanel& controls) {
   UI::TextButton(card, menu::OpenControls, {546, 650, 324, 110}, "CONTROLS", UI::kMuted,
                  {&controls, &ControlsPanel::OpenControls}, 44);
   UI::TextButton(card, menu::DoneSettings, {250, 1090, 400, 120}, "DONE", UI::kAccent,
-                 {&ui, &MainUi::DoneSettings});
+                 {ui.settings, &MenuSettings::DoneSettings});
   UI::Focus(panel, menu::DoneSettings, menu::DoneSettings);
   panel->SetActive(false);
-  ui.SettingsPanel = panel;
+  ui.settings->SettingsPanel = panel;
+  ui.settings->MainPanel = ui.MainPanel;
 }
 
 // [SECTION] Pop-ups over the main panel
@@ -285,27 +296,25 @@ void BuildNoKeys(GameObject* canvas, MainUi& ui) {
   UI::Label(card, "NoKeysHint", {40, 310, 780, 90}, "Every run takes a key.", 40);
   UI::OfferButton(card, menu::keysNotBuy, {60, 430, 360, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE", UI::kGo,
-                  {&ui, &MainUi::OfferKeyVideo}, 52);
+                  {ui.rewards, &MenuRewards::OfferKeyVideo}, 52);
   UI::OfferButton(card, "NoKeysBuyKeys", {440, 430, 360, 120}, SpriteLibrary::Diamond(), "BUY",
-                  UI::kAccent, {&ui, &MainUi::OpenBuyKeysPanel}, 52);
+                  UI::kAccent, {ui.diamondStore, &DiamondStore::OpenBuyKeysPanel}, 52);
   UI::TextButton(card, menu::CloseNoKeys, {230, 600, 400, 110}, "LATER", UI::kWhite,
                  {&ui, &MainUi::CloseNoKeys});
   UI::Focus(panel, menu::keysNotBuy, menu::CloseNoKeys);
   ui.keyBuysWhenPlayUnable = panel;
 }
 
-void BuildWelcome(GameObject* canvas, MainUi& ui, HandleAds& welcome) {
+void BuildWelcome(GameObject* canvas, HandleAds& welcome) {
   GameObject* panel = UI::Overlay(canvas, "InstructionsPanel");
   GameObject* card = UI::Card(panel, "InstructionsCard", {110, 460, 860, 1000});
   UI::Picture(card, "InstructionsCar", {355, 50, 150, 260}, SpriteLibrary::PlayerCar(1, 1));
-  ui.InstructionsDesText =
+  welcome.InstructionsDesText =
       UI::Label(card, "InstructionsDesText", {40, 330, 780, 470}, "", 56, UI::kWhite);
   UI::TextButton(card, menu::LetsGo, {230, 830, 400, 120}, "LET'S GO", UI::kAccent,
                  {&welcome, &HandleAds::LetsGo});
   UI::Focus(panel, menu::LetsGo, menu::LetsGo);
-  ui.InstructionsPanel = panel;
   welcome.InstructionsPanel = panel;
-  welcome.InstructionsDesText = ui.InstructionsDesText;
 }
 
 // The sibling game's poster, and the short wait while the menu looks for one to show.
@@ -340,8 +349,9 @@ void BuildMenu(engine::World& world, DemoMode& demo) {
   // Keys and the pad act on the topmost panel only, through its focus: every pop-up takes
   // them, so that Return never starts a run from under one.
   GameObject* canvas = UI::Canvas(world, "MainCanvas");
-  auto* ui = canvas->AddComponent<MainUi>();
+  auto* ui = MainUi::AddTo(*canvas);
   auto* welcome = world.CreateObject("HandleAds")->AddComponent<HandleAds>();
+  ui->welcome = welcome;
   UI::Picture(canvas, "Background", {0, 0, 1080, 1920}, SpriteLibrary::Title())->preserveAspect =
       false;
   BuildMainPanel(canvas, *ui, demo);
@@ -356,7 +366,7 @@ void BuildMenu(engine::World& world, DemoMode& demo) {
   GarageScenery::Build(canvas, *ui);
   LuckyDrawScenery::Build(canvas, *ui);
   MenuStoreScenery::Build(canvas, *ui);
-  BuildWelcome(canvas, *ui, *welcome);
+  BuildWelcome(canvas, *welcome);
   BuildPromotion(canvas, *welcome);
   auto* sides = world.CreateObject("SidePanels")->AddComponent<BestRunsPanel>();
   sides->look = UI::SidePanelLook();

@@ -8,6 +8,7 @@
 #include "game/core/Names.h"
 #include "game/menu/DailyRewardHandler.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/Timer.h"
 #include "game/scenes/UiFactory.h"
 
@@ -95,9 +96,9 @@ void BuildDailyReward(GameObject* canvas, MainUi& ui) {
   handler->GiftBadge = &badge->gameObject();
   BuildDailyPanel(canvas, *handler);
   handler->MainPanel = ui.MainPanel;
-  handler->MainTotalCoins = ui.MainTotalCoins;
-  handler->UpgradeTotalCoins = ui.UpgradeTotalCoins;
-  handler->LuckyDrawTotalCoins = ui.LuckyDrawTotalCoins;
+  handler->MainTotalCoins = ui.totals->MainTotalCoins;
+  handler->UpgradeTotalCoins = ui.totals->UpgradeTotalCoins;
+  handler->LuckyDrawTotalCoins = ui.totals->LuckyDrawTotalCoins;
 }
 
 // [SECTION] Key refill timer

@@ -15,7 +15,10 @@
 #include "game/core/Names.h"
 #include "game/core/PlusText.h"
 #include "game/core/SoundLevels.h"
+#include "game/menu/DiamondStore.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
+#include "game/menu/MenuTotals.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -32,22 +35,24 @@ constexpr Rgba kTile = Rgba::Hex(0x1c2438, 255);
 // [SECTION] Entries on the main panel
 
 // The pill of a total opens its store; a small "+" on its icon says so.
-void StoreEntry(const MainUi::TextRef& total, const char* handler, void (MainUi::*open)(),
-                MainUi& ui) {
+void StoreEntry(const MainUi::TextRef& total, const char* handler, void (DiamondStore::*open)(),
+                DiamondStore& store) {
   GameObject* pill = &total->transform().parent()->gameObject();
-  pill->AddComponent<engine::Button>()->AddListener(&ui, open);
-  UI::TextButton(pill, handler, {54, 58, 42, 42}, "+", UI::kAccent, {&ui, open}, 40);
+  pill->AddComponent<engine::Button>()->AddListener(&store, open);
+  UI::TextButton(pill, handler, {54, 58, 42, 42}, "+", UI::kAccent, {&store, open}, 40);
 }
 
 void BuildEntries(MainUi& ui) {
-  StoreEntry(ui.MainTotalCoins, menu::openBuyCoinsPanel, &MainUi::OpenBuyCoinsPanel, ui);
-  StoreEntry(ui.mainTotalKeys, menu::openBuyKeysPanel, &MainUi::OpenBuyKeysPanel, ui);
+  StoreEntry(ui.totals->MainTotalCoins, menu::openBuyCoinsPanel, &DiamondStore::OpenBuyCoinsPanel,
+             *ui.diamondStore);
+  StoreEntry(ui.totals->mainTotalKeys, menu::openBuyKeysPanel, &DiamondStore::OpenBuyKeysPanel,
+             *ui.diamondStore);
   GameObject* panel = ui.MainPanel.get();
   GameObject* earn = UI::OfferButton(panel, "MainEarnCoins", {MainUi::kEarnCoinsX, 172, 390, 90},
                                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "FREE COINS",
-                                     UI::kGo, {&ui, &MainUi::OpenEarnCoinPanel}, 40);
+                                     UI::kGo, {ui.rewards, &MenuRewards::OpenEarnCoinPanel}, 40);
   earn->SetActive(false);
-  ui.MainEarnCoins = earn;
+  ui.rewards->MainEarnCoins = earn;
 }
 
 // [SECTION] The two stores
@@ -58,30 +63,32 @@ void DiamondsHeader(GameObject* card, MainUi& ui) {
   UI::Picture(&pill->gameObject(), "StoreDiamondsIcon", {14, 10, 76, 76}, SpriteLibrary::Diamond());
   Text* count = UI::Label(&pill->gameObject(), "StoreDiamondsText", {100, 0, 170, 96}, "0", 48,
                           UI::kWhite, Text::HAlign::kLeft);
-  count->gameObject().AddComponent<engine::TextMirror>()->source = ui.diamondtext;
+  count->gameObject().AddComponent<engine::TextMirror>()->source = ui.totals->diamondtext;
 }
 
 // A bundle's button buys it; close names the button that closes the store and calls onClose.
 GameObject* Store(GameObject* canvas, const char* name, const char* title, const char* close,
-                  void (MainUi::*onClose)(), const MainUi::Bundle (&bundles)[9],
-                  void (MainUi::*buy)(const MainUi::Bundle&), std::shared_ptr<engine::Sprite> icon,
-                  MainUi& ui) {
+                  void (DiamondStore::*onClose)(), const DiamondStore::Bundle (&bundles)[9],
+                  void (DiamondStore::*buy)(const DiamondStore::Bundle&),
+                  std::shared_ptr<engine::Sprite> icon, MainUi& ui) {
   GameObject* panel = UI::Overlay(canvas, name);
   GameObject* card = UI::Card(panel, std::string(name) + "Card", {60, 250, 960, 1420});
   UI::Label(card, std::string(name) + "Title", {50, 40, 580, 96}, title, 68, UI::kAccent,
             Text::HAlign::kLeft);
   DiamondsHeader(card, ui);
   for (int i = 0; i < 9; ++i) {
-    const MainUi::Bundle& bundle = bundles[i];
+    const DiamondStore::Bundle& bundle = bundles[i];
     const float x = 40.0f + 300 * (i % 3), y = 170.0f + 370 * (i / 3);
     const std::string tile = std::string(bundle.button) + "Tile";
     GameObject* t = &UI::Panel(card, tile, {x, y, 280, 350}, kTile, 32)->gameObject();
     UI::Picture(t, tile + "Icon", {80, 24, 120, 120}, icon);
     UI::Label(t, tile + "Amount", {0, 150, 280, 80}, PlusText(bundle.amount), 56, UI::kWhite);
     UI::OfferButton(t, bundle.button, {24, 246, 232, 84}, SpriteLibrary::Diamond(),
-                    std::to_string(bundle.diamonds), UI::kAccent, {&ui, buy, bundle}, 44);
+                    std::to_string(bundle.diamonds), UI::kAccent, {ui.diamondStore, buy, bundle},
+                    44);
   }
-  UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite, {&ui, onClose});
+  UI::TextButton(card, close, {280, 1290, 400, 100}, "CLOSE", UI::kWhite,
+                 {ui.diamondStore, onClose});
   UI::Focus(panel, bundles[0].button, close);
   UI::PopOnShow(card, 0.85f);
   return panel;
@@ -109,91 +116,91 @@ Notice MakeNotice(GameObject* canvas, const std::string& name, std::shared_ptr<e
 
 // The amount a coin video pays travels with the click.
 GameObject* CoinVideoButton(GameObject* card, const std::string& name, MainUi& ui) {
-  return UI::OfferButton(card, name, {160, 470, 540, 120},
-                         SpriteLibrary::Icon(PropArt::Icon::kPlay),
-                         PlusText(MenuStoreScenery::kVideoCoins), UI::kGo,
-                         {&ui, &MainUi::ShowRewardedAdForCoins, MenuStoreScenery::kVideoCoins});
+  return UI::OfferButton(
+      card, name, {160, 470, 540, 120}, SpriteLibrary::Icon(PropArt::Icon::kPlay),
+      PlusText(MenuStoreScenery::kVideoCoins), UI::kGo,
+      {ui.rewards, &MenuRewards::ShowRewardedAdForCoins, MenuStoreScenery::kVideoCoins});
 }
 
 void BuildKeyVideo(GameObject* canvas, MainUi& ui) {
   Notice offer = MakeNotice(canvas, "watchVideoPanel", SpriteLibrary::Key(), "FREE KEY",
                             "Watch a short video\nand get a key.");
-  ui.watchVideoPanel = offer.panel;
+  ui.rewards->watchVideoPanel = offer.panel;
   UI::OfferButton(offer.card, menu::watchVideoForKey, {160, 470, 540, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "WATCH", UI::kGo,
-                  {&ui, &MainUi::WatchVideoForKey});
+                  {ui.rewards, &MenuRewards::WatchVideoForKey});
   UI::TextButton(offer.card, menu::closeVideoPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
-                 {&ui, &MainUi::CloseKeyVideoPanel}, 40);
+                 {ui.rewards, &MenuRewards::CloseKeyVideoPanel}, 40);
   UI::Focus(offer.panel, menu::watchVideoForKey, menu::closeVideoPanel);
 
   Notice rewarded = MakeNotice(canvas, "keyRewardedPanel", SpriteLibrary::Key(), "+1 KEY",
                                "Ready for another run.");
-  ui.keyRewardedPanel = rewarded.panel;
+  ui.rewards->keyRewardedPanel = rewarded.panel;
   UI::TextButton(rewarded.card, menu::keyRewardedDone, {230, 500, 400, 110}, "GREAT", UI::kAccent,
-                 {&ui, &MainUi::CloseKeyRewarded});
+                 {ui.rewards, &MenuRewards::CloseKeyRewarded});
   UI::Focus(rewarded.panel, menu::keyRewardedDone, menu::keyRewardedDone);
 
   Notice none = MakeNotice(canvas, "notRewardedForKeyPanel", SpriteLibrary::Key(), "NO VIDEO",
                            "No video is available\nright now. Try again later.");
-  ui.notRewardedForKeyPanel = none.panel;
+  ui.rewards->notRewardedForKeyPanel = none.panel;
   UI::TextButton(none.card, menu::notRewardedDone, {230, 500, 400, 110}, "OK", UI::kWhite,
-                 {&ui, &MainUi::CloseNotRewardedForKey});
+                 {ui.rewards, &MenuRewards::CloseNotRewardedForKey});
   UI::Focus(none.panel, menu::notRewardedDone, menu::notRewardedDone);
 }
 
 void BuildCoinVideo(GameObject* canvas, MainUi& ui) {
   Notice earn = MakeNotice(canvas, "EarnCoinsPanel", SpriteLibrary::Coin(), "FREE COINS",
                            "Watch a short video\nand get coins.");
-  ui.EarnCoinsPanel = earn.panel;
+  ui.rewards->EarnCoinsPanel = earn.panel;
   CoinVideoButton(earn.card, "EarnCoinsVideo", ui);
   UI::TextButton(earn.card, menu::DoneEarnCoinsPanel, {230, 610, 400, 90}, "NO THANKS", UI::kWhite,
-                 {&ui, &MainUi::DoneEarnCoinsPanel}, 40);
+                 {ui.rewards, &MenuRewards::DoneEarnCoinsPanel}, 40);
   UI::Focus(earn.panel, "EarnCoinsVideo", menu::DoneEarnCoinsPanel);
 
   Notice lacking =
       MakeNotice(canvas, "NotEnoughCoinsPanel", SpriteLibrary::Coin(), "NOT ENOUGH COINS", "");
-  ui.NotEnoughCoinsPanel = lacking.panel;
-  ui.NotEnoughCoinsDesText = lacking.text;
-  ui.RewardedAdVideoBtn = CoinVideoButton(lacking.card, "RewardedAdVideoBtn", ui);
+  ui.rewards->NotEnoughCoinsPanel = lacking.panel;
+  ui.rewards->NotEnoughCoinsDesText = lacking.text;
+  ui.rewards->RewardedAdVideoBtn = CoinVideoButton(lacking.card, "RewardedAdVideoBtn", ui);
   UI::TextButton(lacking.card, menu::CloseNotEnoughCoinsPanel, {230, 610, 400, 90}, "OK",
-                 UI::kWhite, {&ui, &MainUi::CloseNotEnoughCoinsPanel}, 40);
+                 UI::kWhite, {ui.rewards, &MenuRewards::CloseNotEnoughCoinsPanel}, 40);
   UI::Focus(lacking.panel, menu::CloseNotEnoughCoinsPanel, menu::CloseNotEnoughCoinsPanel);
 
   // Diamonds come from playing only: no video offer here.
   Notice fewDiamonds = MakeNotice(canvas, "NotEnoughDiamondsPanel", SpriteLibrary::Diamond(),
                                   "NOT ENOUGH DIAMONDS", "play more to collect\ndiamonds", 60);
-  ui.NotEnoughDiamondsPanel = fewDiamonds.panel;
+  ui.diamondStore->NotEnoughDiamondsPanel = fewDiamonds.panel;
   UI::TextButton(fewDiamonds.card, menu::CloseNotEnoughDiamondsPanel, {230, 500, 400, 110}, "OK",
-                 UI::kWhite, {&ui, &MainUi::CloseNotEnoughDiamondsPanel});
+                 UI::kWhite, {ui.diamondStore, &DiamondStore::CloseNotEnoughDiamondsPanel});
   UI::Focus(fewDiamonds.panel, menu::CloseNotEnoughDiamondsPanel,
             menu::CloseNotEnoughDiamondsPanel);
 
   GameObject* outcome = UI::Overlay(canvas, "RewardedByAdOrNotPanel");
   GameObject* note = UI::Card(outcome, "RewardedByAdOrNotCard", {140, 800, 800, 320});
-  ui.RewardedByAdOrNotText =
+  ui.rewards->RewardedByAdOrNotText =
       UI::Label(note, "RewardedByAdOrNotText", {40, 0, 720, 320}, "", 64, UI::kWhite);
   UI::PopOnShow(note, 0.8f);
-  ui.RewardedByAdOrNotPanel = outcome;
+  ui.rewards->RewardedByAdOrNotPanel = outcome;
 }
 
 }  // namespace
 
 void MenuStoreScenery::Build(GameObject* canvas, MainUi& ui) {
   BuildEntries(ui);
-  ui.buyKeysPanel =
-      Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel, &MainUi::CloseBuyKeysPanel,
-            MainUi::kKeyBundles, &MainUi::BuyKeys, SpriteLibrary::Key(), ui);
-  ui.buyCoinsPanel =
-      Store(canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel, &MainUi::CloseBuyCoinsPanel,
-            MainUi::kCoinBundles, &MainUi::BuyCoins, SpriteLibrary::Coin(), ui);
+  ui.diamondStore->buyKeysPanel = Store(canvas, "buyKeysPanel", "KEYS", menu::closeBuyKeyPanel,
+                                        &DiamondStore::CloseBuyKeysPanel, DiamondStore::kKeyBundles,
+                                        &DiamondStore::BuyKeys, SpriteLibrary::Key(), ui);
+  ui.diamondStore->buyCoinsPanel = Store(
+      canvas, "buyCoinsPanel", "COINS", menu::closeBuycoinsPanel, &DiamondStore::CloseBuyCoinsPanel,
+      DiamondStore::kCoinBundles, &DiamondStore::BuyCoins, SpriteLibrary::Coin(), ui);
   BuildKeyVideo(canvas, ui);
   BuildCoinVideo(canvas, ui);
   auto* sound = canvas->AddComponent<engine::AudioSource>();
   sound->group = mixer::Sfx;
   sound->volume = level::kMenu;
-  ui.PurchaseAudioSource = sound;
-  ui.BuyClip = SoundLibrary::Buy();
-  ui.NotBuyClip = SoundLibrary::Refuse();
+  ui.diamondStore->PurchaseAudioSource = sound;
+  ui.diamondStore->BuyClip = SoundLibrary::Buy();
+  ui.diamondStore->NotBuyClip = SoundLibrary::Refuse();
 }
 
 }  // namespace game

@@ -15,7 +15,10 @@
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
 #include "game/core/PickupTable.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GaragePickups.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/PickupDescriptions.h"
 #include "game/scenes/UiFactory.h"
 
 namespace game {
@@ -31,33 +34,37 @@ constexpr Rgba kTile = Rgba::Hex(0x1c2438, 255);
 constexpr float kTop = 330;  // of the tab's container in the garage panel
 constexpr float kRowHeight = 256, kRowStep = 276;
 
-// The fields of MainUi a pickup's row and panel fill. Double coins has no stepped bar.
+// The fields of the pickup tab a pickup's row and panel fill. Double coins has no stepped bar.
 struct RowFields {
-  const char* stored;         // the pickup's row in PickupTable
-  void (MainUi::*upgrade)();  // the buy button's handler
-  MainUi::ObjectRef MainUi::*button;
-  MainUi::TextRef MainUi::*price;
-  MainUi::TextRef MainUi::*level;
-  MainUi::ImageRef MainUi::*fill;
-  MainUi::ObjectRef MainUi::*panel;
+  const char* stored;                // the pickup's row in PickupTable
+  void (GaragePickups::*upgrade)();  // the buy button's handler
+  MenuRefs::ObjectRef GaragePickups::*button;
+  MenuRefs::TextRef GaragePickups::*price;
+  MenuRefs::TextRef GaragePickups::*level;
+  MenuRefs::ImageRef GaragePickups::*fill;
+  MenuRefs::ObjectRef PickupDescriptions::*panel;
 };
 
 const RowFields kFields[] = {
-    {"Boost", &MainUi::UpgradeBoostPickup, &MainUi::BoostPickupUpgradeBtn,
-     &MainUi::BoostPickupUpgradeBtnText, &MainUi::BoostPickupUpgradeLevelText,
-     &MainUi::BoostPickupLevelFillImage, &MainUi::BoostDescriptionPanel},
-    {"Magnet", &MainUi::UpgradeMagnetPickup, &MainUi::MagnetPickupUpgradeBtn,
-     &MainUi::MagnetPickupUpgradeBtnText, &MainUi::MagnetPickupUpgradeLevelText,
-     &MainUi::MagnetPickupLevelFillImage, &MainUi::MagnetDescriptionPanel},
-    {"DoubleBullets", &MainUi::UpgradeDoubleBulletsPickup, &MainUi::DoubleBulletsPickupUpgradeBtn,
-     &MainUi::DoubleBulletsPickupUpgradeBtnText, &MainUi::DoubleBulletsPickupUpgradeLevelText,
-     &MainUi::DoubleBulletsPickupLevelFillImage, &MainUi::DoubleBulletsDescriptionPanel},
-    {"TwoX", &MainUi::UpgradeTwoXPickup, &MainUi::TwoXPickupUpgradeBtn,
-     &MainUi::TwoXPickupUpgradeBtnText, &MainUi::TwoXPickupUpgradeLevelText,
-     &MainUi::TwoXPickupLevelFillImage, &MainUi::TwoXDescriptionPanel},
-    {"DoubleCoins", &MainUi::UpgradeDoubleCoinsPickup, &MainUi::DoubleCoinsPickupUpgradeBtn,
-     &MainUi::DoubleCoinsPickupUpgradeBtnText, &MainUi::DoubleCoinsPickupUpgradeLevelText, nullptr,
-     &MainUi::DoubleCoinsDescriptionPanel},
+    {"Boost", &GaragePickups::UpgradeBoostPickup, &GaragePickups::BoostPickupUpgradeBtn,
+     &GaragePickups::BoostPickupUpgradeBtnText, &GaragePickups::BoostPickupUpgradeLevelText,
+     &GaragePickups::BoostPickupLevelFillImage, &PickupDescriptions::BoostDescriptionPanel},
+    {"Magnet", &GaragePickups::UpgradeMagnetPickup, &GaragePickups::MagnetPickupUpgradeBtn,
+     &GaragePickups::MagnetPickupUpgradeBtnText, &GaragePickups::MagnetPickupUpgradeLevelText,
+     &GaragePickups::MagnetPickupLevelFillImage, &PickupDescriptions::MagnetDescriptionPanel},
+    {"DoubleBullets", &GaragePickups::UpgradeDoubleBulletsPickup,
+     &GaragePickups::DoubleBulletsPickupUpgradeBtn,
+     &GaragePickups::DoubleBulletsPickupUpgradeBtnText,
+     &GaragePickups::DoubleBulletsPickupUpgradeLevelText,
+     &GaragePickups::DoubleBulletsPickupLevelFillImage,
+     &PickupDescriptions::DoubleBulletsDescriptionPanel},
+    {"TwoX", &GaragePickups::UpgradeTwoXPickup, &GaragePickups::TwoXPickupUpgradeBtn,
+     &GaragePickups::TwoXPickupUpgradeBtnText, &GaragePickups::TwoXPickupUpgradeLevelText,
+     &GaragePickups::TwoXPickupLevelFillImage, &PickupDescriptions::TwoXDescriptionPanel},
+    {"DoubleCoins", &GaragePickups::UpgradeDoubleCoinsPickup,
+     &GaragePickups::DoubleCoinsPickupUpgradeBtn, &GaragePickups::DoubleCoinsPickupUpgradeBtnText,
+     &GaragePickups::DoubleCoinsPickupUpgradeLevelText, nullptr,
+     &PickupDescriptions::DoubleCoinsDescriptionPanel},
 };
 
 // A row as the garage draws it: the pickup's table row and the fields it fills.
@@ -98,7 +105,8 @@ void InfoBadge(GameObject* row, const PickupLook& look, MainUi& ui) {
   GameObject* chip =
       &UI::Panel(badge, name + "InfoChip", {130, 0, 52, 52}, UI::kWhite, 26)->gameObject();
   UI::Label(chip, name + "InfoMark", {0, 0, 52, 52}, "?", 40, UI::kInk)->shadowColor = Rgba{};
-  badge->AddComponent<engine::Button>()->AddListener(&ui, &MainUi::ShowPickupDescription, name);
+  badge->AddComponent<engine::Button>()->AddListener(
+      ui.pickupDescriptions, &PickupDescriptions::ShowPickupDescription, name);
 }
 
 // The buy button, over the word that shows once nothing is left to buy.
@@ -108,13 +116,13 @@ void BuyButton(GameObject* row, const PickupLook& look, const char* done, MainUi
   UI::Label(row, name + "Done", kRect, done, 48, UI::kGo);
   GameObject* button =
       &UI::Panel(row, name + "PickupUpgradeBtn", kRect, UI::kAccent, kRect.h / 2)->gameObject();
-  button->AddComponent<engine::Button>()->AddListener(&ui, look.fields->upgrade);
+  button->AddComponent<engine::Button>()->AddListener(ui.pickups, look.fields->upgrade);
   UI::Picture(button, name + "PickupUpgradeCoin", {14, 29, 70, 70}, SpriteLibrary::Coin());
   Text* price = UI::Label(button, name + "PickupUpgradeBtnText", {90, 0, 152, kRect.h}, "", 48,
                           UI::kInk, Text::HAlign::kLeft);
   price->shadowColor = Rgba{};
-  ui.*look.fields->button = button;
-  ui.*look.fields->price = price;
+  ui.pickups->*look.fields->button = button;
+  ui.pickups->*look.fields->price = price;
 }
 
 GameObject* Row(GameObject* container, const PickupLook& look, MainUi& ui) {
@@ -125,8 +133,9 @@ GameObject* Row(GameObject* container, const PickupLook& look, MainUi& ui) {
   InfoBadge(row, look, ui);
   UI::Label(row, name + "Title", {230, 26, 480, 72}, look.kind->title, 46, UI::kWhite,
             Text::HAlign::kLeft);
-  ui.*look.fields->level = UI::Label(row, name + "PickupUpgradeLevelText", {230, 98, 480, 60}, "",
-                                     40, UI::kAccent, Text::HAlign::kLeft);
+  ui.pickups->*look.fields->level =
+      UI::Label(row, name + "PickupUpgradeLevelText", {230, 98, 480, 60}, "", 40, UI::kAccent,
+                Text::HAlign::kLeft);
   return row;
 }
 
@@ -141,7 +150,7 @@ void DoubleCoinsBar(GameObject* row, const PickupLook& look, MainUi& ui) {
                                   {5 + half + 3, 5, half - 3, h}, look.kind->color, h / 2)
                             ->gameObject();
   second->SetActive(false);
-  ui.DoubleCoinsFillSecondImage = second;
+  ui.pickups->DoubleCoinsFillSecondImage = second;
 }
 
 void DescriptionPanel(GameObject* container, const PickupLook& look, MainUi& ui) {
@@ -155,10 +164,10 @@ void DescriptionPanel(GameObject* container, const PickupLook& look, MainUi& ui)
   UI::Label(card, name + "DecriptionText", {70, 360, 720, 280}, look.kind->description, 42,
             UI::kWhite);
   UI::TextButton(card, menu::ClosePickupsDecriptionPanel, {230, 680, 400, 120}, "OK", UI::kAccent,
-                 {&ui, &MainUi::ClosePickupDescription, name});
+                 {ui.pickupDescriptions, &PickupDescriptions::ClosePickupDescription, name});
   UI::Focus(panel, menu::ClosePickupsDecriptionPanel, menu::ClosePickupsDecriptionPanel);
   UI::PopOnShow(card, 0.85f);
-  ui.*look.fields->panel = panel;
+  ui.pickupDescriptions->*look.fields->panel = panel;
 }
 
 }  // namespace
@@ -169,8 +178,9 @@ void PickupScenery::Build(GameObject* garagePanel, MainUi& ui) {
   for (const PickupLook& look : rows) {
     GameObject* row = Row(container, look, ui);
     if (look.fields->fill) {
-      ui.*look.fields->fill = UI::FillBar(row, std::string(look.name()) + "PickupLevelFillImage",
-                                          {230, 178, 460, 44}, look.kind->color, 10);
+      ui.pickups->*look.fields->fill =
+          UI::FillBar(row, std::string(look.name()) + "PickupLevelFillImage", {230, 178, 460, 44},
+                      look.kind->color, 10);
       BuyButton(row, look, "MAX", ui);
     } else {
       DoubleCoinsBar(row, look, ui);
@@ -180,7 +190,7 @@ void PickupScenery::Build(GameObject* garagePanel, MainUi& ui) {
   // Made last, so that they are drawn over the rows.
   for (const PickupLook& look : rows) DescriptionPanel(container, look, ui);
   container->SetActive(false);
-  ui.UpgradePickupsContainer = container;
+  ui.garage->UpgradePickupsContainer = container;
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@
 #include "game/art/PropArt.h"
 #include "game/art/SpriteLibrary.h"
 #include "game/core/Names.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
 #include "game/scenes/PickupScenery.h"
 #include "game/scenes/UiFactory.h"
@@ -60,23 +63,24 @@ GameObject* Gear(GameObject* parent, const std::string& name, SDL_FRect carRect,
 // A car wearing the gear: the menu puts the car on show in it, in its paint.
 void DressedCar(GameObject* parent, const std::string& name, SDL_FRect carRect,
                 std::initializer_list<const GearLook*> gear, MainUi& ui) {
-  ui.DressedCars.push_back(UI::Picture(parent, name, carRect, SpriteLibrary::PlayerCar(1, 1)));
+  ui.cars->DressedCars.push_back(
+      UI::Picture(parent, name, carRect, SpriteLibrary::PlayerCar(1, 1)));
   for (const GearLook* look : gear) Gear(parent, name + "Gear", carRect, *look);
 }
 
 // Each garage car gets its side weapon and top gun, hidden until bought.
 void DressGarageCars(MainUi& ui) {
-  for (int car = 1; car <= MainUi::kCarCount; ++car) {
+  for (int car = 1; car <= GarageCars::kCarCount; ++car) {
     const std::string name = "Car" + std::to_string(car);
-    engine::Transform* picture = ui.Cars[car - 1]->transform().Find(name + "Picture");
+    engine::Transform* picture = ui.cars->Cars[car - 1]->transform().Find(name + "Picture");
     if (!picture) continue;
     GameObject* p = &picture->gameObject();
     const glm::vec2 size = p->GetComponent<engine::RectTransform>()->sizeDelta;
     const SDL_FRect rect{0, 0, size.x, size.y};
-    ui.SidePistolsObj[car - 1] = Gear(p, name + "SidePistols", rect, kPistols);
-    ui.TopMachineGunObj[car - 1] = Gear(p, name + "TopGun", rect, kTopGun);
-    ui.SidePistolsObj[car - 1]->SetActive(false);
-    ui.TopMachineGunObj[car - 1]->SetActive(false);
+    ui.upgrades->SidePistolsObj[car - 1] = Gear(p, name + "SidePistols", rect, kPistols);
+    ui.upgrades->TopMachineGunObj[car - 1] = Gear(p, name + "TopGun", rect, kTopGun);
+    ui.upgrades->SidePistolsObj[car - 1]->SetActive(false);
+    ui.upgrades->TopMachineGunObj[car - 1]->SetActive(false);
   }
 }
 
@@ -105,8 +109,9 @@ struct EntryParts {
 };
 
 // An entry: a well for its picture, its name and its bar; a click opens its sub-menu.
-EntryParts Entry(GameObject* list, const char* handler, void (MainUi::*open)(), SDL_FRect rect,
-                 const char* title, const char* fillName, int segments, MainUi& ui) {
+EntryParts Entry(GameObject* list, const char* handler, void (GarageUpgrades::*open)(),
+                 SDL_FRect rect, const char* title, const char* fillName, int segments,
+                 MainUi& ui) {
   const std::string name = handler;
   GameObject* tile = &UI::Panel(list, name, rect, kTile, 32)->gameObject();
   UI::Panel(tile, name + "Well", {14, 14, rect.h - 28, rect.h - 28}, kWell, 26);
@@ -114,32 +119,32 @@ EntryParts Entry(GameObject* list, const char* handler, void (MainUi::*open)(), 
                           UI::kWhite, Text::HAlign::kLeft);
   label->wrap = false;
   label->bold = false;  // so that the longest name fits beside the well at a size that reads
-  tile->AddComponent<engine::Button>()->AddListener(&ui, open);
+  tile->AddComponent<engine::Button>()->AddListener(ui.upgrades, open);
   return {tile, UI::FillBar(tile, fillName, {rect.h, rect.h - 66, rect.w - rect.h - 24, 40},
                             UI::kAccent, segments)};
 }
 
 void BuildEntries(MainUi& ui) {
-  GameObject* list = ui.Upgrades.get();
+  GameObject* list = ui.garage->Upgrades.get();
   constexpr float kW = 490, kH = 170;
   constexpr SDL_FRect kPicture{26, 26, kH - 52, kH - 52};  // inside the well
-  EntryParts weapon = Entry(list, menu::OnWeaponClick, &MainUi::OnWeaponClick, {0, 0, kW, kH},
-                            "MAIN WEAPON", "MainWeaponLevelFillImage", 10, ui);
+  EntryParts weapon = Entry(list, menu::OnWeaponClick, &GarageUpgrades::OnWeaponClick,
+                            {0, 0, kW, kH}, "MAIN WEAPON", "MainWeaponLevelFillImage", 10, ui);
   // A triple volley says "weapon" at a glance.
   Volley(weapon.tile, "OnWeaponClickBullet", kPicture.x + kPicture.w / 2, kPicture.y + 14, 90, 8);
-  EntryParts armour = Entry(list, menu::OnArmorClick, &MainUi::OnArmorClick, {510, 0, kW, kH},
-                            "ARMOUR", "ArmorLevelFillImage", 10, ui);
+  EntryParts armour = Entry(list, menu::OnArmorClick, &GarageUpgrades::OnArmorClick,
+                            {510, 0, kW, kH}, "ARMOUR", "ArmorLevelFillImage", 10, ui);
   DressedCar(armour.tile, "OnArmorClickCar", kPicture, {&kArmour}, ui);
-  EntryParts side = Entry(list, menu::OnSideWeaponClick, &MainUi::OnSideWeaponClick,
+  EntryParts side = Entry(list, menu::OnSideWeaponClick, &GarageUpgrades::OnSideWeaponClick,
                           {0, 185, kW, kH}, "SIDE GUNS", "SideWeaponLevelFillImage", 1, ui);
   DressedCar(side.tile, "OnSideWeaponClickCar", kPicture, {&kPistols}, ui);
-  EntryParts top = Entry(list, menu::OnTopGunClick, &MainUi::OnTopGunClick, {510, 185, kW, kH},
-                         "TOP GUN", "TopGunLevelFillImage", 1, ui);
+  EntryParts top = Entry(list, menu::OnTopGunClick, &GarageUpgrades::OnTopGunClick,
+                         {510, 185, kW, kH}, "TOP GUN", "TopGunLevelFillImage", 1, ui);
   DressedCar(top.tile, "OnTopGunClickCar", kPicture, {&kTopGun}, ui);
-  ui.MainWeaponLevelFillImage = weapon.fill;
-  ui.ArmorLevelFillImage = armour.fill;
-  ui.SideWeaponLevelFillImage = side.fill;
-  ui.TopGunLevelFillImage = top.fill;
+  ui.upgrades->MainWeaponLevelFillImage = weapon.fill;
+  ui.upgrades->ArmorLevelFillImage = armour.fill;
+  ui.upgrades->SideWeaponLevelFillImage = side.fill;
+  ui.upgrades->TopGunLevelFillImage = top.fill;
 }
 
 // [SECTION] Sub-menus
@@ -155,7 +160,7 @@ struct SubMenuParts {
 // with its price and the way back.
 SubMenuParts SubMenu(GameObject* container, const char* name, const char* backArg,
                      const char* title, const char* caption, const char* buy,
-                     void (MainUi::*onBuy)(), const std::string& fillName, int segments,
+                     void (GarageUpgrades::*onBuy)(), const std::string& fillName, int segments,
                      MainUi& ui) {
   GameObject* menu = &UI::Panel(container, name, kListRect, kStage, 40)->gameObject();
   const std::string n = name;
@@ -167,13 +172,13 @@ SubMenuParts SubMenu(GameObject* container, const char* name, const char* backAr
   }
   engine::Image* fill = UI::FillBar(menu, fillName, {370, 228, 600, 46}, UI::kAccent, segments);
   GameObject* button = &UI::Panel(menu, buy, {370, 310, 340, 130}, UI::kAccent, 65)->gameObject();
-  button->AddComponent<engine::Button>()->AddListener(&ui, onBuy);
+  button->AddComponent<engine::Button>()->AddListener(ui.upgrades, onBuy);
   UI::Picture(button, std::string(buy) + "Coin", {36, 30, 70, 70}, SpriteLibrary::Coin());
   Text* price = UI::Label(button, std::string(buy) + "Price", {116, 0, 210, 130}, "", 56, UI::kInk,
                           Text::HAlign::kLeft);
   price->shadowColor = Rgba{};
   UI::TextButton(menu, menu::BackFromSubMenu, {730, 310, 240, 130}, "BACK", UI::kWhite,
-                 {&ui, &MainUi::BackFromSubMenu, std::string(backArg)}, 44);
+                 {ui.garage, &Garage::BackFromSubMenu, std::string(backArg)}, 44);
   UI::Focus(menu, buy, menu::BackFromSubMenu);
   menu->SetActive(false);
   return {menu, frame, fill, price};
@@ -200,43 +205,45 @@ GameObject* StepPicture(GameObject* menu, int element) {
 }
 
 void BuildMainWeaponMenu(GameObject* container, MainUi& ui) {
-  SubMenuParts parts = SubMenu(container, "SubMenuMainWeaponUpgrade", "SubMenuMainWeapon",
-                               "MAIN WEAPON", nullptr, menu::UpgradeMainWeapon,
-                               &MainUi::UpgradeMainWeapon, "SubMainWeaponLevelFillImage", 10, ui);
-  for (int element = 0; element < int(ui.MainWeaponUpgrade.size()); ++element) {
-    ui.MainWeaponUpgrade[element] = StepPicture(parts.menu, element);
+  SubMenuParts parts =
+      SubMenu(container, "SubMenuMainWeaponUpgrade", "SubMenuMainWeapon", "MAIN WEAPON", nullptr,
+              menu::UpgradeMainWeapon, &GarageUpgrades::UpgradeMainWeapon,
+              "SubMainWeaponLevelFillImage", 10, ui);
+  for (int element = 0; element < int(ui.upgrades->MainWeaponUpgrade.size()); ++element) {
+    ui.upgrades->MainWeaponUpgrade[element] = StepPicture(parts.menu, element);
   }
-  ui.SubMenuMainWeaponUpgrade = parts.menu;
-  ui.SubMainWeaponLevelFillImage = parts.fill;
-  ui.MainWeaponUpgradeBtnText = parts.price;
+  ui.upgrades->SubMenuMainWeaponUpgrade = parts.menu;
+  ui.upgrades->SubMainWeaponLevelFillImage = parts.fill;
+  ui.upgrades->MainWeaponUpgradeBtnText = parts.price;
 }
 
 void BuildArmorMenu(GameObject* container, MainUi& ui) {
   SubMenuParts parts = SubMenu(container, "SubMenuArmorUpgrade", "SubMenuArmor", "ARMOUR",
                                "EVERY LEVEL ADDS\nONE POINT OF ARMOUR", menu::UpgradeArmor,
-                               &MainUi::UpgradeArmor, "SubArmorLevelFillImage", 10, ui);
+                               &GarageUpgrades::UpgradeArmor, "SubArmorLevelFillImage", 10, ui);
   DressedCar(parts.frame, "SubMenuArmorCar", {40, 40, 220, 340}, {&kArmour}, ui);
-  ui.SubMenuArmorUpgrade = parts.menu;
-  ui.SubArmorLevelFillImage = parts.fill;
-  ui.ArmorUpgradeBtnText = parts.price;
+  ui.upgrades->SubMenuArmorUpgrade = parts.menu;
+  ui.upgrades->SubArmorLevelFillImage = parts.fill;
+  ui.upgrades->ArmorUpgradeBtnText = parts.price;
 }
 
 void BuildGearMenus(GameObject* container, MainUi& ui) {
-  SubMenuParts side = SubMenu(container, "SubSideWeaponUpgrade", "SubMenuSideWeapon", "SIDE GUNS",
-                              "TWO ANGLED SHOTS\nWITH EVERY VOLLEY", menu::UpgradeSideWeapon,
-                              &MainUi::UpgradeSideWeapon, "SubSideWeaponLevelFillImage", 1, ui);
+  SubMenuParts side =
+      SubMenu(container, "SubSideWeaponUpgrade", "SubMenuSideWeapon", "SIDE GUNS",
+              "TWO ANGLED SHOTS\nWITH EVERY VOLLEY", menu::UpgradeSideWeapon,
+              &GarageUpgrades::UpgradeSideWeapon, "SubSideWeaponLevelFillImage", 1, ui);
   DressedCar(side.frame, "SubSideWeaponCar", {40, 40, 220, 340}, {&kPistols}, ui);
-  side.price->SetText(std::to_string(MainUi::kSideWeaponPrice));
-  ui.SubSideWeaponUpgrade = side.menu;
-  ui.SubSideWeaponLevelFillImage = side.fill;
+  side.price->SetText(std::to_string(GarageUpgrades::kSideWeaponPrice));
+  ui.upgrades->SubSideWeaponUpgrade = side.menu;
+  ui.upgrades->SubSideWeaponLevelFillImage = side.fill;
 
   SubMenuParts top = SubMenu(container, "SubTopGunUpgrade", "SubMenuTopGun", "TOP GUN",
                              "A MACHINE-GUN ROUND\nEVERY 2 SECONDS", menu::UpgradeTopGun,
-                             &MainUi::UpgradeTopGun, "SubTopGunLevelFillImage", 1, ui);
+                             &GarageUpgrades::UpgradeTopGun, "SubTopGunLevelFillImage", 1, ui);
   DressedCar(top.frame, "SubTopGunCar", {40, 40, 220, 340}, {&kTopGun}, ui);
-  top.price->SetText(std::to_string(MainUi::kTopGunPrice));
-  ui.SubTopGunUpgrade = top.menu;
-  ui.SubTopGunLevelFillImage = top.fill;
+  top.price->SetText(std::to_string(GarageUpgrades::kTopGunPrice));
+  ui.upgrades->SubTopGunUpgrade = top.menu;
+  ui.upgrades->SubTopGunLevelFillImage = top.fill;
 }
 
 }  // namespace
@@ -244,7 +251,7 @@ void BuildGearMenus(GameObject* container, MainUi& ui) {
 void UpgradeScenery::Build(GameObject* garagePanel, MainUi& ui) {
   DressGarageCars(ui);
   BuildEntries(ui);
-  GameObject* container = ui.UpgradeCarContainer.get();
+  GameObject* container = ui.garage->UpgradeCarContainer.get();
   BuildMainWeaponMenu(container, ui);
   BuildArmorMenu(container, ui);
   BuildGearMenus(container, ui);

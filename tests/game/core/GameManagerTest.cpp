@@ -23,14 +23,14 @@ class GameManagerTest : public testing_support::GameFixture {
 
 TEST_F(GameManagerTest, FlagsStartAsAtLaunch) {
   EXPECT_FALSE(GameManager::instance);
-  EXPECT_FALSE(GameManager::BoostIsOn);
-  EXPECT_EQ(GameManager::CurrentRoad, 0);
-  EXPECT_EQ(GameManager::RewardedForAd, "No");
-  EXPECT_EQ(GameManager::RewardedForCoin, "No");
-  EXPECT_EQ(GameManager::WelcomeBack, "Yes");
-  EXPECT_EQ(GameManager::IsGameStart, "True");
-  EXPECT_EQ(GameManager::ShowUpgradePanel, "False");
-  EXPECT_TRUE(GameManager::NotRewardedFor.empty());
+  EXPECT_FALSE(GameManager::session.BoostIsOn);
+  EXPECT_EQ(GameManager::session.CurrentRoad, 0);
+  EXPECT_FALSE(GameManager::session.RewardedForAd);
+  EXPECT_FALSE(GameManager::session.RewardedForCoin);
+  EXPECT_TRUE(GameManager::session.WelcomeBack);
+  EXPECT_TRUE(GameManager::session.IsGameStart);
+  EXPECT_FALSE(GameManager::session.ShowUpgradePanel);
+  EXPECT_EQ(GameManager::session.NotRewardedFor, game::ContinueRefusal::kNone);
 }
 
 TEST_F(GameManagerTest, OneManagerSurvivesEveryLoadAndItsMusicPlaysOn) {
@@ -38,7 +38,7 @@ TEST_F(GameManagerTest, OneManagerSurvivesEveryLoadAndItsMusicPlaysOn) {
   GameManager* first = GameManager::instance.get();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
-  GameManager::CurrentRoad = 2;
+  GameManager::session.CurrentRoad = 2;
   first->PlayBgMusic();
 
   // The menu's own timers stamp their times on every load; only the defaults count here.
@@ -85,7 +85,7 @@ TEST_F(GameManagerTest, MusicFollowsTheRoadAndAnUnsetRoadKeepsTheClip) {
   for (const Case& c : {Case{1, manager->AsphaltBgMusic}, Case{2, manager->OffroadBgMusic},
                         Case{3, manager->SnowBgMusic}, Case{0, manager->SnowBgMusic},
                         Case{7, manager->SnowBgMusic}}) {
-    GameManager::CurrentRoad = c.road;
+    GameManager::session.CurrentRoad = c.road;
     manager->PlayBgMusic();
     EXPECT_EQ(player->clip, c.clip) << "road " << c.road;
     EXPECT_TRUE(player->isPlaying());

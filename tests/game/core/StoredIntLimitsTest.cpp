@@ -19,6 +19,9 @@
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/DiamondStore.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageDrones.h"
 #include "game/menu/MainUi.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/EffectTemplates.h"
@@ -85,13 +88,13 @@ class StoredIntLimits : public testing_support::GameFixture,
     }
     press(menu::OnUpgradeCarClick);
     for (const char* arrow : {"UpCarButton", "DownCarButton"}) {
-      for (int car = 0; car < MainUi::kCarCount; ++car) {
+      for (int car = 0; car < GarageCars::kCarCount; ++car) {
         for (const char* button : {menu::PurchaseOrSelectCar, arrow}) press(button);
       }
     }
     press(menu::OnUpgradeCodexClick);
     for (const char* arrow : {"UpDroneBtn", "DownDroneBtn"}) {
-      for (int drone = 0; drone < MainUi::kDroneCount; ++drone) {
+      for (int drone = 0; drone < GarageDrones::kDroneCount; ++drone) {
         for (const char* button : {menu::PurchaseOrSelectDrone, arrow}) press(button);
       }
     }
@@ -103,10 +106,10 @@ class StoredIntLimits : public testing_support::GameFixture,
       press(button);
     }
     press(menu::openBuyKeysPanel);
-    for (const MainUi::Bundle& bundle : MainUi::kKeyBundles) press(bundle.button);
+    for (const DiamondStore::Bundle& bundle : DiamondStore::kKeyBundles) press(bundle.button);
     press(menu::closeBuyKeyPanel);
     press(menu::openBuyCoinsPanel);
-    for (const MainUi::Bundle& bundle : MainUi::kCoinBundles) press(bundle.button);
+    for (const DiamondStore::Bundle& bundle : DiamondStore::kCoinBundles) press(bundle.button);
     press(menu::closeBuycoinsPanel);
     press(menu::CloseNotEnoughCoinsPanel);
     press(menu::LuckyDrawDiceClick);

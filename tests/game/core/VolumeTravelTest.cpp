@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/SoundLevels.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuSettings.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ class VolumeTravelTest : public testing_support::GameFixture {
 TEST_F(VolumeTravelTest, EveryKeyStepIsHeardAndTheBottomStopMutes) {
   game::MainUi& menu = OpenSettingsOnMusic();
   EXPECT_EQ(Stored(), -25.0f);
-  EXPECT_FLOAT_EQ(menu.MusicSlider->normalizedValue(), 0.5f);
+  EXPECT_FLOAT_EQ(menu.settings->MusicSlider->normalizedValue(), 0.5f);
   Tap("Right");
   Tap("Left");
   EXPECT_EQ(Stored(), -25.0f);
@@ -68,7 +69,7 @@ TEST_F(VolumeTravelTest, StoredVolumesShowWithoutBeingRewritten) {
   for (const auto& c : cases) {
     store().SetFloat("Music", c.dB);
     game::MainUi& menu = OpenSettingsOnMusic();
-    EXPECT_FLOAT_EQ(menu.MusicSlider->normalizedValue(), c.knob) << c.dB;
+    EXPECT_FLOAT_EQ(menu.settings->MusicSlider->normalizedValue(), c.knob) << c.dB;
     EXPECT_EQ(Stored(), c.dB);
     EXPECT_EQ(Mixer(), c.dB);
   }

@@ -367,9 +367,9 @@ TEST_F(BossTest, TanksAndTheVanEndABoostTheHelicopterDoesNot) {
     StartRun();
     engine::Instantiate(tpl::Boost, {0.0f, -6.0f, 0.0f});
     Step();
-    ASSERT_TRUE(GameManager::BoostIsOn);
+    ASSERT_TRUE(GameManager::session.BoostIsOn);
     Show(name);
-    EXPECT_EQ(GameManager::BoostIsOn, name == std::string(obj::BigEnemyHeli)) << name;
+    EXPECT_EQ(GameManager::session.BoostIsOn, name == std::string(obj::BigEnemyHeli)) << name;
   }
 }
 

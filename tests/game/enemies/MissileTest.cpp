@@ -62,11 +62,11 @@ TEST_F(MissileTest, WarningFollowsTheCarThenTheMissileFallsWhereTheCarIs) {
 TEST_F(MissileTest, NoStrikeStartsDuringABoost) {
   StartRun();
   double start = Time::time;
-  GameManager::BoostIsOn = true;
+  GameManager::session.BoostIsOn = true;
   StepUntilTime(start + 8.6);
   EXPECT_EQ(engine::Find(tpl::MissileWarning), nullptr);
   EXPECT_EQ(engine::Find(tpl::Missile), nullptr);
-  GameManager::BoostIsOn = false;
+  GameManager::session.BoostIsOn = false;
   StepUntilTime(start + 16.1);  // the next wait started at once
   EXPECT_NE(engine::Find(tpl::MissileWarning), nullptr);
 }

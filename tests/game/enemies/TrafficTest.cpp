@@ -84,10 +84,10 @@ TEST_F(TrafficTest, SpeedFollowsTheDistanceWithASpreadAndTheBoost) {
     EXPECT_FLOAT_EQ(v.bulletshits, v.DestroyMeAfterBullets);
   }
   pool->SpeedingUp();
-  EXPECT_TRUE(GameManager::BoostIsOn);
+  EXPECT_TRUE(GameManager::session.BoostIsOn);
   EXPECT_FLOAT_EQ(pool->LaneLists[3][2]->GetComponent<EnemyVehicle>()->speed, -30.0f);
   pool->SpeedingNormal();
-  EXPECT_FALSE(GameManager::BoostIsOn);
+  EXPECT_FALSE(GameManager::session.BoostIsOn);
   EXPECT_NEAR(pool->LaneLists[3][2]->GetComponent<EnemyVehicle>()->speed, -10.0f, 1.0f)
       << "the box truck's base -4 at distance 9000 is -10, spread by one";
 }

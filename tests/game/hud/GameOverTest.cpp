@@ -184,7 +184,7 @@ TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
       << "the 100 beyond the bar are dropped";
   EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 10);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 5);
-  EXPECT_EQ(GameManager::ShowUpgradePanel, "True");
+  EXPECT_TRUE(GameManager::session.ShowUpgradePanel);
   EXPECT_EQ(store().GetString(game::key::IsEnemyActive), "No");
   EXPECT_TRUE(Shown(run.LevelCompleted));
   EXPECT_FALSE(Shown("GameOverTitle")) << "the card's heading fits the level-up";
@@ -251,7 +251,7 @@ TEST_P(StoredLevel, BarAndRewardsComeFromALevelInItsRange) {
     s.SetInt(game::key::TotalDiamonds, 400);
   });
   EXPECT_EQ(run.CurrentLevelText->text(), std::to_string(c.shown));
-  EXPECT_EQ(GameManager::CurrentRoad, c.road);
+  EXPECT_EQ(GameManager::session.CurrentRoad, c.road);
   EXPECT_EQ(run.LevelSlider->maxValue(), c.barMax);
   Die({700.5f, 150, 50});  // worth 900
   CountResults(true);
@@ -345,7 +345,7 @@ TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVide
   Die({300.0f, 20, 5});
   engine::EventSystem::current()->Click("GameOverCoinBtn");
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-  EXPECT_EQ(GameManager::RewardedForCoin, "Yes");
+  EXPECT_TRUE(GameManager::session.RewardedForCoin);
   EXPECT_TRUE(Shown(run.RewardedOrNotPanel));
   EXPECT_EQ(run.RewardedOrNotResultText->text(), "resuming . . .");
   EXPECT_FALSE(Shown(run.GameOverPanel));
@@ -383,7 +383,7 @@ TEST_F(GameOverTest, CoinContinueOneCoinShortIsRefusedThenTheResultsCount) {
   Die({300.0f, 0, 0});
   run.OnCoinsClick();
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 99);
-  EXPECT_EQ(GameManager::NotRewardedFor, "Coins");
+  EXPECT_EQ(GameManager::session.NotRewardedFor, game::ContinueRefusal::kCoins);
   EXPECT_EQ(run.RewardedOrNotResultText->text(), "not enough coins");
   StepSeconds(1.9);
   EXPECT_TRUE(Shown(run.RewardedOrNotPanel));
@@ -416,8 +416,9 @@ TEST_P(ContinueVideo, OutcomeResumesOrLeadsToTheResults) {
   EXPECT_EQ(MixerDb(game::mixer::Music), store().GetFloat("Music"));
   EXPECT_EQ(run.RewardedOrNotResultText->text(),
             GetParam().resumes ? "resuming . . ." : "video not available");
-  EXPECT_EQ(GameManager::RewardedForAd, GetParam().resumes ? "Yes" : "No");
-  EXPECT_EQ(GameManager::NotRewardedFor, GetParam().resumes ? "" : "Ad");
+  EXPECT_EQ(GameManager::session.RewardedForAd, GetParam().resumes);
+  EXPECT_EQ(GameManager::session.NotRewardedFor,
+            GetParam().resumes ? game::ContinueRefusal::kNone : game::ContinueRefusal::kAd);
   StepSeconds(2.1);
   EXPECT_EQ(Shown(run.PlayPanel), GetParam().resumes);
   EXPECT_EQ(Shown(run.GameOverPanelInner), !GetParam().resumes);
@@ -429,8 +430,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ContinueVideo,
                                          VideoCase{AdResult::Failed, false}));
 
 TEST_F(GameOverTest, AfterBothContinuesTheResultsFollowAtOnce) {
-  GameManager::RewardedForAd = "Yes";
-  GameManager::RewardedForCoin = "Yes";
+  GameManager::session.RewardedForAd = true;
+  GameManager::session.RewardedForCoin = true;
   PlayUi& run = StartRun();
   Die();
   EXPECT_FALSE(Shown(run.GameOverAdpanel));
@@ -445,7 +446,7 @@ TEST_F(GameOverTest, VideoOutcomeAfterTheRunEndedIsIgnored) {
   Step();
   ads().Resolve(AdResult::Finished);
   Step();
-  EXPECT_EQ(GameManager::RewardedForAd, "No");
+  EXPECT_FALSE(GameManager::session.RewardedForAd);
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Main);
 }
 

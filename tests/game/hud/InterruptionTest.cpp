@@ -112,7 +112,7 @@ TEST_P(EffectAcrossInterruption, KeepsItsGameTimeLengthOrEndsCleanly) {
   const bool died = std::string(interruption.name) == "deathAndContinue";
   if (died && effect.endsWithTheCar) {
     EXPECT_FALSE(effect.on(*this));
-    EXPECT_FALSE(GameManager::BoostIsOn);
+    EXPECT_FALSE(GameManager::session.BoostIsOn);
     EXPECT_FALSE(AnyVehicleBoosting()) << "the traffic is back at its own speed";
     return;
   }
@@ -131,8 +131,8 @@ const Effect kEffects[] = {
     {"magnet", [](InterruptionTest& t) { t.Collect(tag::MagnetP); },
      [](InterruptionTest&) { return engine::FindObjectOfType<Magnet>() != nullptr; }, 4.0, true},
     {"boost", [](InterruptionTest& t) { t.Collect(tag::BoostP); },
-     [](InterruptionTest& t) { return GameManager::BoostIsOn && t.AnyVehicleBoosting(); }, 2.0,
-     true},
+     [](InterruptionTest& t) { return GameManager::session.BoostIsOn && t.AnyVehicleBoosting(); },
+     2.0, true},
 };
 
 const Interruption kInterruptions[] = {

@@ -57,7 +57,7 @@ TEST_P(PlayUiByLevel, RoadThemeAndLevelBarFollowTheLevel) {
     s.SetInt(game::key::Level, c.level);
     s.SetInt(game::key::CurrentLevelScore, 700);
   });
-  EXPECT_EQ(GameManager::CurrentRoad, c.road);
+  EXPECT_EQ(GameManager::session.CurrentRoad, c.road);
   EXPECT_EQ(run.LevelSlider->maxValue(), float(c.barMax));
   EXPECT_EQ(run.LevelSlider->minValue(), 0.0f);
   EXPECT_EQ(run.LevelSlider->value(), 700.0f);

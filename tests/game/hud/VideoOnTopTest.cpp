@@ -24,7 +24,9 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/LuckyDraw.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
 #include "game/run/AutoPilot.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
@@ -100,7 +102,7 @@ class VideoOnTopTest : public testing_support::GameFixture {
     store().SetString("Ad1Shown", "Yes");
     store().SetInt(game::key::TotalCoins, 1000);
     store().SetInt(game::key::TotalKeys, 5);
-    GameManager::IsLuckyDrawCoins = GameManager::IsLuckyDrawAd = false;
+    GameManager::session.IsLuckyDrawCoins = GameManager::session.IsLuckyDrawAd = false;
     LoadScene(game::scene::Main);
     StepSeconds(2.2);
     if (engine::GameObject* welcome = engine::Find("InstructionsPanel")) welcome->SetActive(false);
@@ -212,17 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
                           }},
                     Video{"MenuCoins",
                           [](VideoOnTopTest& test) {
-                            test.OpenMenu().OpenEarnCoinPanel();
+                            test.OpenMenu().rewards->OpenEarnCoinPanel();
                             ASSERT_TRUE(test.Events().Click("EarnCoinsVideo"));
                           }},
                     Video{"MenuKey",
                           [](VideoOnTopTest& test) {
-                            test.OpenMenu().OpenKeyVideoPanel();
+                            test.OpenMenu().rewards->OpenKeyVideoPanel();
                             ASSERT_TRUE(test.Events().Click(game::menu::watchVideoForKey));
                           }},
                     Video{"LuckyDraw",
                           [](VideoOnTopTest& test) {
-                            test.OpenMenu().LuckyDrawDiceClick();
+                            test.OpenMenu().luckyDraw->LuckyDrawDiceClick();
                             ASSERT_TRUE(test.Events().Click(game::menu::LukyDrawByAd));
                           }}),
     [](const testing::TestParamInfo<Video>& video) { return std::string(video.param.name); });

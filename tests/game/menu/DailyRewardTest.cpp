@@ -13,6 +13,7 @@
 #include "game/core/Names.h"
 #include "game/menu/DailyRewardHandler.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -133,16 +134,17 @@ TEST_F(DailyRewardTest, ConfirmationForTwoSecondsAndEveryCoinLabelUpdated) {
   LoadScene(game::scene::Main);
   // Coin labels of panels built after the reward's own.
   auto* menu = engine::FindObjectOfType<game::MainUi>(true);
-  menu->UpgradeTotalCoins = engine::CreateObject("UpgradeTotalCoins")->AddComponent<engine::Text>();
-  menu->LuckyDrawTotalCoins =
+  menu->totals->UpgradeTotalCoins =
+      engine::CreateObject("UpgradeTotalCoins")->AddComponent<engine::Text>();
+  menu->totals->LuckyDrawTotalCoins =
       engine::CreateObject("LuckyDrawTotalCoins")->AddComponent<engine::Text>();
   Step();
   DailyRewardHandler& handler = *engine::FindObjectOfType<DailyRewardHandler>();
   ASSERT_TRUE(Events().Click(game::menu::OnDailyCoinsReward));
   ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward));
   EXPECT_TRUE(Shown(handler.CoinsRewardedPanel));
-  for (const auto& label :
-       {menu->MainTotalCoins, menu->UpgradeTotalCoins, menu->LuckyDrawTotalCoins}) {
+  for (const auto& label : {menu->totals->MainTotalCoins, menu->totals->UpgradeTotalCoins,
+                            menu->totals->LuckyDrawTotalCoins}) {
     EXPECT_EQ(label->text(), "250");
   }
   StepSeconds(1.9);

@@ -4,6 +4,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/Timer.h"
 #include "support/GameFixture.h"
 
@@ -22,8 +23,7 @@ class KeyTimerTest : public testing_support::GameFixture {
   static std::string Text(const Timer& timer) { return timer.timerText->text(); }
   static int IconsShown(const MainUi& menu) {
     int shown = 0;
-    for (const auto& icon :
-         {menu.firstKey, menu.secondKey, menu.thirdKey, menu.fourthKey, menu.fifthKey}) {
+    for (const auto& icon : menu.totals->KeyIcons) {
       shown += icon && icon->activeInHierarchy();
     }
     return shown;
@@ -45,9 +45,9 @@ TEST_F(KeyTimerTest, ThreeKeysGetTheFourthAfterTwoMinutesAndCountAgain) {
 
   StepSeconds(1.0);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 4);
-  EXPECT_EQ(timer.mui->mainTotalKeys->text(), "4");
+  EXPECT_EQ(timer.mui->totals->mainTotalKeys->text(), "4");
   EXPECT_EQ(IconsShown(*timer.mui), 4);
-  EXPECT_FALSE(timer.mui->fifthKey->activeInHierarchy());
+  EXPECT_FALSE(timer.mui->totals->KeyIcons[4]->activeInHierarchy());
   EXPECT_EQ(Text(timer), "");
   StepSeconds(1.05);
   EXPECT_EQ(Text(timer), "") << "the new countdown ticks first 1.1 s after the grant";
@@ -68,7 +68,7 @@ TEST_F(KeyTimerTest, TheGrantThatReachesFiveShowsMaxKeysAndStops) {
     store().SetInt(game::key::TotalKeys, c.boughtTo);
     StepSeconds(90.0);
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), c.total) << c.keys << " keys";
-    EXPECT_EQ(timer.mui->mainTotalKeys->text(), std::to_string(c.total));
+    EXPECT_EQ(timer.mui->totals->mainTotalKeys->text(), std::to_string(c.total));
     EXPECT_EQ(IconsShown(*timer.mui), 5);
     EXPECT_EQ(Text(timer), Timer::kMaxKeysText);
     StepSeconds(150.0);
@@ -104,7 +104,7 @@ TEST_F(KeyTimerTest, AClockThatJumpsGivesTheNextRealCountdown) {
     clock().Advance(c.jump);
     StepSeconds(2.5);
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), c.keys);
-    EXPECT_EQ(timer.mui->mainTotalKeys->text(), std::to_string(c.keys));
+    EXPECT_EQ(timer.mui->totals->mainTotalKeys->text(), std::to_string(c.keys));
     EXPECT_EQ(IconsShown(*timer.mui), c.keys);
     EXPECT_EQ(Text(timer), "Get Key in 1 : 59");
     StepSeconds(119.0);

@@ -16,12 +16,19 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageUpgrades.h"
+#include "game/menu/HandleAds.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuSettings.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 using game::GameManager;
+using game::GarageCars;
 using game::MainUi;
 
 class MainUiTest : public testing_support::GameFixture {
@@ -45,28 +52,28 @@ class MainUiTest : public testing_support::GameFixture {
 
 TEST_F(MainUiTest, TutorialMessageAtEveryLoadUntilConfirmedThenNothingOnReturn) {
   MainUi& first = OpenMenu();
-  EXPECT_TRUE(Shown(first.InstructionsPanel));
-  EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kTutorialMessage);
-  EXPECT_EQ(GameManager::WelcomeBack, "No");
+  EXPECT_TRUE(Shown(first.welcome->InstructionsPanel));
+  EXPECT_EQ(first.welcome->InstructionsDesText->text(), game::HandleAds::kTutorialMessage);
+  EXPECT_FALSE(GameManager::session.WelcomeBack);
 
   MainUi& again = OpenMenu();
-  EXPECT_TRUE(Shown(again.InstructionsPanel)) << "not confirmed yet";
+  EXPECT_TRUE(Shown(again.welcome->InstructionsPanel)) << "not confirmed yet";
   ASSERT_TRUE(Events().Click(game::menu::LetsGo));
-  EXPECT_FALSE(Shown(again.InstructionsPanel));
+  EXPECT_FALSE(Shown(again.welcome->InstructionsPanel));
   EXPECT_EQ(store().GetString(game::key::IsMainTutorial), "No");
 
   MainUi& back = OpenMenu();
-  EXPECT_FALSE(Shown(back.InstructionsPanel));
-  EXPECT_EQ(back.InstructionsDesText->text(), "");
+  EXPECT_FALSE(Shown(back.welcome->InstructionsPanel));
+  EXPECT_EQ(back.welcome->InstructionsDesText->text(), "");
 }
 
 TEST_F(MainUiTest, WelcomeBackOncePerLaunch) {
   store().SetString(game::key::IsMainTutorial, "No");
   MainUi& first = OpenMenu();
-  EXPECT_TRUE(Shown(first.InstructionsPanel));
-  EXPECT_EQ(first.InstructionsDesText->text(), MainUi::kWelcomeBackMessage);
-  EXPECT_EQ(GameManager::WelcomeBack, "No");
-  EXPECT_FALSE(Shown(OpenMenu().InstructionsPanel));
+  EXPECT_TRUE(Shown(first.welcome->InstructionsPanel));
+  EXPECT_EQ(first.welcome->InstructionsDesText->text(), game::HandleAds::kWelcomeBackMessage);
+  EXPECT_FALSE(GameManager::session.WelcomeBack);
+  EXPECT_FALSE(Shown(OpenMenu().welcome->InstructionsPanel));
 }
 
 TEST_F(MainUiTest, FirstFrameSetsUpAdsTimeTotalsAndTheBanner) {
@@ -80,9 +87,9 @@ TEST_F(MainUiTest, FirstFrameSetsUpAdsTimeTotalsAndTheBanner) {
   EXPECT_EQ(ads().initializeCalls, 1);
   EXPECT_EQ(ads().gameId, game::GameConfig::Current().adGameId);
   EXPECT_FALSE(ads().testMode);
-  EXPECT_EQ(menu.MainTotalCoins->text(), "1234");
-  EXPECT_EQ(menu.mainTotalKeys->text(), "3");
-  EXPECT_EQ(menu.diamondtext->text(), "17");
+  EXPECT_EQ(menu.totals->MainTotalCoins->text(), "1234");
+  EXPECT_EQ(menu.totals->mainTotalKeys->text(), "3");
+  EXPECT_EQ(menu.totals->diamondtext->text(), "17");
 
   StepSeconds(2.0);
   EXPECT_TRUE(ads().banners.empty()) << "the banner is not ready yet";
@@ -99,15 +106,15 @@ TEST_F(MainUiTest, KeyIconsFollowTheKeys) {
   for (const Case& c : {Case{7, 5}, Case{5, 5}, Case{3, 3}, Case{1, 1}, Case{0, 0}}) {
     store().SetInt(game::key::TotalKeys, c.keys);
     MainUi& menu = OpenMenu();
-    const MainUi::ObjectRef icons[] = {menu.firstKey, menu.secondKey, menu.thirdKey, menu.fourthKey,
-                                       menu.fifthKey};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(icons[i]), i < c.icons) << c.keys << " keys";
+    const auto& icons = menu.totals->KeyIcons;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(Shown(icons[size_t(i)]), i < c.icons) << c.keys << " keys";
   }
   MainUi& menu = OpenMenu();
-  menu.ShowKeyIcons(2);
-  menu.ShowKeyIcons(-1);
-  EXPECT_TRUE(Shown(menu.secondKey));
-  EXPECT_FALSE(Shown(menu.thirdKey)) << "a negative count leaves the icons alone";
+  menu.totals->ShowKeyIcons(2);
+  menu.totals->ShowKeyIcons(-1);
+  EXPECT_TRUE(Shown(menu.totals->KeyIcons[1]));
+  EXPECT_FALSE(Shown(menu.totals->KeyIcons[2])) << "a negative count leaves the icons alone";
 }
 
 TEST_F(MainUiTest, MusicRoadFollowsTheLevel) {
@@ -120,7 +127,7 @@ TEST_F(MainUiTest, MusicRoadFollowsTheLevel) {
                         Case{INT_MIN, 1}}) {
     store().SetInt(game::key::Level, c.level);
     OpenMenu();
-    EXPECT_EQ(GameManager::CurrentRoad, c.road) << "level " << c.level;
+    EXPECT_EQ(GameManager::session.CurrentRoad, c.road) << "level " << c.level;
   }
 }
 
@@ -152,7 +159,7 @@ TEST_F(MainUiTest, PlayDrivesTheCarOnShowOnlyIfItIsOwned) {
     store().SetInt(game::key::TotalKeys, 3);
     store().SetInt(game::key::TotalDiamonds, 1000);
     store().SetInt(game::key::CurrentCar, c.current);
-    for (int car = 2; car <= MainUi::kCarCount; ++car) {
+    for (int car = 2; car <= GarageCars::kCarCount; ++car) {
       store().SetString("CarNumber" + std::to_string(car) + "Selected",
                         car == c.owned ? "Yes" : "No");
     }
@@ -184,11 +191,11 @@ TEST_F(MainUiTest, PlayDrivesTheCarOnShowOnlyIfItIsOwned) {
 TEST_F(MainUiTest, TwoPressesInOneFrameSpendOneKey) {
   store().SetInt(game::key::TotalKeys, 3);
   store().SetString(game::key::IsMainTutorial, "No");
-  GameManager::WelcomeBack = "No";  // nothing over the main panel to take the key
+  GameManager::session.WelcomeBack = false;  // nothing over the main panel to take the key
   MainUi& menu = OpenMenu();
   Events().KeyDown("Return");
   ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
-  EXPECT_EQ(menu.mainTotalKeys->text(), "2");
+  EXPECT_EQ(menu.totals->mainTotalKeys->text(), "2");
   Step();
   EXPECT_EQ(engine().scenes().activeScene(), game::scene::Play);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 2);
@@ -204,14 +211,14 @@ TEST_F(MainUiTest, EachRunSpendsOneKeyUntilNoneAreLeft) {
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), left);
   }
   MainUi& menu = OpenMenu();
-  EXPECT_EQ(menu.mainTotalKeys->text(), "0");
+  EXPECT_EQ(menu.totals->mainTotalKeys->text(), "0");
   Events().Click(game::menu::OnPlayPressed);
   EXPECT_TRUE(Shown(menu.keyBuysWhenPlayUnable));
 }
 
 // Without a saved volume the menu falls back to full effects and quieter music, and keeps it.
 TEST_F(MainUiTest, MissingVolumesAreWrittenWithTheirFallbacks) {
-  engine::CreateObject("Menu")->AddComponent<MainUi>();
+  MainUi::AddTo(*engine::CreateObject("Menu"));
   ASSERT_FALSE(store().HasKey("Music"));
   Step();
   EXPECT_EQ(store().GetFloat("Sfx"), 0.0f);
@@ -227,12 +234,12 @@ TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
   MainUi& menu = OpenMenu();
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -12.0f);
   EXPECT_EQ(MixerDb(game::mixer::Music), -40.0f);
-  EXPECT_FLOAT_EQ(menu.SFXSlider->normalizedValue(), 0.76f);
-  EXPECT_FLOAT_EQ(menu.MusicSlider->normalizedValue(), 0.2f);
-  EXPECT_EQ(menu.PlayerControlSensitivitySlider->value(), 3.5f);
+  EXPECT_FLOAT_EQ(menu.settings->SFXSlider->normalizedValue(), 0.76f);
+  EXPECT_FLOAT_EQ(menu.settings->MusicSlider->normalizedValue(), 0.2f);
+  EXPECT_EQ(menu.settings->PlayerControlSensitivitySlider->value(), 3.5f);
 
   ASSERT_TRUE(Events().Click(game::menu::OnSettingsPressed));
-  EXPECT_TRUE(Shown(menu.SettingsPanel));
+  EXPECT_TRUE(Shown(menu.settings->SettingsPanel));
   EXPECT_FALSE(Shown(menu.MainPanel));
   ASSERT_TRUE(Events().SetValue("MusicSlider", 8.0f));
   ASSERT_TRUE(Events().SetValue("SFXSlider", 18.0f));
@@ -244,14 +251,14 @@ TEST_F(MainUiTest, SettingsPanelShowsAndStoresTheSettings) {
   EXPECT_EQ(store().GetFloat(game::key::Sensitivity), 7.0f);
   ASSERT_TRUE(Events().Click(game::menu::DoneSettings));
   EXPECT_TRUE(Shown(menu.MainPanel));
-  EXPECT_FALSE(Shown(menu.SettingsPanel));
+  EXPECT_FALSE(Shown(menu.settings->SettingsPanel));
 }
 
 TEST_F(MainUiTest, UpgradePopUpOnceAfterALevelIsCompleted) {
-  GameManager::ShowUpgradePanel = "True";
+  GameManager::session.ShowUpgradePanel = true;
   MainUi& menu = OpenMenu();
   EXPECT_TRUE(Shown(menu.UpgradePopUpPanel));
-  EXPECT_EQ(GameManager::ShowUpgradePanel, "False");
+  EXPECT_FALSE(GameManager::session.ShowUpgradePanel);
   ASSERT_TRUE(Events().Click(game::menu::DoneUpgradePopUpPanel));
   EXPECT_FALSE(Shown(menu.UpgradePopUpPanel));
   EXPECT_FALSE(Shown(OpenMenu().UpgradePopUpPanel));
@@ -260,22 +267,23 @@ TEST_F(MainUiTest, UpgradePopUpOnceAfterALevelIsCompleted) {
 TEST_F(MainUiTest, BackFromSubMenuHidesOnlyTheNamedSubMenuAndShowsTheUpgrades) {
   MainUi& menu = OpenMenu();
   auto part = [](const char* name) { return MainUi::ObjectRef(engine::CreateObject(name)); };
-  menu.Upgrades = part("Upgrades");
-  menu.SubMenuMainWeaponUpgrade = part("SubMenuMainWeaponUpgrade");
-  menu.SubMenuPaint = part("SubMenuPaint");
-  menu.SubMenuArmorUpgrade = part("SubMenuArmorUpgrade");
-  menu.SubSideWeaponUpgrade = part("SubSideWeaponUpgrade");
-  menu.SubTopGunUpgrade = part("SubTopGunUpgrade");
-  const MainUi::ObjectRef subMenus[] = {menu.SubMenuMainWeaponUpgrade, menu.SubMenuPaint,
-                                        menu.SubMenuArmorUpgrade, menu.SubSideWeaponUpgrade,
-                                        menu.SubTopGunUpgrade};
+  menu.garage->Upgrades = part("Upgrades");
+  menu.upgrades->SubMenuMainWeaponUpgrade = part("SubMenuMainWeaponUpgrade");
+  menu.cars->SubMenuPaint = part("SubMenuPaint");
+  menu.upgrades->SubMenuArmorUpgrade = part("SubMenuArmorUpgrade");
+  menu.upgrades->SubSideWeaponUpgrade = part("SubSideWeaponUpgrade");
+  menu.upgrades->SubTopGunUpgrade = part("SubTopGunUpgrade");
+  const MainUi::ObjectRef subMenus[] = {menu.upgrades->SubMenuMainWeaponUpgrade,
+                                        menu.cars->SubMenuPaint, menu.upgrades->SubMenuArmorUpgrade,
+                                        menu.upgrades->SubSideWeaponUpgrade,
+                                        menu.upgrades->SubTopGunUpgrade};
   const char* names[] = {"SubMenuMainWeapon", "SubMenuPaint",  "SubMenuArmor",
                          "SubMenuSideWeapon", "SubMenuTopGun", "SubMenuArmorUpgrade"};
   for (int hidden = 0; hidden < 6; ++hidden) {
-    menu.Upgrades->SetActive(false);
+    menu.garage->Upgrades->SetActive(false);
     for (const auto& subMenu : subMenus) subMenu->SetActive(true);
-    menu.BackFromSubMenu(names[hidden]);
-    EXPECT_TRUE(Shown(menu.Upgrades)) << names[hidden];
+    menu.garage->BackFromSubMenu(names[hidden]);
+    EXPECT_TRUE(Shown(menu.garage->Upgrades)) << names[hidden];
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(subMenus[i]), i != hidden) << names[hidden];
   }
 }
@@ -290,7 +298,7 @@ TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
     store().SetString(game::key::IsMainTutorial, "No");
     store().SetString("Ad1Shown", "Yes");
     MainUi& ui = OpenMenu();
-    ui.InstructionsPanel->SetActive(false);
+    ui.welcome->InstructionsPanel->SetActive(false);
     ASSERT_TRUE(Events().Click(open)) << open;
     Events().KeyDown("Return");
     Events().KeyUp("Return");
@@ -300,10 +308,10 @@ TEST_F(MainUiTest, ReturnAndEscapeActOnTheTopmostPanelOnly) {
     EXPECT_GE(store().GetInt(game::key::TotalKeys), 5);
   }
   MainUi& ui = OpenMenu();
-  ui.OnSettingsPressed();
+  ui.settings->OnSettingsPressed();
   Events().KeyDown("Escape");
   EXPECT_TRUE(Shown(ui.MainPanel));
-  EXPECT_FALSE(Shown(ui.SettingsPanel));
+  EXPECT_FALSE(Shown(ui.settings->SettingsPanel));
 }
 
 }  // namespace
@@ -317,7 +325,7 @@ TEST_F(MainUiTest, EscapeOnTheMenuAsksToQuitAndQuittingLosesNothing) {
   store().SetString("Ad1Shown", "Yes");
   MainUi& ui = OpenMenu();
   StepSeconds(2.2);  // the first load's short wait; keys reach nothing under it
-  ui.InstructionsPanel->SetActive(false);
+  ui.welcome->InstructionsPanel->SetActive(false);
   store().SetInt(game::key::TotalCoins, 4321);
   auto tap = [&](const char* key) {
     Events().KeyDown(key);

@@ -11,12 +11,20 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GaragePickups.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
+#include "game/menu/MenuTotals.h"
+#include "game/menu/PickupDescriptions.h"
 #include "support/GarageFixture.h"
 
 namespace {
 
+using game::GaragePickups;
 using game::MainUi;
+using game::PickupDescriptions;
 namespace menu = game::menu;
 
 class PickupUpgradesTest : public testing_support::GarageFixture {
@@ -31,26 +39,28 @@ class PickupUpgradesTest : public testing_support::GarageFixture {
 struct Pickup {
   const char* name;
   const char* buy;
-  MainUi::ObjectRef MainUi::*button;
-  MainUi::TextRef MainUi::*price;
-  MainUi::TextRef MainUi::*level;
-  MainUi::ImageRef MainUi::*fill;
+  MainUi::ObjectRef GaragePickups::*button;
+  MainUi::TextRef GaragePickups::*price;
+  MainUi::TextRef GaragePickups::*level;
+  MainUi::ImageRef GaragePickups::*fill;
   std::string Counter() const { return "Current" + std::string(name) + "PickupUpgrade"; }
 };
 
 const Pickup kPickups[] = {
-    {"Boost", "BoostPickupUpgradeBtn", &MainUi::BoostPickupUpgradeBtn,
-     &MainUi::BoostPickupUpgradeBtnText, &MainUi::BoostPickupUpgradeLevelText,
-     &MainUi::BoostPickupLevelFillImage},
-    {"Magnet", "MagnetPickupUpgradeBtn", &MainUi::MagnetPickupUpgradeBtn,
-     &MainUi::MagnetPickupUpgradeBtnText, &MainUi::MagnetPickupUpgradeLevelText,
-     &MainUi::MagnetPickupLevelFillImage},
-    {"DoubleBullets", "DoubleBulletsPickupUpgradeBtn", &MainUi::DoubleBulletsPickupUpgradeBtn,
-     &MainUi::DoubleBulletsPickupUpgradeBtnText, &MainUi::DoubleBulletsPickupUpgradeLevelText,
-     &MainUi::DoubleBulletsPickupLevelFillImage},
-    {"TwoX", "TwoXPickupUpgradeBtn", &MainUi::TwoXPickupUpgradeBtn,
-     &MainUi::TwoXPickupUpgradeBtnText, &MainUi::TwoXPickupUpgradeLevelText,
-     &MainUi::TwoXPickupLevelFillImage}};
+    {"Boost", "BoostPickupUpgradeBtn", &GaragePickups::BoostPickupUpgradeBtn,
+     &GaragePickups::BoostPickupUpgradeBtnText, &GaragePickups::BoostPickupUpgradeLevelText,
+     &GaragePickups::BoostPickupLevelFillImage},
+    {"Magnet", "MagnetPickupUpgradeBtn", &GaragePickups::MagnetPickupUpgradeBtn,
+     &GaragePickups::MagnetPickupUpgradeBtnText, &GaragePickups::MagnetPickupUpgradeLevelText,
+     &GaragePickups::MagnetPickupLevelFillImage},
+    {"DoubleBullets", "DoubleBulletsPickupUpgradeBtn",
+     &GaragePickups::DoubleBulletsPickupUpgradeBtn,
+     &GaragePickups::DoubleBulletsPickupUpgradeBtnText,
+     &GaragePickups::DoubleBulletsPickupUpgradeLevelText,
+     &GaragePickups::DoubleBulletsPickupLevelFillImage},
+    {"TwoX", "TwoXPickupUpgradeBtn", &GaragePickups::TwoXPickupUpgradeBtn,
+     &GaragePickups::TwoXPickupUpgradeBtnText, &GaragePickups::TwoXPickupUpgradeLevelText,
+     &GaragePickups::TwoXPickupLevelFillImage}};
 
 TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
   for (const Pickup& pickup : kPickups) {
@@ -58,23 +68,23 @@ TEST_F(PickupUpgradesTest, EveryPickupClimbsNineStepsForNineThousandCoins) {
         OpenPickups([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 9000); });
     for (int counter = 2; counter <= 10; ++counter) {
       SCOPED_TRACE(std::string(pickup.name) + " at " + std::to_string(counter));
-      EXPECT_EQ((ui.*pickup.level)->text(), "Level " + std::to_string(counter - 1));
-      EXPECT_EQ((ui.*pickup.price)->text(), std::to_string(200 * (counter - 1)));
-      EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 0.1f * (counter - 1), 1e-5f);
+      EXPECT_EQ((ui.pickups->*pickup.level)->text(), "Level " + std::to_string(counter - 1));
+      EXPECT_EQ((ui.pickups->*pickup.price)->text(), std::to_string(200 * (counter - 1)));
+      EXPECT_NEAR((ui.pickups->*pickup.fill)->fillAmount, 0.1f * (counter - 1), 1e-5f);
       ASSERT_TRUE(Events().Click(pickup.buy));
       EXPECT_EQ(store().GetInt(pickup.Counter()), counter + 1);
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
     }
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-    EXPECT_EQ(ui.UpgradeTotalCoins->text(), "0");
-    EXPECT_FALSE(Shown(ui.*pickup.button)) << pickup.name;
-    EXPECT_EQ((ui.*pickup.level)->text(), "Level 10");
-    EXPECT_NEAR((ui.*pickup.fill)->fillAmount, 1.0f, 1e-5f);
+    EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), "0");
+    EXPECT_FALSE(Shown(ui.pickups->*pickup.button)) << pickup.name;
+    EXPECT_EQ((ui.pickups->*pickup.level)->text(), "Level 10");
+    EXPECT_NEAR((ui.pickups->*pickup.fill)->fillAmount, 1.0f, 1e-5f);
 
     // Full for good: the next menu start hides the button too.
     MainUi& again = OpenPickups();
-    EXPECT_FALSE(Shown(again.*pickup.button)) << pickup.name;
-    EXPECT_EQ((again.*pickup.level)->text(), "Level 10");
+    EXPECT_FALSE(Shown(again.pickups->*pickup.button)) << pickup.name;
+    EXPECT_EQ((again.pickups->*pickup.level)->text(), "Level 10");
   }
 }
 
@@ -87,10 +97,10 @@ TEST_F(PickupUpgradesTest, OneCoinShortOfAStepIsRefused) {
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(pickup.buy)) << pickup.name;
     EXPECT_TRUE(store().All() == before) << pickup.name << ": nothing is stored";
-    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
-    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
-    EXPECT_TRUE(Shown(ui.*pickup.button));
-    EXPECT_EQ((ui.*pickup.level)->text(), "Level 9");
+    EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->NotBuyClip);
+    EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
+    EXPECT_TRUE(Shown(ui.pickups->*pickup.button));
+    EXPECT_EQ((ui.pickups->*pickup.level)->text(), "Level 9");
   }
 }
 
@@ -99,15 +109,15 @@ TEST_F(PickupUpgradesTest, TheMenuStartShowsEachStoredLevel) {
     s.SetInt(game::key::CurrentDoubleBulletsPickupUpgrade, 5);
     s.SetInt(game::key::CurrentTwoXPickupUpgrade, 2);
   });
-  EXPECT_EQ(ui.DoubleBulletsPickupUpgradeLevelText->text(), "Level 4");
-  EXPECT_EQ(ui.DoubleBulletsPickupUpgradeBtnText->text(), "800");
-  EXPECT_NEAR(ui.DoubleBulletsPickupLevelFillImage->fillAmount, 0.4f, 1e-5f);
-  EXPECT_EQ(ui.TwoXPickupUpgradeLevelText->text(), "Level 1");
-  EXPECT_EQ(ui.TwoXPickupUpgradeBtnText->text(), "200");
-  EXPECT_NEAR(ui.TwoXPickupLevelFillImage->fillAmount, 0.1f, 1e-5f);
-  EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), "Level 1");
-  EXPECT_TRUE(Shown(ui.DoubleCoinsPickupUpgradeBtn));
-  EXPECT_FALSE(Shown(ui.DoubleCoinsFillSecondImage));
+  EXPECT_EQ(ui.pickups->DoubleBulletsPickupUpgradeLevelText->text(), "Level 4");
+  EXPECT_EQ(ui.pickups->DoubleBulletsPickupUpgradeBtnText->text(), "800");
+  EXPECT_NEAR(ui.pickups->DoubleBulletsPickupLevelFillImage->fillAmount, 0.4f, 1e-5f);
+  EXPECT_EQ(ui.pickups->TwoXPickupUpgradeLevelText->text(), "Level 1");
+  EXPECT_EQ(ui.pickups->TwoXPickupUpgradeBtnText->text(), "200");
+  EXPECT_NEAR(ui.pickups->TwoXPickupLevelFillImage->fillAmount, 0.1f, 1e-5f);
+  EXPECT_EQ(ui.pickups->DoubleCoinsPickupUpgradeLevelText->text(), "Level 1");
+  EXPECT_TRUE(Shown(ui.pickups->DoubleCoinsPickupUpgradeBtn));
+  EXPECT_FALSE(Shown(ui.pickups->DoubleCoinsFillSecondImage));
 }
 
 // A counter outside its track, as an edited save may hold, shows and sells as the track's nearer
@@ -121,27 +131,27 @@ TEST_F(PickupUpgradesTest, CountersOutsideTheTrackActAsItsNearerEnd) {
         s.SetInt(pickup.Counter(), stored);
         s.SetInt(game::key::TotalCoins, 200);
       });
-      EXPECT_EQ((ui.*pickup.level)->text(), full ? "Level 10" : "Level 1");
-      EXPECT_NEAR((ui.*pickup.fill)->fillAmount, full ? 1.0f : 0.1f, 1e-5f);
+      EXPECT_EQ((ui.pickups->*pickup.level)->text(), full ? "Level 10" : "Level 1");
+      EXPECT_NEAR((ui.pickups->*pickup.fill)->fillAmount, full ? 1.0f : 0.1f, 1e-5f);
       EXPECT_EQ(store().GetInt(pickup.Counter()), stored);
-      ASSERT_EQ(Shown(ui.*pickup.button), !full);
+      ASSERT_EQ(Shown(ui.pickups->*pickup.button), !full);
       if (full) continue;
-      EXPECT_EQ((ui.*pickup.price)->text(), "200");
+      EXPECT_EQ((ui.pickups->*pickup.price)->text(), "200");
       ASSERT_TRUE(Events().Click(pickup.buy));
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
       EXPECT_EQ(store().GetInt(pickup.Counter()), 3);
-      EXPECT_EQ((ui.*pickup.level)->text(), "Level 2");
+      EXPECT_EQ((ui.pickups->*pickup.level)->text(), "Level 2");
     }
     MainUi& ui = OpenPickups([&](engine::SettingsStore& s) {
       s.SetInt(game::key::CurrentDoubleCoinsPickupUpgrade, stored);
     });
-    EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), full ? "Level 2" : "Level 1");
-    EXPECT_EQ(Shown(ui.DoubleCoinsPickupUpgradeBtn), !full);
-    EXPECT_EQ(Shown(ui.DoubleCoinsFillSecondImage), full);
+    EXPECT_EQ(ui.pickups->DoubleCoinsPickupUpgradeLevelText->text(), full ? "Level 2" : "Level 1");
+    EXPECT_EQ(Shown(ui.pickups->DoubleCoinsPickupUpgradeBtn), !full);
+    EXPECT_EQ(Shown(ui.pickups->DoubleCoinsFillSecondImage), full);
     if (!full) {
-      EXPECT_EQ(ui.DoubleCoinsPickupUpgradeBtnText->text(), "5000");
+      EXPECT_EQ(ui.pickups->DoubleCoinsPickupUpgradeBtnText->text(), "5000");
       ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
-      EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel)) << "never free";
+      EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel)) << "never free";
     }
   }
 }
@@ -151,23 +161,23 @@ TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
     s.SetInt(game::key::TotalCoins, 4999);
     s.SetString(game::key::IsPlayTutorial, "No");
   });
-  EXPECT_EQ(ui.DoubleCoinsPickupUpgradeBtnText->text(), "5000");
+  EXPECT_EQ(ui.pickups->DoubleCoinsPickupUpgradeBtnText->text(), "5000");
   ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
-  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
   EXPECT_EQ(store().GetInt(game::key::CurrentDoubleCoinsPickupUpgrade), 2);
-  ui.CloseNotEnoughCoinsPanel();
+  ui.rewards->CloseNotEnoughCoinsPanel();
 
   store().SetInt(game::key::TotalCoins, 5000);
   ASSERT_TRUE(Events().Click("DoubleCoinsPickupUpgradeBtn"));
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
   EXPECT_EQ(store().GetInt(game::key::CurrentDoubleCoinsPickupUpgrade), 3);
-  EXPECT_EQ(ui.DoubleCoinsPickupUpgradeLevelText->text(), "Level 2");
-  EXPECT_TRUE(Shown(ui.DoubleCoinsFillSecondImage));
-  EXPECT_FALSE(Shown(ui.DoubleCoinsPickupUpgradeBtn));
+  EXPECT_EQ(ui.pickups->DoubleCoinsPickupUpgradeLevelText->text(), "Level 2");
+  EXPECT_TRUE(Shown(ui.pickups->DoubleCoinsFillSecondImage));
+  EXPECT_FALSE(Shown(ui.pickups->DoubleCoinsPickupUpgradeBtn));
 
   MainUi& again = OpenPickups();
-  EXPECT_FALSE(Shown(again.DoubleCoinsPickupUpgradeBtn));
-  EXPECT_TRUE(Shown(again.DoubleCoinsFillSecondImage));
+  EXPECT_FALSE(Shown(again.pickups->DoubleCoinsPickupUpgradeBtn));
+  EXPECT_TRUE(Shown(again.pickups->DoubleCoinsFillSecondImage));
   LoadScene(game::scene::Play);
   Step();
   EXPECT_EQ(engine::FindObjectOfType<game::PlayUi>()->state->CoinsToAdAmount, 2);
@@ -175,30 +185,30 @@ TEST_F(PickupUpgradesTest, DoubleCoinsAreBoughtOnceAndCountTwiceInTheNextRun) {
 
 TEST_F(PickupUpgradesTest, EachInfoButtonOpensItsOwnDescription) {
   MainUi& ui = OpenPickups();
-  const std::pair<const char*, MainUi::ObjectRef MainUi::*> panels[] = {
-      {"Boost", &MainUi::BoostDescriptionPanel},
-      {"Magnet", &MainUi::MagnetDescriptionPanel},
-      {"DoubleBullets", &MainUi::DoubleBulletsDescriptionPanel},
-      {"TwoX", &MainUi::TwoXDescriptionPanel},
-      {"DoubleCoins", &MainUi::DoubleCoinsDescriptionPanel}};
+  const std::pair<const char*, MainUi::ObjectRef PickupDescriptions::*> panels[] = {
+      {"Boost", &PickupDescriptions::BoostDescriptionPanel},
+      {"Magnet", &PickupDescriptions::MagnetDescriptionPanel},
+      {"DoubleBullets", &PickupDescriptions::DoubleBulletsDescriptionPanel},
+      {"TwoX", &PickupDescriptions::TwoXDescriptionPanel},
+      {"DoubleCoins", &PickupDescriptions::DoubleCoinsDescriptionPanel}};
   auto shownCount = [&] {
     int shown = 0;
-    for (const auto& [name, panel] : panels) shown += Shown(ui.*panel);
+    for (const auto& [name, panel] : panels) shown += Shown(ui.pickupDescriptions->*panel);
     return shown;
   };
   for (const auto& [name, panel] : panels) {
     ASSERT_TRUE(Events().Click(std::string(name) + "InfoBtn")) << name;
-    EXPECT_TRUE(Shown(ui.*panel)) << name;
+    EXPECT_TRUE(Shown(ui.pickupDescriptions->*panel)) << name;
     EXPECT_EQ(shownCount(), 1) << name;
     ASSERT_TRUE(Events().Click(menu::ClosePickupsDecriptionPanel)) << name;
     EXPECT_EQ(shownCount(), 0) << name;
   }
-  ui.ShowPickupDescription("Health");
-  ui.ShowPickupDescription("boost");
+  ui.pickupDescriptions->ShowPickupDescription("Health");
+  ui.pickupDescriptions->ShowPickupDescription("boost");
   EXPECT_EQ(shownCount(), 0);
-  ui.ShowPickupDescription("TwoX");
-  ui.ClosePickupDescription("Shield");
-  EXPECT_TRUE(Shown(ui.TwoXDescriptionPanel));
+  ui.pickupDescriptions->ShowPickupDescription("TwoX");
+  ui.pickupDescriptions->ClosePickupDescription("Shield");
+  EXPECT_TRUE(Shown(ui.pickupDescriptions->TwoXDescriptionPanel));
 }
 
 TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChosen) {
@@ -206,12 +216,14 @@ TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChos
   auto state = [&] {
     std::vector<bool> s;
     for (const MainUi::ObjectRef* o :
-         {&ui.upgradeCarOnImage, &ui.upgradeCarOffImage, &ui.pickupOnImage, &ui.pickupOffImage,
-          &ui.droneOnImage, &ui.droneOffImage, &ui.UpgradeCarContainer, &ui.UpgradePickupsContainer,
-          &ui.CodexContainer}) {
+         {&ui.garage->upgradeCarOnImage, &ui.garage->upgradeCarOffImage, &ui.garage->pickupOnImage,
+          &ui.garage->pickupOffImage, &ui.garage->droneOnImage, &ui.garage->droneOffImage,
+          &ui.garage->UpgradeCarContainer, &ui.garage->UpgradePickupsContainer,
+          &ui.garage->CodexContainer}) {
       s.push_back(Shown(*o));
     }
-    for (const MainUi::ButtonRef* b : {&ui.UpgradeCarBtn, &ui.UpgradePickupsBtn, &ui.CodexBtn}) {
+    for (const MainUi::ButtonRef* b :
+         {&ui.garage->UpgradeCarBtn, &ui.garage->UpgradePickupsBtn, &ui.garage->CodexBtn}) {
       s.push_back((*b)->interactable);
     }
     return s;
@@ -219,13 +231,13 @@ TEST_F(PickupUpgradesTest, ThePickupTabShowsOnlyItsContainerHoweverOftenItIsChos
   const std::vector<bool> expected = {false, true, true,  false, false, true,
                                       false, true, false, true,  false, true};
   EXPECT_EQ(state(), expected);
-  ui.OnUpgradePickupClick();
+  ui.garage->OnUpgradePickupClick();
   EXPECT_EQ(state(), expected) << "chosen twice";
   EXPECT_FALSE(Events().Click(menu::OnUpgradePickupClick)) << "the chosen tab is not clickable";
 
   ASSERT_TRUE(Events().Click(menu::OnUpgradeCarClick));
-  EXPECT_TRUE(Shown(ui.UpgradeCarContainer));
-  EXPECT_FALSE(Shown(ui.UpgradePickupsContainer));
+  EXPECT_TRUE(Shown(ui.garage->UpgradeCarContainer));
+  EXPECT_FALSE(Shown(ui.garage->UpgradePickupsContainer));
   ASSERT_TRUE(Events().Click(menu::OnUpgradePickupClick));
   EXPECT_EQ(state(), expected);
 }

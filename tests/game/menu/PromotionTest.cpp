@@ -35,7 +35,7 @@ TEST_F(PromotionTest, AtTheFirstLoadTheRefreshPanelLeadsToThePromotionOverTheWel
   HandleAds& ads = OpenMenu();
   EXPECT_EQ(store().GetString("Ad1Shown"), "No");
   EXPECT_TRUE(Shown(ads.RefreshPanel));
-  EXPECT_EQ(GameManager::IsGameStart, "False");
+  EXPECT_FALSE(GameManager::session.IsGameStart);
   StepSeconds(1.9);
   EXPECT_TRUE(Shown(ads.RefreshPanel));
   StepSeconds(0.2);
@@ -78,11 +78,11 @@ TEST_F(PromotionTest, AFollowedPromotionIsNeverShownAgain) {
   Relaunch();
   HandleAds& again = OpenMenu();
   again.InstructionsPanel->SetActive(false);  // the menu's welcome back, confirmed
-  GameManager::WelcomeBack = "Yes";
+  GameManager::session.WelcomeBack = true;
   StepSeconds(2.1);
   EXPECT_FALSE(Shown(again.AdsToShowList[0]));
   EXPECT_TRUE(Shown(again.InstructionsPanel)) << "the welcome rule applies after the refresh";
-  EXPECT_EQ(again.InstructionsDesText->text(), game::MainUi::kWelcomeBackMessage);
+  EXPECT_EQ(again.InstructionsDesText->text(), game::HandleAds::kWelcomeBackMessage);
 }
 
 TEST_F(PromotionTest, ReturningFromARunShowsNeitherRefreshNorPromotion) {

@@ -12,11 +12,16 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
+#include "game/menu/MenuTotals.h"
 #include "support/GameFixture.h"
 
 namespace {
 
+using game::DiamondStore;
 using game::GameManager;
 using game::MainUi;
 
@@ -32,8 +37,8 @@ class StoreTest : public testing_support::GameFixture {
   }
   // Presses a bundle's button in its store.
   void Buy(MainUi& ui, const char* bundle) {
-    ui.OpenBuyKeysPanel();
-    ui.OpenBuyCoinsPanel();
+    ui.diamondStore->OpenBuyKeysPanel();
+    ui.diamondStore->OpenBuyCoinsPanel();
     ASSERT_TRUE(Events().Click(bundle)) << bundle;
   }
   static bool Shown(const MainUi::ObjectRef& object) {
@@ -78,15 +83,17 @@ TEST_F(StoreTest, EveryBundleTradesItsDiamondsAndRefusesWhenShort) {
       Buy(ui, bundle.button);
       EXPECT_EQ(store().GetInt(family.total), before) << bundle.button << " with too few";
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), bundle.diamonds - 1);
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip) << bundle.button;
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->NotBuyClip)
+          << bundle.button;
 
       // Exactly the price is enough.
       store().SetInt(game::key::TotalDiamonds, bundle.diamonds);
       Buy(ui, bundle.button);
       EXPECT_EQ(store().GetInt(family.total), before + bundle.amount) << bundle.button;
       EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 0) << bundle.button;
-      EXPECT_EQ(ui.diamondtext->text(), "0");
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip) << bundle.button;
+      EXPECT_EQ(ui.totals->diamondtext->text(), "0");
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip)
+          << bundle.button;
     }
   }
 }
@@ -100,12 +107,12 @@ TEST_F(StoreTest, TooFewDiamondsOpenTheirOwnNotice) {
   const Case cases[] = {
       {"car 2",
        [this](MainUi& ui) {
-         ui.OnUpgradeCarPressed();
+         ui.garage->OnUpgradeCarPressed();
          ASSERT_TRUE(Events().Click("DownCarButton"));
          ASSERT_TRUE(Events().Click(game::menu::PurchaseOrSelectCar));
        }},
-      {"keys", [this](MainUi& ui) { Buy(ui, MainUi::kKeyBundles[0].button); }},
-      {"coins", [this](MainUi& ui) { Buy(ui, MainUi::kCoinBundles[8].button); }},
+      {"keys", [this](MainUi& ui) { Buy(ui, DiamondStore::kKeyBundles[0].button); }},
+      {"coins", [this](MainUi& ui) { Buy(ui, DiamondStore::kCoinBundles[8].button); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,8 +124,8 @@ TEST_F(StoreTest, TooFewDiamondsOpenTheirOwnNotice) {
     engine::GameObject* title = engine::Find("NotEnoughDiamondsPanelTitle");
     ASSERT_TRUE(title) << "no notice";
     EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "NOT ENOUGH DIAMONDS");
-    EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
-    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
+    EXPECT_FALSE(Shown(ui.rewards->NotEnoughCoinsPanel));
+    EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->NotBuyClip);
     EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), 4);
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
@@ -135,31 +142,32 @@ TEST_F(StoreTest, ThirtyDiamondsBuyFortyFiveKeysButNotFifty) {
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 3);
   Buy(ui, "buytwentyfivekeysOnThirtyfiveDiamonds");
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 48);
-  EXPECT_EQ(ui.mainTotalKeys->text(), "48");
+  EXPECT_EQ(ui.totals->mainTotalKeys->text(), "48");
   // Keys bought leave the key icons as they were.
-  EXPECT_TRUE(Shown(ui.thirdKey));
-  EXPECT_FALSE(Shown(ui.fourthKey));
+  EXPECT_TRUE(Shown(ui.totals->KeyIcons[2]));
+  EXPECT_FALSE(Shown(ui.totals->KeyIcons[3]));
 }
 
 TEST_F(StoreTest, ACoinBundleRefreshesOnlyTheMainCoinLabel) {
   MainUi& ui = OpenMenu(10, 5, 100);
   engine::GameObject* elsewhere = engine::CreateObject("UpgradeCoins");
-  ui.UpgradeTotalCoins = elsewhere->AddComponent<engine::Text>("100", 10);
+  ui.totals->UpgradeTotalCoins = elsewhere->AddComponent<engine::Text>("100", 10);
   Buy(ui, "buyOneCoinsFOrTenDiamonds");
-  EXPECT_EQ(ui.MainTotalCoins->text(), "1100");
-  EXPECT_EQ(ui.UpgradeTotalCoins->text(), "100");
+  EXPECT_EQ(ui.totals->MainTotalCoins->text(), "1100");
+  EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), "100");
 }
 
 TEST_F(StoreTest, NotEnoughCashOffersAVideoOnlyWhileCoinVideosPay) {
-  for (const char* flag : {"No", "Yes"}) {
-    GameManager::RewardedForAdMain = flag;
+  for (bool paid : {false, true}) {
+    GameManager::session.RewardedForAdMain = paid;
     MainUi& ui = OpenMenu(0);
-    ui.NotEnoughCash();
-    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
-    const bool offered = std::string(flag) == "No";
-    EXPECT_EQ(Shown(ui.RewardedAdVideoBtn), offered) << flag;
-    EXPECT_EQ(ui.NotEnoughCoinsDesText->text(), offered ? "play more or watch video\nto get coins"
-                                                        : "play more or collect more\ncoins");
+    ui.rewards->NotEnoughCash();
+    EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
+    const bool offered = !paid;
+    EXPECT_EQ(Shown(ui.rewards->RewardedAdVideoBtn), offered) << paid;
+    EXPECT_EQ(
+        ui.rewards->NotEnoughCoinsDesText->text(),
+        offered ? "play more or watch video\nto get coins" : "play more or collect more\ncoins");
   }
 }
 
@@ -173,25 +181,25 @@ TEST_F(StoreTest, ACoinVideoPaysWhenFinishedAndReportsOtherwiseInRealTime) {
                         Case{engine::AdResult::Skipped, 100, "video is not\navailable"},
                         Case{engine::AdResult::Failed, 100, "video is not\navailable"}}) {
     MainUi& ui = OpenMenu(0, 5, 100);
-    EXPECT_TRUE(Shown(ui.MainEarnCoins));
-    ui.OpenEarnCoinPanel();
-    ui.NotEnoughCash();
+    EXPECT_TRUE(Shown(ui.rewards->MainEarnCoins));
+    ui.rewards->OpenEarnCoinPanel();
+    ui.rewards->NotEnoughCash();
     ASSERT_TRUE(Events().Click("EarnCoinsVideo"));
-    EXPECT_EQ(GameManager::AdCoins, 100);
+    EXPECT_EQ(GameManager::session.AdCoins, 100);
     ads().Resolve(c.result);
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), c.coins);
-    EXPECT_EQ(ui.RewardedByAdOrNotText->text(), c.text);
-    EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
-    EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
+    EXPECT_EQ(ui.rewards->RewardedByAdOrNotText->text(), c.text);
+    EXPECT_FALSE(Shown(ui.rewards->NotEnoughCoinsPanel));
+    EXPECT_TRUE(Shown(ui.rewards->RewardedByAdOrNotPanel));
     const bool paid = c.result == engine::AdResult::Finished;
-    EXPECT_EQ(Shown(ui.MainEarnCoins), !paid);
-    EXPECT_EQ(Shown(ui.EarnCoinsPanel), !paid);
+    EXPECT_EQ(Shown(ui.rewards->MainEarnCoins), !paid);
+    EXPECT_EQ(Shown(ui.rewards->EarnCoinsPanel), !paid);
     // The report goes away after 3 s of real time, also with the game stopped.
     engine::Time::timeScale = 0.0f;
     StepSeconds(2.9);
-    EXPECT_TRUE(Shown(ui.RewardedByAdOrNotPanel));
+    EXPECT_TRUE(Shown(ui.rewards->RewardedByAdOrNotPanel));
     StepSeconds(0.2);
-    EXPECT_FALSE(Shown(ui.RewardedByAdOrNotPanel));
+    EXPECT_FALSE(Shown(ui.rewards->RewardedByAdOrNotPanel));
     engine::Time::timeScale = 1.0f;
   }
 }
@@ -202,15 +210,15 @@ TEST_F(StoreTest, AKeyVideoFromTheNoKeysPanelGrantsOneKey) {
     ASSERT_TRUE(Events().Click(game::menu::OnPlayPressed));
     ASSERT_TRUE(Events().Click(game::menu::keysNotBuy));
     EXPECT_FALSE(Shown(ui.keyBuysWhenPlayUnable));
-    EXPECT_TRUE(Shown(ui.watchVideoPanel));
+    EXPECT_TRUE(Shown(ui.rewards->watchVideoPanel));
     ASSERT_TRUE(Events().Click(game::menu::watchVideoForKey));
     ads().Resolve(result);
     const bool finished = result == engine::AdResult::Finished;
     EXPECT_EQ(store().GetInt(game::key::TotalKeys), finished ? 1 : 0);
-    EXPECT_EQ(ui.mainTotalKeys->text(), finished ? "1" : "0");
-    EXPECT_EQ(Shown(ui.firstKey), finished);
-    EXPECT_EQ(Shown(ui.keyRewardedPanel), finished);
-    EXPECT_EQ(Shown(ui.notRewardedForKeyPanel), !finished);
+    EXPECT_EQ(ui.totals->mainTotalKeys->text(), finished ? "1" : "0");
+    EXPECT_EQ(Shown(ui.totals->KeyIcons[0]), finished);
+    EXPECT_EQ(Shown(ui.rewards->keyRewardedPanel), finished);
+    EXPECT_EQ(Shown(ui.rewards->notRewardedForKeyPanel), !finished);
   }
 }
 
@@ -230,9 +238,9 @@ TEST_F(StoreTest, AFinishedVideoPaysAlsoWhenItsMenuIsGone) {
                         Case{game::menu::watchVideoForKey, "TotalKeys", 1}}) {
     SCOPED_TRACE(c.ask);
     MainUi& ui = OpenMenu(0, 0, 100);
-    ui.OpenEarnCoinPanel();
+    ui.rewards->OpenEarnCoinPanel();
     ui.OnPlayPressed();  // no keys: the no-keys panel offers the key video
-    ui.OfferKeyVideo();
+    ui.rewards->OfferKeyVideo();
     const int before = store().GetInt(c.total);
     ASSERT_TRUE(Events().Click(c.ask));
     LoadScene(game::scene::Main);

@@ -11,12 +11,20 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
+#include "game/menu/GarageCars.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
+#include "game/menu/MenuTotals.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "support/GarageFixture.h"
 
 namespace {
 
+using game::GarageCars;
+using game::GarageUpgrades;
 using game::MainUi;
 namespace menu = game::menu;
 
@@ -28,19 +36,19 @@ struct Track {
   const char* levelKey;
   const char* open;  // the list entry
   const char* buy;   // the sub-menu's button
-  MainUi::ObjectRef MainUi::*subMenu;
-  MainUi::TextRef MainUi::*price;
-  MainUi::ImageRef MainUi::*fill;
-  MainUi::ImageRef MainUi::*subFill;
+  MainUi::ObjectRef GarageUpgrades::*subMenu;
+  MainUi::TextRef GarageUpgrades::*price;
+  MainUi::ImageRef GarageUpgrades::*fill;
+  MainUi::ImageRef GarageUpgrades::*subFill;
 };
 
 const Track kTracks[] = {
     {"CurrentMainWeaponUpgrade", "MainWeaponLevel", menu::OnWeaponClick, menu::UpgradeMainWeapon,
-     &MainUi::SubMenuMainWeaponUpgrade, &MainUi::MainWeaponUpgradeBtnText,
-     &MainUi::MainWeaponLevelFillImage, &MainUi::SubMainWeaponLevelFillImage},
+     &GarageUpgrades::SubMenuMainWeaponUpgrade, &GarageUpgrades::MainWeaponUpgradeBtnText,
+     &GarageUpgrades::MainWeaponLevelFillImage, &GarageUpgrades::SubMainWeaponLevelFillImage},
     {"CurrentArmorUpgrade", "ArmorLevel", menu::OnArmorClick, menu::UpgradeArmor,
-     &MainUi::SubMenuArmorUpgrade, &MainUi::ArmorUpgradeBtnText, &MainUi::ArmorLevelFillImage,
-     &MainUi::SubArmorLevelFillImage}};
+     &GarageUpgrades::SubMenuArmorUpgrade, &GarageUpgrades::ArmorUpgradeBtnText,
+     &GarageUpgrades::ArmorLevelFillImage, &GarageUpgrades::SubArmorLevelFillImage}};
 
 TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
   // Price of the step bought at counter 2, 3, ... 10.
@@ -49,33 +57,33 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
     MainUi& ui =
         OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 6750); });
     ASSERT_TRUE(Events().Click(track.open)) << track.open;
-    EXPECT_FALSE(Shown(ui.Upgrades));
+    EXPECT_FALSE(Shown(ui.garage->Upgrades));
     int coins = 6750;
     for (int step = 0; step < 9; ++step) {
       const int counter = step + 2;
       SCOPED_TRACE(std::string(track.counterKey) + " at " + std::to_string(counter));
-      ASSERT_TRUE(Shown(ui.*track.subMenu));
-      EXPECT_EQ((ui.*track.price)->text(), std::to_string(kPrices[step]));
+      ASSERT_TRUE(Shown(ui.upgrades->*track.subMenu));
+      EXPECT_EQ((ui.upgrades->*track.price)->text(), std::to_string(kPrices[step]));
       ASSERT_TRUE(Events().Click(track.buy));
       coins -= kPrices[step];
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), coins);
-      EXPECT_EQ(ui.UpgradeTotalCoins->text(), std::to_string(coins));
+      EXPECT_EQ(ui.totals->UpgradeTotalCoins->text(), std::to_string(coins));
       EXPECT_EQ(store().GetInt(track.counterKey), counter + 1);
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
       EXPECT_NEAR(store().GetFloat(track.levelKey), 0.1f * (counter - 1) + 0.1f, 1e-4f);
-      EXPECT_EQ((ui.*track.fill)->fillAmount, store().GetFloat(track.levelKey));
-      EXPECT_EQ((ui.*track.subFill)->fillAmount, store().GetFloat(track.levelKey));
+      EXPECT_EQ((ui.upgrades->*track.fill)->fillAmount, store().GetFloat(track.levelKey));
+      EXPECT_EQ((ui.upgrades->*track.subFill)->fillAmount, store().GetFloat(track.levelKey));
     }
     EXPECT_EQ(coins, 0);
     EXPECT_EQ(store().GetFloat(track.levelKey), 1.0f) << "the last step sets the bar full exactly";
-    EXPECT_FALSE(Shown(ui.*track.subMenu)) << "the last step leaves the sub-menu";
-    EXPECT_TRUE(Shown(ui.Upgrades));
+    EXPECT_FALSE(Shown(ui.upgrades->*track.subMenu)) << "the last step leaves the sub-menu";
+    EXPECT_TRUE(Shown(ui.garage->Upgrades));
 
     // A full track's entry only plays the buy sound.
-    ui.PurchaseAudioSource->clip = nullptr;
+    ui.diamondStore->PurchaseAudioSource->clip = nullptr;
     ASSERT_TRUE(Events().Click(track.open));
-    EXPECT_FALSE(Shown(ui.*track.subMenu));
-    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+    EXPECT_FALSE(Shown(ui.upgrades->*track.subMenu));
+    EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
   }
   EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 11);
 }
@@ -83,16 +91,16 @@ TEST_F(UpgradesTest, EachTrackClimbsNineStepsAtItsPricesThenOnlySounds) {
 TEST_F(UpgradesTest, MainWeaponStepsSwapTheirPicturesAndMarkEachStepBought) {
   MainUi& ui =
       OpenGarage([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 100000); });
-  ui.OnWeaponClick();
+  ui.upgrades->OnWeaponClick();
   for (int counter = 2; counter <= 10; ++counter) {
     for (int element = 0; element < 10; ++element) {
-      EXPECT_EQ(Shown(ui.MainWeaponUpgrade[element]), element == counter - 1)
+      EXPECT_EQ(Shown(ui.upgrades->MainWeaponUpgrade[element]), element == counter - 1)
           << "element " << element << " at counter " << counter;
     }
-    ui.UpgradeMainWeapon();
+    ui.upgrades->UpgradeMainWeapon();
     EXPECT_EQ(store().GetString("MainWeaponUpgradeNumber" + std::to_string(counter)), "Yes");
   }
-  for (const auto& picture : ui.MainWeaponUpgrade) EXPECT_FALSE(picture->activeSelf());
+  for (const auto& picture : ui.upgrades->MainWeaponUpgrade) EXPECT_FALSE(picture->activeSelf());
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100000 - 6750);
 }
 
@@ -115,30 +123,30 @@ TEST_F(UpgradesTest, OneCoinShortIsRefusedAndExactlyThePriceBuys) {
     const auto before = store().All();
     ASSERT_TRUE(Events().Click(c.open));
     ASSERT_TRUE(Events().Click(c.buy));
-    EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.NotBuyClip);
-    EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->NotBuyClip);
+    EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
     EXPECT_TRUE(store().All() == before) << "nothing is stored";
 
-    ui.CloseNotEnoughCoinsPanel();
+    ui.rewards->CloseNotEnoughCoinsPanel();
     store().SetInt(game::key::TotalCoins, c.price);
     ASSERT_TRUE(Events().Click(c.buy));
     EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-    EXPECT_EQ(ui.MainTotalCoins->text(), "0");
+    EXPECT_EQ(ui.totals->MainTotalCoins->text(), "0");
     EXPECT_TRUE(store().All().at(c.storedKey) != before.at(c.storedKey));
-    EXPECT_FALSE(Shown(ui.NotEnoughCoinsPanel));
+    EXPECT_FALSE(Shown(ui.rewards->NotEnoughCoinsPanel));
   }
 }
 
 TEST_F(UpgradesTest, TheDefaultStateShowsTheFirstPricesAndRefusesThem) {
   MainUi& ui = OpenGarage();
-  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "150");
-  EXPECT_EQ(ui.ArmorUpgradeBtnText->text(), "150");
-  EXPECT_FLOAT_EQ(ui.MainWeaponLevelFillImage->fillAmount, 0.1f);
-  EXPECT_FLOAT_EQ(ui.SubArmorLevelFillImage->fillAmount, 0.1f);
-  EXPECT_EQ(ui.SideWeaponLevelFillImage->fillAmount, 0.0f);
-  EXPECT_TRUE(ui.MainWeaponUpgrade[1]->activeSelf());
-  ui.UpgradeArmor();
-  EXPECT_TRUE(Shown(ui.NotEnoughCoinsPanel));
+  EXPECT_EQ(ui.upgrades->MainWeaponUpgradeBtnText->text(), "150");
+  EXPECT_EQ(ui.upgrades->ArmorUpgradeBtnText->text(), "150");
+  EXPECT_FLOAT_EQ(ui.upgrades->MainWeaponLevelFillImage->fillAmount, 0.1f);
+  EXPECT_FLOAT_EQ(ui.upgrades->SubArmorLevelFillImage->fillAmount, 0.1f);
+  EXPECT_EQ(ui.upgrades->SideWeaponLevelFillImage->fillAmount, 0.0f);
+  EXPECT_TRUE(ui.upgrades->MainWeaponUpgrade[1]->activeSelf());
+  ui.upgrades->UpgradeArmor();
+  EXPECT_TRUE(Shown(ui.rewards->NotEnoughCoinsPanel));
   EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), 2);
 }
 
@@ -147,8 +155,8 @@ TEST_F(UpgradesTest, ANegativeStoredPriceCostsNothingRatherThanPayingOut) {
     s.SetInt(game::key::TotalCoins, 100);
     s.SetInt("MainWeapon2UpgradeAmount", INT_MIN);
   });
-  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "0");
-  ui.UpgradeMainWeapon();
+  EXPECT_EQ(ui.upgrades->MainWeaponUpgradeBtnText->text(), "0");
+  ui.upgrades->UpgradeMainWeapon();
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 100);
   EXPECT_EQ(store().GetInt(game::key::CurrentMainWeaponUpgrade), 3);
 }
@@ -159,16 +167,17 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
     const char* buy;
     int price;
     const char* ownedKey;
-    std::array<MainUi::ObjectRef, MainUi::kCarCount> MainUi::*models;
-    MainUi::ImageRef MainUi::*fill;
-    MainUi::ImageRef MainUi::*subFill;
+    std::array<MainUi::ObjectRef, GarageCars::kCarCount> GarageUpgrades::*models;
+    MainUi::ImageRef GarageUpgrades::*fill;
+    MainUi::ImageRef GarageUpgrades::*subFill;
   };
   const Case cases[] = {
       {menu::OnSideWeaponClick, menu::UpgradeSideWeapon, 3500, "IsSideWeaponUpgraded",
-       &MainUi::SidePistolsObj, &MainUi::SideWeaponLevelFillImage,
-       &MainUi::SubSideWeaponLevelFillImage},
+       &GarageUpgrades::SidePistolsObj, &GarageUpgrades::SideWeaponLevelFillImage,
+       &GarageUpgrades::SubSideWeaponLevelFillImage},
       {menu::OnTopGunClick, menu::UpgradeTopGun, 5000, "IsTopGunUpgraded",
-       &MainUi::TopMachineGunObj, &MainUi::TopGunLevelFillImage, &MainUi::SubTopGunLevelFillImage}};
+       &GarageUpgrades::TopMachineGunObj, &GarageUpgrades::TopGunLevelFillImage,
+       &GarageUpgrades::SubTopGunLevelFillImage}};
   for (const Case& c : cases) {
     for (int currentCar : {0, 3}) {
       SCOPED_TRACE(std::string(c.buy) + " with current car " + std::to_string(currentCar));
@@ -181,17 +190,18 @@ TEST_F(UpgradesTest, GunsBoughtOnceAreWornByTheCurrentCarOnly) {
       ASSERT_TRUE(Events().Click(c.buy));
       EXPECT_EQ(store().GetString(c.ownedKey), "Yes");
       EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
-      EXPECT_TRUE(Shown(ui.Upgrades)) << "the sub-menu closes";
-      EXPECT_EQ((ui.*c.fill)->fillAmount, 1.0f);
-      EXPECT_EQ((ui.*c.subFill)->fillAmount, 1.0f);
-      for (int car = 1; car <= MainUi::kCarCount; ++car) {
-        EXPECT_EQ((ui.*c.models)[car - 1]->activeSelf(), car == currentCar) << "car " << car;
+      EXPECT_TRUE(Shown(ui.garage->Upgrades)) << "the sub-menu closes";
+      EXPECT_EQ((ui.upgrades->*c.fill)->fillAmount, 1.0f);
+      EXPECT_EQ((ui.upgrades->*c.subFill)->fillAmount, 1.0f);
+      for (int car = 1; car <= GarageCars::kCarCount; ++car) {
+        EXPECT_EQ((ui.upgrades->*c.models)[car - 1]->activeSelf(), car == currentCar)
+            << "car " << car;
       }
       // Owned: its entry only sounds, and a second purchase is not offered.
-      ui.PurchaseAudioSource->clip = nullptr;
+      ui.diamondStore->PurchaseAudioSource->clip = nullptr;
       ASSERT_TRUE(Events().Click(c.open));
-      EXPECT_TRUE(Shown(ui.Upgrades));
-      EXPECT_EQ(ui.PurchaseAudioSource->clip, ui.BuyClip);
+      EXPECT_TRUE(Shown(ui.garage->Upgrades));
+      EXPECT_EQ(ui.diamondStore->PurchaseAudioSource->clip, ui.diamondStore->BuyClip);
     }
   }
 }
@@ -205,17 +215,17 @@ TEST_F(UpgradesTest, TheMenuShowsStoredUpgrades) {
     s.SetString(game::key::IsTopGunUpgraded, "Yes");
     s.SetInt(game::key::CurrentCar, 2);
   });
-  EXPECT_EQ(ui.MainWeaponUpgradeBtnText->text(), "750");
-  EXPECT_TRUE(ui.MainWeaponUpgrade[5]->activeSelf());
-  EXPECT_FALSE(ui.MainWeaponUpgrade[1]->activeSelf());
-  EXPECT_EQ(ui.SubMainWeaponLevelFillImage->fillAmount, 0.5f);
-  EXPECT_EQ(ui.ArmorLevelFillImage->fillAmount, 1.0f);
-  EXPECT_TRUE(ui.TopMachineGunObj[1]->activeSelf());
-  EXPECT_FALSE(ui.SidePistolsObj[1]->activeSelf());
-  EXPECT_EQ(ui.TopGunLevelFillImage->fillAmount, 1.0f);
+  EXPECT_EQ(ui.upgrades->MainWeaponUpgradeBtnText->text(), "750");
+  EXPECT_TRUE(ui.upgrades->MainWeaponUpgrade[5]->activeSelf());
+  EXPECT_FALSE(ui.upgrades->MainWeaponUpgrade[1]->activeSelf());
+  EXPECT_EQ(ui.upgrades->SubMainWeaponLevelFillImage->fillAmount, 0.5f);
+  EXPECT_EQ(ui.upgrades->ArmorLevelFillImage->fillAmount, 1.0f);
+  EXPECT_TRUE(ui.upgrades->TopMachineGunObj[1]->activeSelf());
+  EXPECT_FALSE(ui.upgrades->SidePistolsObj[1]->activeSelf());
+  EXPECT_EQ(ui.upgrades->TopGunLevelFillImage->fillAmount, 1.0f);
   // A full armour track is not opened again.
-  ui.OnArmorClick();
-  EXPECT_FALSE(Shown(ui.SubMenuArmorUpgrade));
+  ui.upgrades->OnArmorClick();
+  EXPECT_FALSE(Shown(ui.upgrades->SubMenuArmorUpgrade));
 }
 
 TEST_F(UpgradesTest, TheSubMenusLeadBackToTheList) {
@@ -225,9 +235,10 @@ TEST_F(UpgradesTest, TheSubMenusLeadBackToTheList) {
   for (const char* open : opens) {
     ASSERT_TRUE(Events().Click(open)) << open;
     ASSERT_TRUE(Events().Click(menu::BackFromSubMenu)) << open;
-    EXPECT_TRUE(Shown(ui.Upgrades)) << open;
-    for (const MainUi::ObjectRef* subMenu : {&ui.SubMenuMainWeaponUpgrade, &ui.SubMenuArmorUpgrade,
-                                             &ui.SubSideWeaponUpgrade, &ui.SubTopGunUpgrade}) {
+    EXPECT_TRUE(Shown(ui.garage->Upgrades)) << open;
+    for (const MainUi::ObjectRef* subMenu :
+         {&ui.upgrades->SubMenuMainWeaponUpgrade, &ui.upgrades->SubMenuArmorUpgrade,
+          &ui.upgrades->SubSideWeaponUpgrade, &ui.upgrades->SubTopGunUpgrade}) {
       EXPECT_FALSE(Shown(*subMenu)) << open;
     }
   }
@@ -238,8 +249,8 @@ TEST_F(UpgradesTest, TheNextRunUsesWhatTheGarageSold) {
     s.SetInt(game::key::TotalCoins, 3650);
     s.SetString(game::key::IsPlayTutorial, "No");
   });
-  ui.UpgradeArmor();
-  ui.UpgradeSideWeapon();
+  ui.upgrades->UpgradeArmor();
+  ui.upgrades->UpgradeSideWeapon();
   ASSERT_EQ(store().GetInt(game::key::TotalCoins), 0);
   LoadScene(game::scene::Play);
   Step();

@@ -42,15 +42,15 @@ TEST_F(BoostMagnetTest, BoostSpeedsTheTrafficForItsLevelThenFliesOff) {
   StartRun();
   Collect(tag::BoostP);
   ASSERT_NE(engine::FindObjectOfType<Boost>(), nullptr);
-  EXPECT_TRUE(GameManager::BoostIsOn);
+  EXPECT_TRUE(GameManager::session.BoostIsOn);
   Collect(tag::BoostP);  // used up: still one shield
   int shields = 0;
   for (const auto& o : world().objects()) shields += o->GetComponent<Boost>() != nullptr;
   EXPECT_EQ(shields, 1);
   StepUntil(1.95);
-  EXPECT_TRUE(GameManager::BoostIsOn);
+  EXPECT_TRUE(GameManager::session.BoostIsOn);
   StepUntil(2.05);
-  EXPECT_FALSE(GameManager::BoostIsOn) << "two seconds at the default level";
+  EXPECT_FALSE(GameManager::session.BoostIsOn) << "two seconds at the default level";
   ASSERT_NE(engine::FindObjectOfType<Boost>(), nullptr) << "flying off";
   StepUntil(4.1);
   EXPECT_EQ(engine::FindObjectOfType<Boost>(), nullptr);
@@ -92,7 +92,7 @@ TEST_F(BoostMagnetTest, EffectsOfLevelsOutsideTheTrackLastAsItsNearerEnd) {
     bool (*on)();
   };
   auto magnet = [] { return engine::FindObjectOfType<Magnet>() != nullptr; };
-  auto boost = [] { return GameManager::BoostIsOn; };
+  auto boost = [] { return GameManager::session.BoostIsOn; };
   auto doubled = [] { return engine::FindObjectOfType<PlayerSliderMovement>()->BulletShoots == 2; };
   for (const Case& c :
        {Case{"CurrentMagnetPickupUpgrade", INT_MIN, tag::MagnetP, 4.0, magnet},

@@ -320,13 +320,13 @@ TEST_P(Contacts, EachTagHasItsEffect) {
   const ContactCase& c = GetParam();
   StartRun([](engine::SettingsStore& s) { s.SetInt(key::PlayerMaxArmor, 3); });
   ui->state->UpdateHealth(1);  // armour 2 of 3
-  GameManager::BoostIsOn = c.boost;
+  GameManager::session.BoostIsOn = c.boost;
   engine::Ref<GameObject> thing = Tagged(c.tagName);
   car->OnTriggerEnter2D(*thing->GetComponent<engine::BoxCollider2D>());
   Step();
   EXPECT_EQ(ui->HealthSlider->value(), c.armourAfter) << c.tagName;
   EXPECT_EQ(!thing || !thing->activeInHierarchy(), c.thingGone) << c.tagName;
-  GameManager::BoostIsOn = false;
+  GameManager::session.BoostIsOn = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(

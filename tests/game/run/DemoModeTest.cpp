@@ -256,8 +256,8 @@ TEST_F(DemoModeTest, ABestRunThatCannotBeWrittenIsWrittenWithTheNextSave) {
 TEST_F(DemoModeTest, TheBestRunKeepsItsSessionAndAFileKeptWithoutOneStillPlays) {
   BestRun run;
   run.random = random().State();
-  run.session.RewardedForCoin = "Yes";
-  run.session.NotRewardedFor = "odd \\ text\nover lines ";
+  run.session.RewardedForCoin = true;
+  run.session.NotRewardedFor = game::ContinueRefusal::kAd;
   run.session.AdCoins = -7;
   run.session.IsLuckyDrawAd = true;
   ASSERT_TRUE(run.Save());
@@ -276,15 +276,58 @@ TEST_F(DemoModeTest, TheBestRunKeepsItsSessionAndAFileKeptWithoutOneStillPlays) 
   }
   WriteBestRun(older);
   OpenMenu();
-  game::GameManager::RewardedForCoin = "Yes";
+  game::GameManager::session.RewardedForCoin = true;
   ASSERT_TRUE(Events().Click(game::menu::WatchBest));
   Step();
   ASSERT_EQ(Scene(), game::scene::Play);
-  EXPECT_EQ(game::GameManager::RewardedForCoin, "No");
+  EXPECT_FALSE(game::GameManager::session.RewardedForCoin);
   Tap("Escape");
   Step();
   EXPECT_EQ(Scene(), game::scene::Main);
-  EXPECT_EQ(game::GameManager::RewardedForCoin, "Yes");
+  EXPECT_TRUE(game::GameManager::session.RewardedForCoin);
+}
+
+// A best run saved while the session's flags were texts keeps what they said.
+TEST_F(DemoModeTest, ABestRunSavedWithTheFlagsAsTextsKeepsItsSession) {
+  struct Case {
+    const char* line;
+    void (*expect)(game::SessionState&);
+  };
+  const Case kCases[] = {
+      {"RewardedForAd Yes", [](game::SessionState& s) { s.RewardedForAd = true; }},
+      {"RewardedForAdMain Yes", [](game::SessionState& s) { s.RewardedForAdMain = true; }},
+      {"RewardedForCoin Yes", [](game::SessionState& s) { s.RewardedForCoin = true; }},
+      {"RewardedForCoin No", [](game::SessionState&) {}},
+      {"WelcomeBack No", [](game::SessionState& s) { s.WelcomeBack = false; }},
+      {"IsGameStart False", [](game::SessionState& s) { s.IsGameStart = false; }},
+      {"IsGameStart True", [](game::SessionState&) {}},
+      {"ShowUpgradePanel True", [](game::SessionState& s) { s.ShowUpgradePanel = true; }},
+      {"NotRewardedFor Coins",
+       [](game::SessionState& s) { s.NotRewardedFor = game::ContinueRefusal::kCoins; }},
+      {"NotRewardedFor Ad",
+       [](game::SessionState& s) { s.NotRewardedFor = game::ContinueRefusal::kAd; }},
+      {"NotRewardedFor", [](game::SessionState&) {}},  // an empty text that lost its space
+  };
+  BestRun run;
+  run.random = random().State();
+  for (const Case& c : kCases) {
+    ASSERT_TRUE(run.Save());
+    std::stringstream saved;
+    saved << std::ifstream(BestRun::Path()).rdbuf();
+    std::string file = saved.str();
+    const std::string name = std::string("session ") + c.line;
+    const size_t at = file.find(name.substr(0, name.find(' ', 8)) + " ");
+    ASSERT_NE(at, std::string::npos) << c.line;
+    file.replace(at, file.find('\n', at) - at, name);
+    WriteBestRun(file);
+    engine::ReplayScript input;
+    std::string why;
+    auto kept = BestRun::Load(input, why);
+    ASSERT_TRUE(kept) << c.line << ": " << why;
+    game::SessionState expected;
+    c.expect(expected);
+    EXPECT_EQ(kept->session, expected) << c.line;
+  }
 }
 
 struct Stale {
@@ -393,7 +436,7 @@ class DemoLeavesTheSession : public DemoModeTest,
           if (key == game::key::HighScore) played.high = std::get<int>(value);
           played.levelledUp = played.levelledUp || key == game::key::Level;
         });
-    std::string paid = game::GameManager::RewardedForCoin;
+    bool paid = game::GameManager::session.RewardedForCoin;
     int driven = 0;
     for (int guard = 0; guard < 60 * 180 && Scene() == game::scene::Play; ++guard) {
       driven = Shown("PlayPanel") ? driven + 1 : 0;
@@ -402,9 +445,8 @@ class DemoLeavesTheSession : public DemoModeTest,
       // The results count for half a second: looked at each frame while they are up.
       if (guard % 20 == 0 || Shown("GameOverPanel")) LookUnderTheTag(played.covered);
       played.ringFrames += Shown("FocusRing") && Events().VisibleFocus() != nullptr;
-      played.continued =
-          played.continued || (paid == "No" && game::GameManager::RewardedForCoin == "Yes");
-      paid = game::GameManager::RewardedForCoin;
+      played.continued = played.continued || (!paid && game::GameManager::session.RewardedForCoin);
+      paid = game::GameManager::session.RewardedForCoin;
       Step();
     }
     return played;
@@ -438,7 +480,7 @@ TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
     ShortRunThatLevelsUp(store());
     OpenMenu();
     // The run's own continue belongs to the cases that say so.
-    game::GameManager::RewardedForCoin = "No";
+    game::GameManager::session.RewardedForCoin = false;
   }
   earlier.did(game::GameManager::session);
   const game::SessionState before = game::GameManager::session;
@@ -467,7 +509,7 @@ TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
   EXPECT_EQ(played.covered, std::set<std::string>{}) << "the DEMO tag hides them";
   EXPECT_EQ(played.ringFrames, 0) << "the demo is not the player's keys";
   // The best run took its continue whatever the session did since.
-  EXPECT_EQ(played.continued, demo == Demo::kWatchBest || before.RewardedForCoin == "No");
+  EXPECT_EQ(played.continued, demo == Demo::kWatchBest || !before.RewardedForCoin);
   StepSeconds(1.0);
   EXPECT_FALSE(Shown("DemoTag"));
   EXPECT_FALSE(Shown("UpgradePopUpPanel")) << "the demo's level-up was not the player's";
@@ -483,11 +525,11 @@ TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
 
 const Earlier kEarlier[] = {
     {"Nothing", [](game::SessionState&) {}},
-    {"ContinueByCoins", [](game::SessionState& s) { s.RewardedForCoin = "Yes"; }},
+    {"ContinueByCoins", [](game::SessionState& s) { s.RewardedForCoin = true; }},
     {"ContinueByVideo",
      [](game::SessionState& s) {
-       s.RewardedForAd = "Yes";
-       s.NotRewardedFor = "Coins";
+       s.RewardedForAd = true;
+       s.NotRewardedFor = game::ContinueRefusal::kCoins;
      }},
     {"LuckyDraws",
      [](game::SessionState& s) {
@@ -496,7 +538,7 @@ const Earlier kEarlier[] = {
      }},
     {"CoinVideo",
      [](game::SessionState& s) {
-       s.RewardedForAdMain = "Yes";
+       s.RewardedForAdMain = true;
        s.AdCoins = 300;
      }},
 };

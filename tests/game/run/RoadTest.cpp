@@ -86,7 +86,7 @@ TEST_P(RoadThemes, EveryTileShowsTheRoadOfTheRunOrKeepsItsSceneImage) {
   for (GameObject* tile : Tiles()) {
     tile->GetComponent<engine::SpriteRenderer>()->sprite = sceneImage;
   }
-  GameManager::CurrentRoad = GetParam().road;
+  GameManager::session.CurrentRoad = GetParam().road;
   Step();
 
   auto expected =
@@ -125,7 +125,7 @@ TEST_F(RoadTest, TheStripKeepsCoveringTheViewOverManyRecycles) {
   int recycles = 0;
   GameObject* bottom = nullptr;
   for (int frame = 0; frame < 60 * 60; ++frame) {
-    GameManager::BoostIsOn = frame >= 20 * 60 && frame < 40 * 60;
+    GameManager::session.BoostIsOn = frame >= 20 * 60 && frame < 40 * 60;
     Step();
     const std::vector<GameObject*> pooled = Pooled();
     ASSERT_EQ(pooled.size(), 3u);
@@ -154,10 +154,10 @@ TEST_F(RoadTest, BoostSpeedsEveryTileUpAtTheSameStepButNotTheHurdles) {
     EXPECT_NEAR(StepSpeed(hurdle), -5.0f, kSpeedTolerance) << when;
   };
   expectSpeeds(-15.0f, -10.0f, "before the boost");
-  GameManager::BoostIsOn = true;
+  GameManager::session.BoostIsOn = true;
   Step();
   expectSpeeds(-25.0f, -25.0f, "first step of the boost");
-  GameManager::BoostIsOn = false;
+  GameManager::session.BoostIsOn = false;
   Step();
   expectSpeeds(-15.0f, -10.0f, "first step after the boost");
 }

@@ -67,7 +67,7 @@ class RunSoundTest : public testing_support::GameFixture {
   // and armour enough that traffic cannot end it.
   PlayUi& StartRun() {
     StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt("PlayerMaxArmor", 1000); });
-    game::GameManager::CurrentRoad = 1;
+    game::GameManager::session.CurrentRoad = 1;
     game::GameManager::instance->PlayBgMusic();
     return *engine::FindObjectOfType<PlayUi>();
   }

@@ -10,6 +10,7 @@
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuSettings.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
 #include "support/KeyTour.h"
@@ -82,7 +83,7 @@ TEST_F(KeyboardTourTest, MenuRunResultsAgainHomeGarageDroneSettingsByKeysAlone) 
   EXPECT_EQ(store().GetInt(game::key::TotalCoins),
             coinsBeforeBuy - store().GetInt("Drone1UpgradeAmount"));
   MainUi& menu = *engine::FindObjectOfType<MainUi>();
-  EXPECT_FALSE(Shown(menu.SettingsPanel));
+  EXPECT_FALSE(Shown(menu.settings->SettingsPanel));
   EXPECT_TRUE(Shown(menu.MainPanel));
 }
 

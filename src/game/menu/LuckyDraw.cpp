@@ -1,4 +1,5 @@
-// The menu's lucky draw.
+#include "game/menu/LuckyDraw.h"
+
 #include "engine/core/Random.h"
 #include "engine/platform/ServiceCalls.h"
 #include "engine/platform/SettingsStore.h"
@@ -7,7 +8,13 @@
 #include "game/core/Names.h"
 #include "game/core/RewardedVideos.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/menu/DiamondStore.h"
+#include "game/menu/GarageDrones.h"
+#include "game/menu/GaragePickups.h"
+#include "game/menu/GarageUpgrades.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuRewards.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
 
 namespace game {
@@ -49,78 +56,78 @@ void Scale(const engine::Ref<Part>& part, float scale) {
   if (part) part->transform().localScale = glm::vec3(scale, scale, 1.0f);
 }
 
-void Tint(const MainUi::ObjectRef& object, engine::Rgba color) {
+void Tint(const MenuRefs::ObjectRef& object, engine::Rgba color) {
   if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) image->color = color;
 }
 
-void SetLit(const MainUi::ImageRef& highlight, bool lit) {
+void SetLit(const MenuRefs::ImageRef& highlight, bool lit) {
   if (highlight) highlight->SetEnabled(lit);
 }
 
 }  // namespace
 
-void MainUi::BindLuckyDraw() {
-  Bind(method::ProcessLuckyDraw, &MainUi::ProcessLuckyDraw);
-  Bind(method::LuckyDrawAdNotAvailable, &MainUi::LuckyDrawAdNotAvailable);
+LuckyDraw::LuckyDraw() {
+  Bind(method::ProcessLuckyDraw, &LuckyDraw::ProcessLuckyDraw);
+  Bind(method::LuckyDrawAdNotAvailable, &LuckyDraw::LuckyDrawAdNotAvailable);
 }
 
-void MainUi::PrepareLuckyDraw() {
-  if (GameManager::IsLuckyDrawAd) SetShown(LuckyDrawByAdBtn, false);
-  if (GameManager::IsLuckyDrawCoins) SetShown(LuckyDrawByCoinsBtn, false);
-  SetShown(DiceBtn, !(GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins));
+void LuckyDraw::Prepare() {
+  if (GameManager::session.IsLuckyDrawAd) SetShown(LuckyDrawByAdBtn, false);
+  if (GameManager::session.IsLuckyDrawCoins) SetShown(LuckyDrawByCoinsBtn, false);
+  SetShown(DiceBtn, !(GameManager::session.IsLuckyDrawAd && GameManager::session.IsLuckyDrawCoins));
 }
 
-void MainUi::LuckyDrawDiceClick() {
-  SetShown(MainPanel, false);
+void LuckyDraw::LuckyDrawDiceClick() {
+  SetShown(menu->MainPanel, false);
   SetShown(LuckyDrawPanel, true);
 }
 
-void MainUi::LuckyDrawClose() {
-  SetShown(MainPanel, true);
+void LuckyDraw::LuckyDrawClose() {
+  SetShown(menu->MainPanel, true);
   SetShown(LuckyDrawPanel, false);
 }
 
-void MainUi::LuckyDrawByCoins() {
+void LuckyDraw::LuckyDrawByCoins() {
   engine::SettingsStore& store = engine::Settings();
   const int coins = store.GetInt(key::TotalCoins);
   if (coins < kLuckyDrawPrice) {
-    NotEnoughCash();
-    PlayPurchaseSound(false);
+    menu->rewards->NotEnoughCash();
+    menu->diamondStore->PlayPurchaseSound(false);
     return;
   }
   store.SetInt(key::TotalCoins, coins - kLuckyDrawPrice);
-  ShowStored(MainTotalCoins, key::TotalCoins);
-  GameManager::IsLuckyDrawCoins = true;
+  ShowStored(menu->totals->MainTotalCoins, key::TotalCoins);
+  GameManager::session.IsLuckyDrawCoins = true;
   StartCoroutine(method::ProcessLuckyDraw);
 }
 
 // A finished video pays for one draw this launch; the draw plays in the menu.
-void MainUi::LuckyDrawByAd() {
-  RewardedVideos::Show(*this, [](MainUi* menu, engine::AdResult result) {
-    if (!menu) return;
+void LuckyDraw::LuckyDrawByAd() {
+  RewardedVideos::Show(*this, [](LuckyDraw* draw, engine::AdResult result) {
+    if (!draw) return;
     if (result == engine::AdResult::Finished) {
-      GameManager::IsLuckyDrawAd = true;
-      menu->StartCoroutine(method::ProcessLuckyDraw);
+      GameManager::session.IsLuckyDrawAd = true;
+      draw->StartCoroutine(method::ProcessLuckyDraw);
     } else {
-      menu->StartCoroutine(method::LuckyDrawAdNotAvailable);
+      draw->StartCoroutine(method::LuckyDrawAdNotAvailable);
     }
   });
 }
 
-void MainUi::LuckyDrawTapToContinue() {
+void LuckyDraw::LuckyDrawTapToContinue() {
   SetShown(LuckyDrawPanel, true);
   SetShown(LuckyDrawTapToContinueBtn, false);
   ShowDrawButtons();
 }
 
-int MainUi::PrizeFor(float r) {
+int LuckyDraw::PrizeFor(float r) {
   for (const Odds& odds : kOdds) {
     if (r <= odds.upTo) return odds.prize;
   }
   return kTopPrize;
 }
 
-void MainUi::AwardPrize(int prize) {
+void LuckyDraw::AwardPrize(int prize) {
   engine::SettingsStore& store = engine::Settings();
   if (const int coins = CoinsOf(prize)) {
     store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), coins));
@@ -129,19 +136,21 @@ void MainUi::AwardPrize(int prize) {
       store.SetString(key::DroneNumber1Upgraded, "Yes");
       store.SetInt(key::CurrentDrone, 1);
     });
-    DroneUpDown(0);
+    menu->drones->DroneUpDown(0);
   } else if (prize == kTopPrize) {
-    AwardSideWeapon();
+    menu->upgrades->AwardSideWeapon();
   } else {
-    const std::pair<int, PickupIndex> levels[] = {
-        {7, kTwoX}, {5, kDoubleBullets}, {3, kMagnet}, {1, kBoost}};
+    const std::pair<int, GaragePickups::PickupIndex> levels[] = {{7, GaragePickups::kTwoX},
+                                                                 {5, GaragePickups::kDoubleBullets},
+                                                                 {3, GaragePickups::kMagnet},
+                                                                 {1, GaragePickups::kBoost}};
     for (const auto& [number, pickup] : levels) {
-      if (number == prize) RaisePickupLevel(pickup);
+      if (number == prize) menu->pickups->RaisePickupLevel(pickup);
     }
   }
 }
 
-engine::Routine MainUi::ProcessLuckyDraw() {
+engine::Routine LuckyDraw::ProcessLuckyDraw() {
   SetShown(LuckyDrawByCoinsBtn, false);
   SetShown(LuckyDrawByAdBtn, false);
   const int prize = PrizeFor(engine::Rand().Range(0.0f, 1.0f));
@@ -171,8 +180,8 @@ engine::Routine MainUi::ProcessLuckyDraw() {
     Scale(LuckyDrawItems[won], 1.3f);
     if (pulse < 4) co_await engine::WaitForSeconds{0.05};
   }
-  SetAllTotalCoinTextsOfPanels();
-  PlayPurchaseSound(true);
+  menu->totals->SetAllTotalCoinTextsOfPanels();
+  menu->diamondStore->PlayPurchaseSound(true);
   co_await engine::WaitForSeconds{1.0};
   SetLit(LuckyDrawHighLightedImages[won], false);
   Scale(LuckyDrawItems[won], 1.0f);
@@ -181,16 +190,19 @@ engine::Routine MainUi::ProcessLuckyDraw() {
   Tint(LuckyDrawItems[won], kPlain);
   SetShown(LuckyDrawIsAwarded[won], true);
   // The draw left waits behind the tap to continue, which takes its place on the card.
-  if (GameManager::IsLuckyDrawAd && GameManager::IsLuckyDrawCoins) SetShown(DiceBtn, false);
-  CloseUpRows();
+  if (GameManager::session.IsLuckyDrawAd && GameManager::session.IsLuckyDrawCoins)
+    SetShown(DiceBtn, false);
+  menu->CloseUpRows();
 }
 
-void MainUi::ShowDrawButtons() {
-  SetShown(LuckyDrawByAdBtn, !GameManager::IsLuckyDrawAd);
-  SetShown(LuckyDrawByCoinsBtn, !GameManager::IsLuckyDrawCoins);
+void LuckyDraw::ShowDrawButtons() {
+  SetShown(LuckyDrawByAdBtn, !GameManager::session.IsLuckyDrawAd);
+  SetShown(LuckyDrawByCoinsBtn, !GameManager::session.IsLuckyDrawCoins);
 }
 
 // The same report as a coin video that did not play.
-engine::Routine MainUi::LuckyDrawAdNotAvailable() { return CoinsRewardedByAdOrNot("NotRewarded"); }
+engine::Routine LuckyDraw::LuckyDrawAdNotAvailable() {
+  return menu->rewards->CoinsRewardedByAdOrNot("NotRewarded");
+}
 
 }  // namespace game

@@ -1,5 +1,4 @@
-// The garage's car upgrades: the main weapon and armour tracks, the side weapon and the top gun.
-#include <algorithm>
+#include "game/menu/GarageUpgrades.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceCalls.h"
@@ -7,8 +6,12 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/menu/DiamondStore.h"
+#include "game/menu/Garage.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
+#include "game/menu/StepPurchase.h"
 
 namespace game {
 
@@ -17,7 +20,8 @@ using namespace menu_view;
 namespace {
 
 // The list's bar and its twin in the sub-menu always show the same.
-void SetFills(const MainUi::ImageRef& listBar, const MainUi::ImageRef& subMenuBar, float amount) {
+void SetFills(const MenuRefs::ImageRef& listBar, const MenuRefs::ImageRef& subMenuBar,
+              float amount) {
   SetFill(listBar, amount);
   SetFill(subMenuBar, amount);
 }
@@ -25,7 +29,7 @@ void SetFills(const MainUi::ImageRef& listBar, const MainUi::ImageRef& subMenuBa
 }  // namespace
 
 // A track of nine steps, counter 2 to 11.
-struct MainUi::UpgradeTrack {
+struct GarageUpgrades::UpgradeTrack {
   const char* counterKey;
   const char* pricePrefix;
   const char* levelKey;     // the fill of its bars
@@ -37,49 +41,19 @@ struct MainUi::UpgradeTrack {
 };
 
 // A weapon bought once and worn by the current car.
-struct MainUi::GearPurchase {
+struct GarageUpgrades::GearPurchase {
   int price;
   const char* ownedKey;
   const char* subMenuName;
   ObjectRef& subMenu;
   ImageRef& fill;
   ImageRef& subFill;
-  std::array<ObjectRef, kCarCount>& models;
+  std::array<ObjectRef, GarageCars::kCarCount>& models;
 };
-
-// [SECTION] Paying
-
-int MainUi::StepPrice(const std::string& pricePrefix, int counter) {
-  return std::max(
-      0, engine::Settings().GetInt(pricePrefix + std::to_string(counter) + "UpgradeAmount"));
-}
-
-bool MainUi::CanPay(int price) {
-  const bool affordable = engine::Settings().GetInt(key::TotalCoins) >= price;
-  PlayPurchaseSound(affordable);
-  if (!affordable) {
-    engine::Log::Debug("Not Enough");
-    NotEnoughCash();
-  }
-  return affordable;
-}
-
-void MainUi::Charge(int price) {
-  engine::SettingsStore& store = engine::Settings();
-  store.SetInt(key::TotalCoins, SaturatingAdd(store.GetInt(key::TotalCoins), -price));
-}
-
-void MainUi::BuyStep(int counter, const std::string& pricePrefix, const char* logLine,
-                     void (MainUi::*adjust)(int counter, int price)) {
-  const int price = StepPrice(pricePrefix, counter);
-  if (!CanPay(price)) return;
-  if (logLine) engine::Log::Debug(logLine);
-  (this->*adjust)(counter, price);
-}
 
 // [SECTION] Main weapon and armour
 
-MainUi::UpgradeTrack MainUi::MainWeaponTrack() {
+GarageUpgrades::UpgradeTrack GarageUpgrades::MainWeaponTrack() {
   return {key::CurrentMainWeaponUpgrade,
           "MainWeapon",
           "MainWeaponLevel",
@@ -90,7 +64,7 @@ MainUi::UpgradeTrack MainUi::MainWeaponTrack() {
           SubMainWeaponLevelFillImage};
 }
 
-MainUi::UpgradeTrack MainUi::ArmorTrack() {
+GarageUpgrades::UpgradeTrack GarageUpgrades::ArmorTrack() {
   return {key::CurrentArmorUpgrade,
           "Armor",
           "ArmorLevel",
@@ -101,12 +75,12 @@ MainUi::UpgradeTrack MainUi::ArmorTrack() {
           SubArmorLevelFillImage};
 }
 
-void MainUi::PrepareUpgrades() {
+void GarageUpgrades::Prepare() {
   engine::SettingsStore& store = engine::Settings();
   for (const UpgradeTrack& track : {MainWeaponTrack(), ArmorTrack()}) {
     SetFills(track.fill, track.subFill, store.GetFloat(track.levelKey));
-    Show(track.priceText,
-         std::to_string(StepPrice(track.pricePrefix, store.GetInt(track.counterKey))));
+    Show(track.priceText, std::to_string(step_purchase::StepPrice(track.pricePrefix,
+                                                                  store.GetInt(track.counterKey))));
   }
   if (int weapon = store.GetInt(MainWeaponTrack().counterKey); weapon <= 10) {
     ShowStepPicture(weapon, true);
@@ -116,44 +90,46 @@ void MainUi::PrepareUpgrades() {
   }
 }
 
-void MainUi::ShowStepPicture(int counter, bool shown) {
+void GarageUpgrades::ShowStepPicture(int counter, bool shown) {
   // A counter out of its range has no picture.
   if (counter >= 1 && counter <= int(MainWeaponUpgrade.size())) {
     SetShown(MainWeaponUpgrade[counter - 1], shown);
   }
 }
 
-void MainUi::OnWeaponClick() { OpenTrackSubMenu(MainWeaponTrack()); }
+void GarageUpgrades::OnWeaponClick() { OpenTrackSubMenu(MainWeaponTrack()); }
 
-void MainUi::OnArmorClick() { OpenTrackSubMenu(ArmorTrack()); }
+void GarageUpgrades::OnArmorClick() { OpenTrackSubMenu(ArmorTrack()); }
 
-void MainUi::OpenTrackSubMenu(const UpgradeTrack& track) {
+void GarageUpgrades::OpenTrackSubMenu(const UpgradeTrack& track) {
   if (engine::Settings().GetInt(track.counterKey) > 10) {
-    PlayPurchaseSound(true);
+    menu->diamondStore->PlayPurchaseSound(true);
     return;
   }
-  SetShown(Upgrades, false);
+  SetShown(menu->garage->Upgrades, false);
   SetShown(track.subMenu, true);
 }
 
-void MainUi::UpgradeMainWeapon() {
-  BuyStep(MainWeaponTrack(), "Bullet Upgraded", &MainUi::AdjustMainWeaponUpgrade);
+void GarageUpgrades::UpgradeMainWeapon() {
+  BuyStep(MainWeaponTrack(), "Bullet Upgraded", &GarageUpgrades::AdjustMainWeaponUpgrade);
 }
 
-void MainUi::UpgradeArmor() {
-  BuyStep(ArmorTrack(), "Armor Upgraded", &MainUi::AdjustArmorUpgrade);
+void GarageUpgrades::UpgradeArmor() {
+  BuyStep(ArmorTrack(), "Armor Upgraded", &GarageUpgrades::AdjustArmorUpgrade);
 }
 
-void MainUi::BuyStep(const UpgradeTrack& track, const char* logLine,
-                     void (MainUi::*adjust)(int counter, int price)) {
-  BuyStep(engine::Settings().GetInt(track.counterKey), track.pricePrefix, logLine, adjust);
+void GarageUpgrades::BuyStep(const UpgradeTrack& track, const char* logLine,
+                             void (GarageUpgrades::*adjust)(int counter, int price)) {
+  step_purchase::BuyStep(
+      *menu, engine::Settings().GetInt(track.counterKey), track.pricePrefix, logLine,
+      [this, adjust](int counter, int price) { (this->*adjust)(counter, price); });
 }
 
-void MainUi::AdjustTrack(const UpgradeTrack& track, int counter, int price,
-                         const std::function<void()>& writes) {
+void GarageUpgrades::AdjustTrack(const UpgradeTrack& track, int counter, int price,
+                                 const std::function<void()>& writes) {
   engine::SettingsStore& store = engine::Settings();
   store.Batch([&] {
-    Charge(price);
+    step_purchase::Charge(price);
     writes();
     if (counter < 10) {
       store.SetInt(track.counterKey, counter + 1);
@@ -163,16 +139,16 @@ void MainUi::AdjustTrack(const UpgradeTrack& track, int counter, int price,
       store.SetInt(track.counterKey, 11);
     }
   });
-  SetAllTotalCoinTextsOfPanels();
+  menu->totals->SetAllTotalCoinTextsOfPanels();
   if (counter < 10) {
-    Show(track.priceText, std::to_string(StepPrice(track.pricePrefix, counter + 1)));
+    Show(track.priceText, std::to_string(step_purchase::StepPrice(track.pricePrefix, counter + 1)));
   } else if (counter == 10) {
-    BackFromSubMenu(track.subMenuName);
+    menu->garage->BackFromSubMenu(track.subMenuName);
   }
   SetFills(track.fill, track.subFill, store.GetFloat(track.levelKey));
 }
 
-void MainUi::AdjustMainWeaponUpgrade(int counter, int price) {
+void GarageUpgrades::AdjustMainWeaponUpgrade(int counter, int price) {
   AdjustTrack(MainWeaponTrack(), counter, price, [counter] {
     engine::Settings().SetString("MainWeaponUpgradeNumber" + std::to_string(counter), "Yes");
   });
@@ -180,7 +156,7 @@ void MainUi::AdjustMainWeaponUpgrade(int counter, int price) {
   if (counter < 10) ShowStepPicture(counter + 1, true);
 }
 
-void MainUi::AdjustArmorUpgrade(int counter, int price) {
+void GarageUpgrades::AdjustArmorUpgrade(int counter, int price) {
   AdjustTrack(ArmorTrack(), counter, price, [] {
     engine::SettingsStore& store = engine::Settings();
     store.SetInt(key::PlayerMaxArmor, SaturatingAdd(store.GetInt(key::PlayerMaxArmor), 1));
@@ -189,54 +165,54 @@ void MainUi::AdjustArmorUpgrade(int counter, int price) {
 
 // [SECTION] Side weapon and top gun
 
-MainUi::GearPurchase MainUi::SideWeapon() {
+GarageUpgrades::GearPurchase GarageUpgrades::SideWeapon() {
   return {kSideWeaponPrice,     key::IsSideWeaponUpgraded, "SubMenuSideWeapon",
           SubSideWeaponUpgrade, SideWeaponLevelFillImage,  SubSideWeaponLevelFillImage,
           SidePistolsObj};
 }
 
-MainUi::GearPurchase MainUi::TopGun() {
+GarageUpgrades::GearPurchase GarageUpgrades::TopGun() {
   return {kTopGunPrice,         key::IsTopGunUpgraded,   "SubMenuTopGun", SubTopGunUpgrade,
           TopGunLevelFillImage, SubTopGunLevelFillImage, TopMachineGunObj};
 }
 
-void MainUi::OnSideWeaponClick() { OpenGearSubMenu(SideWeapon()); }
+void GarageUpgrades::OnSideWeaponClick() { OpenGearSubMenu(SideWeapon()); }
 
-void MainUi::OnTopGunClick() { OpenGearSubMenu(TopGun()); }
+void GarageUpgrades::OnTopGunClick() { OpenGearSubMenu(TopGun()); }
 
-void MainUi::UpgradeSideWeapon() { BuyGear(SideWeapon()); }
+void GarageUpgrades::UpgradeSideWeapon() { BuyGear(SideWeapon()); }
 
-void MainUi::UpgradeTopGun() { BuyGear(TopGun()); }
+void GarageUpgrades::UpgradeTopGun() { BuyGear(TopGun()); }
 
-void MainUi::OpenGearSubMenu(const GearPurchase& gear) {
+void GarageUpgrades::OpenGearSubMenu(const GearPurchase& gear) {
   if (engine::Settings().GetString(gear.ownedKey) != "No") {
-    PlayPurchaseSound(true);
+    menu->diamondStore->PlayPurchaseSound(true);
     return;
   }
-  SetShown(Upgrades, false);
+  SetShown(menu->garage->Upgrades, false);
   SetShown(gear.subMenu, true);
 }
 
-void MainUi::BuyGear(const GearPurchase& gear) {
-  if (!CanPay(gear.price)) return;
+void GarageUpgrades::BuyGear(const GearPurchase& gear) {
+  if (!step_purchase::CanPay(*menu, gear.price)) return;
   engine::SettingsStore& store = engine::Settings();
   store.Batch([&] {
-    Charge(gear.price);
+    step_purchase::Charge(gear.price);
     store.SetString(gear.ownedKey, "Yes");
   });
-  SetAllTotalCoinTextsOfPanels();
+  menu->totals->SetAllTotalCoinTextsOfPanels();
   ShowGear(gear);
-  BackFromSubMenu(gear.subMenuName);
+  menu->garage->BackFromSubMenu(gear.subMenuName);
 }
 
-void MainUi::ShowGear(const GearPurchase& gear) {
+void GarageUpgrades::ShowGear(const GearPurchase& gear) {
   SetFills(gear.fill, gear.subFill, 1.0f);
   // No car wears it before the first run has chosen one.
   const int car = engine::Settings().GetInt(key::CurrentCar);
-  if (car >= 1 && car <= kCarCount) SetShown(gear.models[car - 1], true);
+  if (car >= 1 && car <= GarageCars::kCarCount) SetShown(gear.models[car - 1], true);
 }
 
-void MainUi::AwardSideWeapon() {
+void GarageUpgrades::AwardSideWeapon() {
   engine::Settings().SetString(key::IsSideWeaponUpgraded, "Yes");
   ShowGear(SideWeapon());
 }

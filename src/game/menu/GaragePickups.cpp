@@ -1,5 +1,5 @@
-// The garage's pickup tab: four pickups upgraded in steps, double coins bought once, and what
-// each pickup does.
+#include "game/menu/GaragePickups.h"
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -9,7 +9,9 @@
 #include "game/core/PickupTable.h"
 #include "game/core/StoredInt.h"
 #include "game/menu/MainUi.h"
+#include "game/menu/MenuTotals.h"
 #include "game/menu/MenuView.h"
+#include "game/menu/StepPurchase.h"
 
 namespace game {
 
@@ -25,7 +27,7 @@ int DoubleCoinsCounter() { return StoredInt(DoubleCoins().CounterKey(), 2, 3); }
 }  // namespace
 
 // A pickup upgraded in nine steps, counter 2 to 11. Its keys are its table row's.
-struct MainUi::PickupTrack {
+struct GaragePickups::PickupTrack {
   const char* name;  // its row in PickupTable, also the name of its description panel
   ObjectRef& button;
   TextRef& priceText;
@@ -37,7 +39,7 @@ struct MainUi::PickupTrack {
   std::string PricePrefix() const { return PickupTable::Stored(name)->PricePrefix(); }
 };
 
-std::array<MainUi::PickupTrack, 4> MainUi::PickupTracks() {
+std::array<GaragePickups::PickupTrack, 4> GaragePickups::PickupTracks() {
   return {{{"Boost", BoostPickupUpgradeBtn, BoostPickupUpgradeBtnText, BoostPickupUpgradeLevelText,
             BoostPickupLevelFillImage},
            {"Magnet", MagnetPickupUpgradeBtn, MagnetPickupUpgradeBtnText,
@@ -48,68 +50,60 @@ std::array<MainUi::PickupTrack, 4> MainUi::PickupTracks() {
             TwoXPickupLevelFillImage}}};
 }
 
-void MainUi::OnUpgradePickupClick() {
-  for (const ObjectRef* on : {&droneOffImage, &upgradeCarOffImage, &pickupOnImage}) {
-    SetShown(*on, true);
-  }
-  for (const ObjectRef* off : {&upgradeCarOnImage, &pickupOffImage, &droneOnImage}) {
-    SetShown(*off, false);
-  }
-  SetUpgradeContainers(true, false, true, false, true, false);
-}
-
 // [SECTION] Stepped pickups
 
-void MainUi::PreparePickups() {
+void GaragePickups::Prepare() {
   for (const PickupTrack& track : PickupTracks()) {
     const int counter = track.Counter();
     const bool more = counter < 11;
     SetShown(track.button, more);
-    if (more) Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter)));
+    if (more)
+      Show(track.priceText, std::to_string(step_purchase::StepPrice(track.PricePrefix(), counter)));
     ShowPickupLevel(track, counter);
   }
   const int doubleCoins = DoubleCoinsCounter();
   SetShown(DoubleCoinsPickupUpgradeBtn, doubleCoins <= 2);
   if (doubleCoins > 2) SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeBtnText,
-       std::to_string(StepPrice(DoubleCoins().PricePrefix(), doubleCoins)));
+       std::to_string(step_purchase::StepPrice(DoubleCoins().PricePrefix(), doubleCoins)));
   Show(DoubleCoinsPickupUpgradeLevelText, "Level " + std::to_string(doubleCoins - 1));
 }
 
-void MainUi::ShowPickupLevel(const PickupTrack& track, int counter) {
+void GaragePickups::ShowPickupLevel(const PickupTrack& track, int counter) {
   SetFill(track.fill, counter / 10.0f - 0.1f);
   Show(track.levelText, "Level " + std::to_string(counter - 1));
 }
 
-void MainUi::UpgradeBoostPickup() { UpgradePickup(kBoost); }
+void GaragePickups::UpgradeBoostPickup() { UpgradePickup(kBoost); }
 
-void MainUi::UpgradeMagnetPickup() { UpgradePickup(kMagnet); }
+void GaragePickups::UpgradeMagnetPickup() { UpgradePickup(kMagnet); }
 
-void MainUi::UpgradeDoubleBulletsPickup() { UpgradePickup(kDoubleBullets); }
+void GaragePickups::UpgradeDoubleBulletsPickup() { UpgradePickup(kDoubleBullets); }
 
-void MainUi::UpgradeTwoXPickup() { UpgradePickup(kTwoX); }
+void GaragePickups::UpgradeTwoXPickup() { UpgradePickup(kTwoX); }
 
-void MainUi::UpgradePickup(PickupIndex pickup) {
+void GaragePickups::UpgradePickup(PickupIndex pickup) {
   const PickupTrack track = PickupTracks()[pickup];
   const int counter = track.Counter();
-  const int price = StepPrice(track.PricePrefix(), counter);
-  if (!CanPay(price)) return;
+  const int price = step_purchase::StepPrice(track.PricePrefix(), counter);
+  if (!step_purchase::CanPay(*menu, price)) return;
   // The same line for every pickup.
   engine::Log::Debug("Bullet Upgraded");
   AdjustPickupUpgrade(track, counter, price);
 }
 
-void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int price) {
+void GaragePickups::AdjustPickupUpgrade(const PickupTrack& track, int counter, int price) {
   engine::SettingsStore& store = engine::Settings();
   const std::string counterKey = track.CounterKey();
   store.Batch([&] {
-    Charge(price);
+    step_purchase::Charge(price);
     if (counter < 10) store.SetInt(counterKey, counter + 1);
     if (counter == 10) store.SetInt(counterKey, 11);
   });
-  SetAllTotalCoinTextsOfPanels();
+  menu->totals->SetAllTotalCoinTextsOfPanels();
   if (counter < 10) {
-    Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), counter + 1)));
+    Show(track.priceText,
+         std::to_string(step_purchase::StepPrice(track.PricePrefix(), counter + 1)));
   }
   if (counter == 10) SetShown(track.button, false);
   ShowPickupLevel(track, track.Counter());
@@ -117,54 +111,32 @@ void MainUi::AdjustPickupUpgrade(const PickupTrack& track, int counter, int pric
 
 // [SECTION] Double coins
 
-void MainUi::UpgradeDoubleCoinsPickup() {
-  BuyStep(DoubleCoinsCounter(), DoubleCoins().PricePrefix(), nullptr,
-          &MainUi::AdjustDoubleCoinsPickupUpgrade);
+void GaragePickups::UpgradeDoubleCoinsPickup() {
+  step_purchase::BuyStep(
+      *menu, DoubleCoinsCounter(), DoubleCoins().PricePrefix(), nullptr,
+      [this](int counter, int price) { AdjustDoubleCoinsPickupUpgrade(counter, price); });
 }
 
-void MainUi::AdjustDoubleCoinsPickupUpgrade(int, int price) {
+void GaragePickups::AdjustDoubleCoinsPickupUpgrade(int, int price) {
   engine::SettingsStore& store = engine::Settings();
   store.Batch([&] {
-    Charge(price);
+    step_purchase::Charge(price);
     store.SetInt(DoubleCoins().CounterKey(), 3);
   });
-  SetAllTotalCoinTextsOfPanels();
+  menu->totals->SetAllTotalCoinTextsOfPanels();
   SetShown(DoubleCoinsPickupUpgradeBtn, false);
   SetShown(DoubleCoinsFillSecondImage, true);
   Show(DoubleCoinsPickupUpgradeLevelText, "Level 2");
 }
 
-// [SECTION] Description panels
-
-MainUi::ObjectRef* MainUi::FindDescriptionPanel(const std::string& panelname) {
-  const std::pair<const char*, ObjectRef*> panels[] = {
-      {"Boost", &BoostDescriptionPanel},
-      {"Magnet", &MagnetDescriptionPanel},
-      {"DoubleBullets", &DoubleBulletsDescriptionPanel},
-      {"TwoX", &TwoXDescriptionPanel},
-      {"DoubleCoins", &DoubleCoinsDescriptionPanel}};
-  for (const auto& [name, panel] : panels) {
-    if (panelname == name) return panel;
-  }
-  return nullptr;
-}
-
-void MainUi::ShowPickupDescription(std::string panelname) {
-  if (ObjectRef* panel = FindDescriptionPanel(panelname)) SetShown(*panel, true);
-}
-
-void MainUi::ClosePickupDescription(std::string panelname) {
-  if (ObjectRef* panel = FindDescriptionPanel(panelname)) SetShown(*panel, false);
-}
-
-void MainUi::RaisePickupLevel(PickupIndex pickup) {
+void GaragePickups::RaisePickupLevel(PickupIndex pickup) {
   engine::SettingsStore& store = engine::Settings();
   const PickupTrack track = PickupTracks()[pickup];
   const std::string key = track.CounterKey();
   int level = track.Counter();
   if (level < 10) {
     store.SetInt(key, ++level);
-    Show(track.priceText, std::to_string(StepPrice(track.PricePrefix(), level)));
+    Show(track.priceText, std::to_string(step_purchase::StepPrice(track.PricePrefix(), level)));
   } else if (level == 10) {
     SetShown(track.button, false);
     store.SetInt(key, ++level);
