@@ -20,22 +20,18 @@
 #include "engine/platform/SceneCalls.h"
 #include "engine/platform/ServiceCalls.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/platform/StorePage.h"
 #include "game/core/Banner.h"
-#include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
-#include "game/core/PlayerSettings.h"
 #include "game/core/PlusText.h"
 #include "game/core/RewardedVideos.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
-#include "game/core/VolumeTravel.h"
 #include "game/effects/PadRumble.h"
-#include "game/enemies/EnemyVehiclePooling.h"
-#include "game/enemies/MissileShooting.h"
+#include "game/hud/RunPause.h"
+#include "game/hud/RunTutorial.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "game/run/RunRecorder.h"
@@ -46,14 +42,6 @@ namespace {
 
 using engine::Time;
 
-void SetShown(const PlayUi::ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Show(const PlayUi::TextRef& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
 // The number pattern "00": rounded to a whole number, at least two digits.
 std::string TwoDigits(float value) {
   char text[32];
@@ -63,9 +51,16 @@ std::string TwoDigits(float value) {
 
 }  // namespace
 
+PlayUi* PlayUi::AddTo(engine::GameObject& object) {
+  auto* run = object.AddComponent<PlayUi>();
+  run->pause = object.AddComponent<RunPause>();
+  run->tutorial = object.AddComponent<RunTutorial>();
+  run->pause->run = run->tutorial->run = run;
+  return run;
+}
+
 PlayUi::PlayUi() {
   Bind(method::OnGameOver, &PlayUi::OnGameOver);
-  Bind(method::PlayTutorial, &PlayUi::PlayTutorial);
   Bind(method::ShowBanner, &PlayUi::ShowBanner);
   Bind(method::Calculations, &PlayUi::TallyResults);
   Bind(method::NotRewarded, &PlayUi::NotRewarded);
@@ -94,17 +89,9 @@ void PlayUi::OnDestroy() {
 
 engine::Routine PlayUi::ShowBanner() { return Banner::ShowWhenReady(placementId); }
 
-void PlayUi::ApplySound(const char* key, engine::Slider* slider) {
-  engine::SettingsStore& store = engine::Settings();
-  if (!store.HasKey(key)) store.SetFloat(key, 0.0f);
-  engine::Engine::Get().audio().SetFloat(key, store.GetFloat(key));
-  if (slider) slider->SetValueWithoutNotify(VolumeTravel::ToPosition(store.GetFloat(key)));
-}
-
 void PlayUi::Start() {
   engine::SettingsStore& store = engine::Settings();
-  ApplySound(mixer::Sfx, SFXSlider.get());
-  ApplySound(mixer::Music, MusicSlider.get());
+  pause->ApplyVolumes();
   Time::timeScale = 1.0f;
   Show(PlayCoinsText, std::to_string(state->PlayCoins));
 
@@ -123,9 +110,7 @@ void PlayUi::Start() {
   Show(ResultTotalScoreText, "0");
   Show(ResultCoinsText, "0");
   Show(ResultHighScoreText, std::to_string(store.GetInt(key::HighScore)));
-  if (auto* slider = PlayerControlSensitivitySlider.get()) {
-    slider->SetValueWithoutNotify(store.GetFloat(key::Sensitivity));
-  }
+  pause->ShowSensitivity();
 }
 
 void PlayUi::Update() {
@@ -133,7 +118,7 @@ void PlayUi::Update() {
 }
 
 void PlayUi::OnApplicationFocus(bool focused) {
-  if (!focused) OnPause();
+  if (!focused) pause->OnPause();
 }
 
 void PlayUi::PlayCoinsUpdated() {
@@ -158,7 +143,7 @@ void PlayUi::HealthUpdated(int amount) {
   ShowArmour();
 }
 
-void PlayUi::TutorialDue() { StartCoroutine(method::PlayTutorial); }
+void PlayUi::TutorialDue() { tutorial->StartCoroutine(method::PlayTutorial); }
 
 void PlayUi::ArmourGone() {
   if (engine::GameObject* steering = PlayerMovementSliderObj.get()) {
@@ -177,46 +162,6 @@ void PlayUi::BossFightHud(bool fighting) {
   // Their boxes go with them, not left showing a lone unit or a bare number.
   SetShown(DistancePanel, !fighting);
   SetShown(CoinPanel, !fighting);
-}
-
-engine::Routine PlayUi::PlayTutorial() {
-  state->StopCountingDistance = true;
-  SetShown(PlayTutorialPanel, true);
-  SetShown(HoldYourFingerOnScreen, true);
-  co_await engine::WaitForSeconds{4.0};
-  SetShown(HoldYourFingerOnScreen, false);
-  SetShown(Great, true);
-  co_await engine::WaitForSeconds{2.0};
-  SetShown(Great, false);
-  SetShown(SwipeLeftRight, true);
-  co_await engine::WaitForSeconds{4.0};
-  SetShown(SwipeLeftRight, false);
-  SetShown(GetReady, true);
-  co_await engine::WaitForSeconds{2.0};
-  SetShown(GetReady, false);
-  engine::Settings().SetString(key::IsPlayTutorial, "No");
-  if (EnemyVehiclePooling* traffic = EnemyVehiclePooling::instance.get()) {
-    traffic->StartCoroutine(method::startinsvehicle);
-  }
-  if (auto* missiles = engine::FindObjectOfType<MissileShooting>())
-    missiles->StartShootingMissile();
-  SetShown(PlayTutorialPanel, false);
-  state->StopCountingDistance = false;
-}
-
-void PlayUi::OnPause() {
-  PadRumble::Stop();
-  // Only a run in play pauses; a paused run or the game-over screen stays as it is.
-  if (!PlayPanel || !PlayPanel->activeSelf()) return;
-  SetShown(PlayPanel, false);
-  SetShown(PausePanel, true);
-  Time::timeScale = 0.0f;
-}
-
-void PlayUi::OnResume() {
-  SetShown(PlayPanel, true);
-  SetShown(PausePanel, false);
-  Time::timeScale = 1.0f;
 }
 
 void PlayUi::Home() {
@@ -240,27 +185,13 @@ void PlayUi::Restart() {
 
 void PlayUi::CloseKeyVideoPanel() { SetShown(watchVideoPanel, false); }
 
-void PlayUi::Sfx(float SfxValue) {
-  PlayerSettings::SetVolume(mixer::Sfx, VolumeTravel::ToDb(SfxValue));
-}
-
-void PlayUi::Music(float MusicValue) {
-  PlayerSettings::SetVolume(mixer::Music, VolumeTravel::ToDb(MusicValue));
-}
-
-void PlayUi::PlayerControlSensitivity(float sensitivity) {
-  PlayerSettings::SetSensitivity(sensitivity);
-}
-
-void PlayUi::RateUs() { engine::StorePage::Open(GameConfig::Current().storePage); }
-
 // [SECTION] Game over and results
 
 void PlayUi::OnGameOver() {
   state->StopCountingDistance = true;
   Time::timeScale = 0.0f;
   // A pause asked for on this very frame gives way to the offer: the two never stand together.
-  SetShown(PausePanel, false);
+  SetShown(pause->PausePanel, false);
   SetShown(PlayPanel, false);
   SetShown(GameOverPanel, true);
   const bool byVideo = !GameManager::session.RewardedForAd;
@@ -422,8 +353,7 @@ void PlayUi::EndContinueOffer(std::string result) {
   SetShown(GameOverAdBtn, false);
   SetShown(GameOverCoinBtn, false);
   SetShown(GameOverTimer, true);
-  ApplySound(mixer::Sfx, SFXSlider.get());
-  ApplySound(mixer::Music, MusicSlider.get());
+  pause->ApplyVolumes();
 }
 
 engine::Routine PlayUi::NotRewarded() {

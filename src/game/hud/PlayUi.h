@@ -8,29 +8,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "game/hud/HudRefs.h"
 #include "game/state/RunState.h"
 #include "game/state/RunView.h"
 
 namespace game {
 
-// The controller of one run: shows the run's state on the HUD, ends the run when the armour is
-// gone, and handles pause, resume, home, restart, the in-run settings, the tutorial and the
-// banner.
-class PlayUi : public engine::Behaviour, public RunView {
- public:
-  using ObjectRef = engine::Ref<engine::GameObject>;
-  using TextRef = engine::Ref<engine::Text>;
+class RunPause;
+class RunTutorial;
 
+// The controller of one run: shows the run's state on the HUD, ends the run when the armour is
+// gone, and handles home, restart and the banner. Each panel has a controller of its own beside
+// it on the run's object, which the scene wires to the panel's buttons and objects.
+class PlayUi : public engine::Behaviour, public RunView, public HudRefs {
+ public:
   // The run's state, on this object.
   engine::Ref<RunState> state;
   bool countSkipped = false;
   std::string placementId = "banner";
 
   // Panels.
-  ObjectRef PlayPanel, PausePanel, GameOverPanel, GameOverPanelInner, GameOverAdpanel,
-      RewardedOrNotPanel, PlayTutorialPanel, watchVideoPanel, keyrewardedPanel, LevelCompleted;
+  ObjectRef PlayPanel, GameOverPanel, GameOverPanelInner, GameOverAdpanel, RewardedOrNotPanel,
+      watchVideoPanel, keyrewardedPanel, LevelCompleted;
   // HUD.
   TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText;
   engine::Ref<engine::Slider> HealthSlider, LevelSlider;
@@ -49,14 +48,17 @@ class PlayUi : public engine::Behaviour, public RunView {
   TextRef RewardedOrNotResultText;
   ObjectRef watchVideoNotAvailable;  // a short note on the no-keys panel
   std::string CountdownSfxObj;       // template played as a continue starts
-  // Tutorial.
-  ObjectRef HoldYourFingerOnScreen, Great, SwipeLeftRight, GetReady;
-  // Settings.
-  engine::Ref<engine::Slider> SFXSlider, MusicSlider, PlayerControlSensitivitySlider;
   // Player.
   ObjectRef PlayerObj, PlayerMovementSliderObj;
   std::vector<ObjectRef> Cars;    // car n is element n - 1
   std::vector<ObjectRef> Drones;  // drone n is element n - 1
+
+  // The panels' controllers, beside the run's controller on its object.
+  RunPause* pause = nullptr;
+  RunTutorial* tutorial = nullptr;
+
+  // Adds the run's controller and its panels' controllers to the object.
+  static PlayUi* AddTo(engine::GameObject& object);
 
   PlayUi();
 
@@ -73,18 +75,11 @@ class PlayUi : public engine::Behaviour, public RunView {
   void PlayCoinsUpdated() override;
   void BossFightHud(bool fighting) override;
   void TutorialDue() override;
-  engine::Routine PlayTutorial();
 
   // HUD handlers.
-  void OnPause();
-  void OnResume();
   void Home();
   void Restart();
   void CloseKeyVideoPanel();
-  void Sfx(float SfxValue);
-  void Music(float MusicValue);
-  void PlayerControlSensitivity(float sensitivity);
-  void RateUs();
 
   static constexpr int kContinuePrice = 100;
   static constexpr const char* kNewHighScore = "NewHighScore";  // flag on the best score's row
@@ -112,7 +107,6 @@ class PlayUi : public engine::Behaviour, public RunView {
 
  private:
   engine::Routine ShowBanner();
-  void ApplySound(const char* key, engine::Slider* slider);
   void ShowOnly(const std::vector<ObjectRef>& objects, int chosen);
   engine::GameObject* ChosenCar() const;
   void ShowArmour();

@@ -23,6 +23,8 @@
 #include "game/enemies/BossWarning.h"
 #include "game/hud/AdTimer.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunPause.h"
+#include "game/hud/RunTutorial.h"
 #include "game/pickups/Deactivate.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "game/scenes/EffectTemplates.h"
@@ -43,10 +45,10 @@ constexpr Rgba kLevel = Rgba::Hex(0xffb21a, 255);
 // A settings slider with its caption, dragged by the player.
 engine::Slider* SettingSlider(GameObject* parent, const std::string& name, float y,
                               const std::string& caption, float min, float max,
-                              void (PlayUi::*handler)(float), PlayUi& ui) {
+                              void (RunPause::*handler)(float), RunPause& pause) {
   UI::Label(parent, name + "Caption", {60, y, 300, 90}, caption, 44, UI::kMuted,
             Text::HAlign::kLeft);
-  return UI::DragSlider(parent, name, {360, y + 25, 500, 40}, min, max, {&ui, handler});
+  return UI::DragSlider(parent, name, {360, y + 25, 500, 40}, min, max, {&pause, handler});
 }
 
 // Returns the pause button, which the pause keys press.
@@ -82,7 +84,7 @@ engine::Button* BuildTopBar(GameObject* hud, PlayUi& ui) {
 
   GameObject* pause =
       UI::IconButton(hud, play::OnPause, {930, 40, 120, 120},
-                     SpriteLibrary::Icon(PropArt::Icon::kPause), {&ui, &PlayUi::OnPause});
+                     SpriteLibrary::Icon(PropArt::Icon::kPause), {ui.pause, &RunPause::OnPause});
 
   engine::Image* badge = UI::Panel(hud, "LevelBadge", {30, 185, 130, 70}, kLevel, 35);
   ui.CurrentLevelText =
@@ -161,30 +163,30 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
 }
 
 // Returns the resume button, which the pause keys press while the run is paused.
-engine::Button* BuildPause(GameObject* canvas, PlayUi& ui) {
-  GameObject* pause = UI::Overlay(canvas, "PausePanel");
-  engine::Image* card = UI::Panel(pause, "PauseCard", {90, 440, 900, 1040}, UI::kPanel, 48);
+engine::Button* BuildPause(GameObject* canvas, RunPause& pause, PlayUi& ui) {
+  GameObject* panel = UI::Overlay(canvas, "PausePanel");
+  engine::Image* card = UI::Panel(panel, "PauseCard", {90, 440, 900, 1040}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
   UI::Label(c, "PausedTitle", {0, 40, 900, 130}, "PAUSED", 96, UI::kAccent);
-  ui.SFXSlider =
-      SettingSlider(c, "SFXSlider", 220, "SOUND", 0.0f, VolumeTravel::kTop, &PlayUi::Sfx, ui);
-  ui.MusicSlider =
-      SettingSlider(c, "MusicSlider", 340, "MUSIC", 0.0f, VolumeTravel::kTop, &PlayUi::Music, ui);
-  ui.PlayerControlSensitivitySlider =
+  pause.SFXSlider =
+      SettingSlider(c, "SFXSlider", 220, "SOUND", 0.0f, VolumeTravel::kTop, &RunPause::Sfx, pause);
+  pause.MusicSlider = SettingSlider(c, "MusicSlider", 340, "MUSIC", 0.0f, VolumeTravel::kTop,
+                                    &RunPause::Music, pause);
+  pause.PlayerControlSensitivitySlider =
       SettingSlider(c, "PlayerControlSensitivitySlider", 460, "STEERING", 2.0f, 8.0f,
-                    &PlayUi::PlayerControlSensitivity, ui);
+                    &RunPause::PlayerControlSensitivity, pause);
   UI::Label(c, "SteeringNote", {60, 552, 780, 100}, "Steering changes apply from the next run", 40,
             UI::kMuted);
   GameObject* resume = UI::TextButton(c, play::OnResume, {110, 680, 680, 120}, "RESUME",
-                                      UI::kAccent, {&ui, &PlayUi::OnResume});
+                                      UI::kAccent, {&pause, &RunPause::OnResume});
   UI::TextButton(c, play::Home, {110, 820, 320, 110}, "HOME", UI::kWhite, {&ui, &PlayUi::Home});
   UI::TextButton(c, play::RateUs, {470, 820, 320, 110}, "RATE US", UI::kWhite,
-                 {&ui, &PlayUi::RateUs});
+                 {&pause, &RunPause::RateUs});
   UI::DeviceLabel(
       c, "PauseControls", {30, 950, 840, 60},
       {"", "Esc resumes  \u00b7  arrows choose", "B or Start resumes  \u00b7  D-pad chooses"}, 40);
-  UI::Focus(pause, play::OnResume, play::OnResume);
-  ui.PausePanel = pause;
+  UI::Focus(panel, play::OnResume, play::OnResume);
+  pause.PausePanel = panel;
   return resume->GetComponent<engine::Button>();
 }
 
@@ -201,20 +203,23 @@ GameObject* TutorialStep(GameObject* panel, const std::string& name, const std::
   return step;
 }
 
-void BuildTutorial(GameObject* canvas, PlayUi& ui) {
+void BuildTutorial(GameObject* canvas, RunTutorial& tutorial) {
   GameObject* panel = UI::Node(canvas, "PlayTutorialPanel", {0, 0, 1080, 1920});
   const UI::DeviceTexts hold{"", "Hold Space to fire", "Hold A or RT to fire"};
   const UI::DeviceTexts steer{"", "Steer with \u2190 \u2192 or A D",
                               "Steer with the stick or the D-pad"};
   const UI::DeviceTexts pause{"", "Esc or P pauses", "Start pauses"};
-  ui.HoldYourFingerOnScreen = TutorialStep(panel, "HoldYourFingerOnScreen", "HOLD THE SLIDER",
-                                           "Holding fires your guns. Letting go slows time.", hold);
-  ui.Great = TutorialStep(panel, "Great", "GREAT!", "Your guns fire while you hold on.", hold);
-  ui.SwipeLeftRight = TutorialStep(panel, "SwipeLeftRight", "SLIDE LEFT & RIGHT",
-                                   "The car follows your finger across the lanes.", steer);
-  ui.GetReady = TutorialStep(panel, "GetReady", "GET READY!", "Traffic ahead. Stay alive.", pause);
+  tutorial.HoldYourFingerOnScreen =
+      TutorialStep(panel, "HoldYourFingerOnScreen", "HOLD THE SLIDER",
+                   "Holding fires your guns. Letting go slows time.", hold);
+  tutorial.Great =
+      TutorialStep(panel, "Great", "GREAT!", "Your guns fire while you hold on.", hold);
+  tutorial.SwipeLeftRight = TutorialStep(panel, "SwipeLeftRight", "SLIDE LEFT & RIGHT",
+                                         "The car follows your finger across the lanes.", steer);
+  tutorial.GetReady =
+      TutorialStep(panel, "GetReady", "GET READY!", "Traffic ahead. Stay alive.", pause);
   panel->SetActive(false);
-  ui.PlayTutorialPanel = panel;
+  tutorial.PlayTutorialPanel = panel;
 }
 
 // [SECTION] Game over, continue offer and the run's pop-ups
@@ -497,8 +502,8 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
   UI::Focus(hud, "", play::OnPause)->navigable = false;
   BuildDamageFlash(canvas, ui);
   BuildIncomingDanger(canvas);
-  BuildTutorial(canvas, ui);
-  engine::Button* resume = BuildPause(canvas, ui);
+  BuildTutorial(canvas, *ui.tutorial);
+  engine::Button* resume = BuildPause(canvas, *ui.pause, ui);
   using Action = ControlBindings::Action;
   for (auto device : {ControlBindings::Device::kKeys, ControlBindings::Device::kPad}) {
     for (const std::string& key : ControlBindings::Keys(Action::kPause, device)) {

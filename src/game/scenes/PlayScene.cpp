@@ -32,7 +32,7 @@ void PlayScene::Build(engine::World& world) {
   engine::GameObject* controller = world.CreateObject("PlayUi");
   // The state first: it moves on before the HUD shows it.
   controller->AddComponent<RunState>();
-  auto* ui = controller->AddComponent<PlayUi>();
+  auto* ui = PlayUi::AddTo(*controller);
   auto* sides = controller->AddComponent<RunSidePanel>();
   sides->state = controller->GetComponent<RunState>();
   sides->look = UiFactory::SidePanelLook();

@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunPause.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
 #include "game/player/PlayerManager.h"
@@ -55,7 +56,7 @@ class InterruptionTest : public testing_support::GameFixture {
   void Collect(const char* pickupTag) {
     car->OnTriggerEnter2D(*Tagged(pickupTag)->GetComponent<engine::BoxCollider2D>());
   }
-  bool Paused() const { return ui->PausePanel->activeSelf(); }
+  bool Paused() const { return ui->pause->PausePanel->activeSelf(); }
   using GameFixture::StepSeconds;
   using GameFixture::Tap;
   engine::World& World() { return world(); }

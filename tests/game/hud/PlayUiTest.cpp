@@ -14,6 +14,8 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunPause.h"
+#include "game/hud/RunTutorial.h"
 #include "game/player/PlayerManager.h"
 #include "support/GameFixture.h"
 
@@ -152,17 +154,18 @@ TEST_F(PlayUiTest, FirstRunTeachesForTwelveSecondsBeforeTheDistanceCounts) {
     double at;
     PlayUi::ObjectRef shown;
   };
-  EXPECT_TRUE(Shown(run.PlayTutorialPanel));
+  EXPECT_TRUE(Shown(run.tutorial->PlayTutorialPanel));
   double now = 0.0;
-  for (const Moment& m : {Moment{3.9, run.HoldYourFingerOnScreen}, Moment{5.9, run.Great},
-                          Moment{9.9, run.SwipeLeftRight}, Moment{11.9, run.GetReady}}) {
+  for (const Moment& m :
+       {Moment{3.9, run.tutorial->HoldYourFingerOnScreen}, Moment{5.9, run.tutorial->Great},
+        Moment{9.9, run.tutorial->SwipeLeftRight}, Moment{11.9, run.tutorial->GetReady}}) {
     StepSeconds(m.at - now);
     now = m.at;
     EXPECT_TRUE(Shown(m.shown)) << "at " << m.at;
     EXPECT_EQ(run.state->DistanceCover, 0.0f);
   }
   StepSeconds(0.2);
-  EXPECT_FALSE(Shown(run.PlayTutorialPanel));
+  EXPECT_FALSE(Shown(run.tutorial->PlayTutorialPanel));
   EXPECT_EQ(store().GetString(game::key::IsPlayTutorial), "No");
   StepSeconds(1.0);
   EXPECT_NEAR(run.state->DistanceCover, 50.0f + 0.1 * 50.0f, 2.0f);
@@ -177,18 +180,18 @@ TEST_F(PlayUiTest, DistanceGrowsFiftyAGameSecondAndStopsWhilePaused) {
             std::to_string(int(std::lround(run.state->DistanceCover))));
 
   engine::EventSystem::current()->KeyDown("Escape");  // the pause key clicks pause
-  EXPECT_TRUE(Shown(run.PausePanel));
+  EXPECT_TRUE(Shown(run.pause->PausePanel));
   EXPECT_EQ(Time::timeScale, 0.0f);
   float paused = run.state->DistanceCover;
   StepSeconds(3.0);
   EXPECT_EQ(run.state->DistanceCover, paused);
   engine::EventSystem::current()->KeyUp("Escape");
   engine::EventSystem::current()->KeyDown("Escape");  // and again resumes
-  EXPECT_FALSE(Shown(run.PausePanel));
+  EXPECT_FALSE(Shown(run.pause->PausePanel));
   EXPECT_EQ(Time::timeScale, 1.0f);
 
   engine().world().BroadcastFocus(false);
-  EXPECT_TRUE(Shown(run.PausePanel)) << "losing focus pauses the run";
+  EXPECT_TRUE(Shown(run.pause->PausePanel)) << "losing focus pauses the run";
 }
 
 TEST_F(PlayUiTest, DistanceTextHasAtLeastTwoDigits) {
@@ -227,9 +230,9 @@ TEST_F(PlayUiTest, KillScoreDoublesWhileTwoXRuns) {
 
 TEST_F(PlayUiTest, SettingsSlidersStoreTheirValues) {
   PlayUi& run = StartRun();
-  EXPECT_FLOAT_EQ(run.MusicSlider->normalizedValue(), 0.5f);  // -25 dB
-  EXPECT_FLOAT_EQ(run.PlayerControlSensitivitySlider->value(), 5.2f);
-  run.OnPause();
+  EXPECT_FLOAT_EQ(run.pause->MusicSlider->normalizedValue(), 0.5f);  // -25 dB
+  EXPECT_FLOAT_EQ(run.pause->PlayerControlSensitivitySlider->value(), 5.2f);
+  run.pause->OnPause();
   engine::EventSystem& events = *engine::EventSystem::current();
   events.SetValue("MusicSlider", 6.0f);
   events.SetValue("PlayerControlSensitivitySlider", 7.0f);

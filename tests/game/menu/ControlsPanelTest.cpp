@@ -13,6 +13,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunPause.h"
 #include "game/menu/ControlsPanel.h"
 #include "game/player/PlayerSliderMovement.h"
 #include "support/GameFixture.h"
@@ -49,7 +50,7 @@ class ControlsPanelTest : public testing_support::GameFixture {
     Events().KeyDown(key);
     Step();
     const Effect effect{steering.IsPressed,
-                        engine::FindObjectOfType<game::PlayUi>()->PausePanel->activeSelf()};
+                        engine::FindObjectOfType<game::PlayUi>()->pause->PausePanel->activeSelf()};
     Events().KeyUp(key);
     Step();
     if (effect.pauses) Tap("Escape");  // back to the run for the next key

@@ -7,6 +7,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunPause.h"
 #include "support/GameFixture.h"
 #include "support/VirtualPad.h"
 
@@ -42,10 +43,10 @@ TEST_F(GamepadTest, PadAPressesPlayAndStartPausesAndResumesTheRun) {
   auto* run = engine::FindObjectOfType<game::PlayUi>();
   ASSERT_NE(run, nullptr);
   Press(SDL_CONTROLLER_BUTTON_START);
-  EXPECT_TRUE(run->PausePanel->activeSelf());
+  EXPECT_TRUE(run->pause->PausePanel->activeSelf());
   EXPECT_EQ(engine::Time::timeScale, 0.0f);
   Press(SDL_CONTROLLER_BUTTON_START);
-  EXPECT_FALSE(run->PausePanel->activeSelf());
+  EXPECT_FALSE(run->pause->PausePanel->activeSelf());
   EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
