@@ -1,14 +1,14 @@
 #include "game/hud/AdTimer.h"
 
 #include "engine/platform/FindObjectOfType.h"
-#include "game/hud/PlayUi.h"
+#include "game/hud/ContinueOffer.h"
 
 namespace game {
 
-void AdTimer::Start() { playui = engine::FindObjectOfType<PlayUi>(); }
+void AdTimer::Start() { offer = engine::FindObjectOfType<ContinueOffer>(); }
 
 void AdTimer::OnAdTimeOver() {
-  if (PlayUi* run = playui.get()) run->OnAdTimeOver();
+  if (ContinueOffer* shown = offer.get()) shown->OnAdTimeOver();
   gameObject().SetActive(false);
 }
 

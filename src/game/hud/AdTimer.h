@@ -5,12 +5,12 @@
 
 namespace game {
 
-class PlayUi;
+class ContinueOffer;
 
 // On the continue offer's countdown: when the countdown's animation ends, the offer is over.
 class AdTimer : public engine::Behaviour {
  public:
-  engine::Ref<PlayUi> playui;
+  engine::Ref<ContinueOffer> offer;
 
   void Start() override;
   void OnAdTimeOver();

@@ -12,7 +12,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/FindObjectOfType.h"
@@ -25,11 +24,12 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/PlusText.h"
-#include "game/core/RewardedVideos.h"
 #include "game/core/RoadTheme.h"
 #include "game/core/SaturatingAdd.h"
 #include "game/core/StoredInt.h"
 #include "game/effects/PadRumble.h"
+#include "game/hud/ContinueOffer.h"
+#include "game/hud/KeyForVideo.h"
 #include "game/hud/RunPause.h"
 #include "game/hud/RunTutorial.h"
 #include "game/player/PlayerManager.h"
@@ -55,7 +55,9 @@ PlayUi* PlayUi::AddTo(engine::GameObject& object) {
   auto* run = object.AddComponent<PlayUi>();
   run->pause = object.AddComponent<RunPause>();
   run->tutorial = object.AddComponent<RunTutorial>();
-  run->pause->run = run->tutorial->run = run;
+  run->offer = object.AddComponent<ContinueOffer>();
+  run->keyForVideo = object.AddComponent<KeyForVideo>();
+  run->pause->run = run->tutorial->run = run->offer->run = run;
   return run;
 }
 
@@ -63,9 +65,6 @@ PlayUi::PlayUi() {
   Bind(method::OnGameOver, &PlayUi::OnGameOver);
   Bind(method::ShowBanner, &PlayUi::ShowBanner);
   Bind(method::Calculations, &PlayUi::TallyResults);
-  Bind(method::NotRewarded, &PlayUi::NotRewarded);
-  Bind(method::ResumeGame, &PlayUi::ResumeGame);
-  Bind(method::OnPlayerCollision, &PlayUi::OnPlayerCollision);
 }
 
 void PlayUi::ShowOnly(const std::vector<ObjectRef>& objects, int chosen) {
@@ -175,15 +174,13 @@ void PlayUi::Restart() {
   engine::SettingsStore& store = engine::Settings();
   int keys = store.GetInt(key::TotalKeys);
   if (keys <= 0) {
-    SetShown(watchVideoPanel, true);
+    SetShown(keyForVideo->watchVideoPanel, true);
     return;
   }
   engine::LoadScene(scene::Play);
   restartRequested_ = true;
   store.SetInt(key::TotalKeys, keys - 1);
 }
-
-void PlayUi::CloseKeyVideoPanel() { SetShown(watchVideoPanel, false); }
 
 // [SECTION] Game over and results
 
@@ -194,15 +191,7 @@ void PlayUi::OnGameOver() {
   SetShown(pause->PausePanel, false);
   SetShown(PlayPanel, false);
   SetShown(GameOverPanel, true);
-  const bool byVideo = !GameManager::session.RewardedForAd;
-  const bool byCoins = !GameManager::session.RewardedForCoin;
-  if (byVideo) SetShown(GameOverAdBtn, true);
-  if (byCoins) SetShown(GameOverCoinBtn, true);
-  if (!byVideo && !byCoins) {
-    StartCoroutine(method::Calculations);
-  } else {
-    SetShown(GameOverAdpanel, true);
-  }
+  offer->Offer();
 }
 
 void PlayUi::GrowLevelBar(int by) {
@@ -212,7 +201,7 @@ void PlayUi::GrowLevelBar(int by) {
 
 engine::Routine PlayUi::TallyResults() {
   SetShown(GameOverPanel, true);
-  SetShown(GameOverAdpanel, false);
+  SetShown(offer->GameOverAdpanel, false);
   SetShown(GameOverPanelInner, true);
   const int levelScore = engine::Settings().GetInt(key::CurrentLevelScore);
   RunState& run = *state;
@@ -299,130 +288,5 @@ void PlayUi::LevelUp(int level) {
 }
 
 void PlayUi::SkipCounting() { countSkipped = true; }
-
-// [SECTION] Continue offer
-
-void PlayUi::OnAdTimeOver() { StartCoroutine(method::Calculations); }
-
-void PlayUi::OnCoinsClick() {
-  engine::SettingsStore& store = engine::Settings();
-  const int coins = store.GetInt(key::TotalCoins);
-  if (coins < kContinuePrice) {
-    GameManager::session.NotRewardedFor = ContinueRefusal::kCoins;
-    EndContinueOffer("NotRewarded");
-    return;
-  }
-  store.SetInt(key::TotalCoins, coins - kContinuePrice);
-  GameManager::session.RewardedForCoin = true;
-  EndContinueOffer("Rewarded");
-}
-
-void PlayUi::OnTimerAdClick() {
-  SetShown(GameOverTimer, false);
-  RewardedVideos::Show(*this, [](PlayUi* run, engine::AdResult result) {
-    if (!run) return;  // no run left to go on with
-    if (result == engine::AdResult::Finished) {
-      GameManager::session.RewardedForAd = true;
-      run->EndContinueOffer("Rewarded");
-    } else {
-      GameManager::session.NotRewardedFor = ContinueRefusal::kAd;
-      run->EndContinueOffer("NotRewarded");
-    }
-  });
-  // Quiet while the video plays; EndContinueOffer brings the sound back.
-  engine::Engine::Get().audio().SetFloat(mixer::Sfx, -50.0f);
-  engine::Engine::Get().audio().SetFloat(mixer::Music, -50.0f);
-}
-
-void PlayUi::EndContinueOffer(std::string result) {
-  SetShown(GameOverTimer, false);
-  const bool rewarded = result == "Rewarded";
-  if (rewarded || result == "NotRewarded") {
-    SetShown(GameOverAdpanel, false);
-    SetShown(GameOverPanel, false);
-    if (rewarded) {
-      Show(RewardedOrNotResultText, "resuming . . .");
-    } else if (GameManager::session.NotRewardedFor == ContinueRefusal::kAd) {
-      Show(RewardedOrNotResultText, "video not available");
-    } else if (GameManager::session.NotRewardedFor == ContinueRefusal::kCoins) {
-      Show(RewardedOrNotResultText, "not enough coins");
-    }
-    SetShown(RewardedOrNotPanel, true);
-    StartCoroutine(rewarded ? method::ResumeGame : method::NotRewarded);
-  }
-  SetShown(GameOverAdBtn, false);
-  SetShown(GameOverCoinBtn, false);
-  SetShown(GameOverTimer, true);
-  pause->ApplyVolumes();
-}
-
-engine::Routine PlayUi::NotRewarded() {
-  co_await engine::WaitForSecondsRealtime{2.0};
-  SetShown(RewardedOrNotPanel, false);
-  StartCoroutine(method::Calculations);
-}
-
-engine::GameObject* PlayUi::ChosenCar() const {
-  const int car = engine::Settings().GetInt(key::CurrentCar);
-  return car >= 1 && car <= int(Cars.size()) ? Cars[car - 1].get() : nullptr;
-}
-
-// While protected the car has no contact area: nothing hits it and it collects nothing.
-void PlayUi::Protect(bool on) {
-  state->Protect(on);
-  engine::GameObject* car = ChosenCar();
-  if (!car) return;
-  if (auto* area = car->GetComponent<engine::BoxCollider2D>()) area->SetEnabled(!on);
-  if (auto* manager = car->GetComponent<PlayerManager>()) SetShown(manager->NoCollision, on);
-}
-
-engine::Routine PlayUi::ResumeGame() {
-  co_await engine::WaitForSecondsRealtime{2.0};
-  SetShown(PlayerMovementSliderObj, true);
-  state->Revive();
-  ShowArmour();
-  if (engine::GameObject* car = ChosenCar()) car->SetActive(true);
-  Protect(true);
-  SetShown(RewardedOrNotPanel, false);
-  if (auto* engineSound = PlayerObj ? PlayerObj->GetComponent<engine::AudioSource>() : nullptr) {
-    engineSound->Play();
-  }
-  state->StopCountingDistance = false;
-  Time::timeScale = 1.0f;
-  SetShown(PlayPanel, true);
-  Invoke(method::OnPlayerCollision, 5.0f);
-  engine::Instantiate(CountdownSfxObj);
-  GameManager::session.BoostIsOn = false;
-}
-
-void PlayUi::OnPlayerCollision() { Protect(false); }
-
-// [SECTION] Key for a video
-
-void PlayUi::WatchVideoForKey() {
-  RewardedVideos::Show(*this, [](PlayUi* run, engine::AdResult result) {
-    const bool finished = result == engine::AdResult::Finished;
-    if (finished) RewardedVideos::AddKey();
-    if (!run) return;
-    if (finished) {
-      run->KeyRewarded();
-    } else {
-      run->KeyVideoNotAvailable();
-    }
-  });
-}
-
-void PlayUi::KeyRewarded() {
-  SetShown(watchVideoPanel, false);
-  SetShown(keyrewardedPanel, true);
-}
-
-void PlayUi::KeyVideoNotAvailable() {
-  // The note hides itself again after a moment.
-  SetShown(watchVideoNotAvailable, false);
-  SetShown(watchVideoNotAvailable, true);
-}
-
-void PlayUi::CloseKeyRewarded() { SetShown(keyrewardedPanel, false); }
 
 }  // namespace game

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class ContinueOffer;
+class KeyForVideo;
 class RunPause;
 class RunTutorial;
 
@@ -28,8 +30,7 @@ class PlayUi : public engine::Behaviour, public RunView, public HudRefs {
   std::string placementId = "banner";
 
   // Panels.
-  ObjectRef PlayPanel, GameOverPanel, GameOverPanelInner, GameOverAdpanel, RewardedOrNotPanel,
-      watchVideoPanel, keyrewardedPanel, LevelCompleted;
+  ObjectRef PlayPanel, GameOverPanel, GameOverPanelInner, LevelCompleted;
   // HUD.
   TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText;
   engine::Ref<engine::Slider> HealthSlider, LevelSlider;
@@ -43,11 +44,6 @@ class PlayUi : public engine::Behaviour, public RunView, public HudRefs {
   ObjectRef GameOverHomeBtn, GameOverRestartBtn;
   // The result card's heading: the wreck, or a level-up in its place.
   ObjectRef GameOverTitle, LevelUpTitle;
-  // Continue offer.
-  ObjectRef GameOverAdBtn, GameOverCoinBtn, GameOverTimer;
-  TextRef RewardedOrNotResultText;
-  ObjectRef watchVideoNotAvailable;  // a short note on the no-keys panel
-  std::string CountdownSfxObj;       // template played as a continue starts
   // Player.
   ObjectRef PlayerObj, PlayerMovementSliderObj;
   std::vector<ObjectRef> Cars;    // car n is element n - 1
@@ -56,6 +52,8 @@ class PlayUi : public engine::Behaviour, public RunView, public HudRefs {
   // The panels' controllers, beside the run's controller on its object.
   RunPause* pause = nullptr;
   RunTutorial* tutorial = nullptr;
+  ContinueOffer* offer = nullptr;
+  KeyForVideo* keyForVideo = nullptr;
 
   // Adds the run's controller and its panels' controllers to the object.
   static PlayUi* AddTo(engine::GameObject& object);
@@ -79,38 +77,18 @@ class PlayUi : public engine::Behaviour, public RunView, public HudRefs {
   // HUD handlers.
   void Home();
   void Restart();
-  void CloseKeyVideoPanel();
 
-  static constexpr int kContinuePrice = 100;
   static constexpr const char* kNewHighScore = "NewHighScore";  // flag on the best score's row
 
   // Called when the armour is gone; the game-over screen takes over from here.
   void OnGameOver();
   engine::Routine TallyResults();
   void SkipCounting();
-
-  // Continue offer and its outcomes.
-  void OnAdTimeOver();
-  void OnCoinsClick();
-  void OnTimerAdClick();
-  void EndContinueOffer(std::string result);
-  engine::Routine NotRewarded();
-  engine::Routine ResumeGame();
-  void OnPlayerCollision();
-
-  // A key for a video, from the no-keys panel.
-  void WatchVideoForKey();
-  void CloseKeyRewarded();
-  // A finished key video: the key is stored already; the panels say so.
-  void KeyRewarded();
-  void KeyVideoNotAvailable();
+  void ShowArmour();
 
  private:
   engine::Routine ShowBanner();
   void ShowOnly(const std::vector<ObjectRef>& objects, int chosen);
-  engine::GameObject* ChosenCar() const;
-  void ShowArmour();
-  void Protect(bool on);
   // One frame of a count, or the pause that closes a phase; both vanish once skipped.
   engine::WaitForSecondsRealtime CountStep() const { return {countSkipped ? 0.0 : 1e-8}; }
   engine::WaitForSecondsRealtime PhasePause() const { return {countSkipped ? 0.0 : 0.1}; }

@@ -22,6 +22,8 @@
 #include "game/core/VolumeTravel.h"
 #include "game/enemies/BossWarning.h"
 #include "game/hud/AdTimer.h"
+#include "game/hud/ContinueOffer.h"
+#include "game/hud/KeyForVideo.h"
 #include "game/hud/PlayUi.h"
 #include "game/hud/RunPause.h"
 #include "game/hud/RunTutorial.h"
@@ -308,7 +310,7 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
   ui.GameOverPanelInner = inner;
 }
 
-void BuildCountdown(GameObject* offer, PlayUi& ui) {
+void BuildCountdown(GameObject* offer, ContinueOffer& ui) {
   GameObject* timer = UI::Node(offer, "GameOverTimer", {200, 270, 500, 350});
   engine::Image* ring = UI::Panel(timer, "CountdownRing", {100, 0, 300, 300}, UI::kAccent, 150);
   UI::Panel(&ring->gameObject(), "CountdownFace", {16, 16, 268, 268}, UI::kInk, 134);
@@ -339,7 +341,7 @@ void BuildCountdown(GameObject* offer, PlayUi& ui) {
   ui.GameOverTimer = timer;
 }
 
-void BuildOffer(GameObject* panel, PlayUi& ui) {
+void BuildOffer(GameObject* panel, ContinueOffer& ui) {
   GameObject* offer = UI::Node(panel, "GameOverAdpanel", {90, 520, 900, 950});
   UI::Panel(offer, "OfferCard", {0, 0, 900, 950}, UI::kPanel, 48);
   UI::Label(offer, "OfferTitle", {0, 50, 900, 140}, "CONTINUE?", 110, UI::kAccent)->outlineColor =
@@ -347,12 +349,13 @@ void BuildOffer(GameObject* panel, PlayUi& ui) {
   UI::Label(offer, "OfferHint", {30, 190, 840, 60}, "Keep your distance, kills and coins", 40,
             UI::kMuted);
   BuildCountdown(offer, ui);
-  ui.GameOverCoinBtn = UI::OfferButton(
-      offer, play::GameOverCoinBtn, {60, 680, 380, 150}, SpriteLibrary::Coin(),
-      std::to_string(PlayUi::kContinuePrice), UI::kAccent, {&ui, &PlayUi::OnCoinsClick});
+  ui.GameOverCoinBtn =
+      UI::OfferButton(offer, play::GameOverCoinBtn, {60, 680, 380, 150}, SpriteLibrary::Coin(),
+                      std::to_string(ContinueOffer::kContinuePrice), UI::kAccent,
+                      {&ui, &ContinueOffer::OnCoinsClick});
   ui.GameOverAdBtn = UI::OfferButton(offer, play::GameOverAdBtn, {460, 680, 380, 150},
                                      SpriteLibrary::Icon(PropArt::Icon::kPlay), "VIDEO", UI::kGo,
-                                     {&ui, &PlayUi::OnTimerAdClick});
+                                     {&ui, &ContinueOffer::OnTimerAdClick});
   ui.GameOverCoinBtn->SetActive(false);
   ui.GameOverAdBtn->SetActive(false);
   UI::DeviceLabel(offer, "OfferControls", {30, 860, 840, 60},
@@ -376,11 +379,11 @@ void BuildGameOver(GameObject* canvas, PlayUi& ui) {
   GameObject* panel = UI::Overlay(canvas, "GameOverPanel");
   BuildLevelCompleted(panel, ui);
   BuildResultCard(panel, ui);
-  BuildOffer(panel, ui);
+  BuildOffer(panel, *ui.offer);
   ui.GameOverPanel = panel;
 }
 
-void BuildRewardedOrNot(GameObject* canvas, PlayUi& ui) {
+void BuildRewardedOrNot(GameObject* canvas, ContinueOffer& ui) {
   GameObject* panel = UI::Overlay(canvas, "RewardedOrNotPanel");
   engine::Image* card = UI::Panel(panel, "RewardedOrNotCard", {140, 800, 800, 320}, UI::kPanel, 48);
   ui.RewardedOrNotResultText = UI::Label(&card->gameObject(), "RewardedOrNotResultText",
@@ -389,7 +392,7 @@ void BuildRewardedOrNot(GameObject* canvas, PlayUi& ui) {
   ui.RewardedOrNotPanel = panel;
 }
 
-void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
+void BuildKeyRewarded(GameObject* canvas, KeyForVideo& ui) {
   GameObject* panel = UI::Overlay(canvas, "keyrewardedPanel");
   engine::Image* card = UI::Panel(panel, "KeyRewardedCard", {140, 640, 800, 640}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
@@ -398,7 +401,7 @@ void BuildKeyRewarded(GameObject* canvas, PlayUi& ui) {
       Rgba::Hex(0x000000, 200);
   UI::Label(c, "KeyRewardedHint", {40, 390, 720, 70}, "Ready for another run", 40, UI::kWhite);
   UI::TextButton(c, play::keyrewardedpanelClosed, {200, 490, 400, 110}, "GREAT", UI::kAccent,
-                 {&ui, &PlayUi::CloseKeyRewarded});
+                 {&ui, &KeyForVideo::CloseKeyRewarded});
   UI::Focus(panel, play::keyrewardedpanelClosed, play::keyrewardedpanelClosed);
   UI::PopOnShow(c, 0.8f);
   ui.keyrewardedPanel = panel;
@@ -423,7 +426,7 @@ GameObject* BriefNote(GameObject* parent, const std::string& name, SDL_FRect rec
   return n;
 }
 
-void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
+void BuildNoKeys(GameObject* canvas, KeyForVideo& ui) {
   GameObject* panel = UI::Overlay(canvas, "watchVideoPanel");
   engine::Image* card = UI::Panel(panel, "NoKeysCard", {110, 580, 860, 780}, UI::kPanel, 48);
   GameObject* c = &card->gameObject();
@@ -435,9 +438,9 @@ void BuildNoKeys(GameObject* canvas, PlayUi& ui) {
       BriefNote(c, "watchVideoNotAvailable", {0, 430, 860, 60}, "video not available");
   UI::OfferButton(c, play::watchVideoForKeyinPlayUi, {130, 500, 600, 120},
                   SpriteLibrary::Icon(PropArt::Icon::kPlay), "+1 KEY", UI::kGo,
-                  {&ui, &PlayUi::WatchVideoForKey});
+                  {&ui, &KeyForVideo::WatchVideoForKey});
   UI::TextButton(c, play::close, {230, 640, 400, 110}, "OK", UI::kWhite,
-                 {&ui, &PlayUi::CloseKeyVideoPanel});
+                 {&ui, &KeyForVideo::CloseKeyVideoPanel});
   UI::Focus(panel, play::watchVideoForKeyinPlayUi, play::close);
   ui.watchVideoPanel = panel;
 }
@@ -511,10 +514,10 @@ void PlayHud::Build(engine::World& world, PlayUi& ui) {
     }
   }
   BuildGameOver(canvas, ui);
-  BuildNoKeys(canvas, ui);
-  BuildKeyRewarded(canvas, ui);
-  BuildRewardedOrNot(canvas, ui);
-  ui.CountdownSfxObj = EffectTemplates::kCountdownSfx;
+  BuildNoKeys(canvas, *ui.keyForVideo);
+  BuildKeyRewarded(canvas, *ui.keyForVideo);
+  BuildRewardedOrNot(canvas, *ui.offer);
+  ui.offer->CountdownSfxObj = EffectTemplates::kCountdownSfx;
 }
 
 }  // namespace game

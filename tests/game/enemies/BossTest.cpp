@@ -26,6 +26,7 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/enemies/HeliEnemy.h"
 #include "game/enemies/LookAtPlayer.h"
+#include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
 #include "game/player/MoveBullet.h"
 #include "game/player/PlayerManager.h"
@@ -428,7 +429,7 @@ TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
   ASSERT_EQ(store().GetString(key::IsEnemyActive), "Yes") << "the boss is pending";
   ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
   StepSeconds(1.05);
-  ui->OnAdTimeOver();  // no continue
+  ui->offer->OnAdTimeOver();  // no continue
   ui->SkipCounting();
   for (int frame = 0; frame < 600 && !ui->GameOverRestartBtn->activeInHierarchy(); ++frame) Step();
   ASSERT_EQ(store().GetInt(key::Level), 4);

@@ -18,6 +18,8 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/hud/ContinueOffer.h"
+#include "game/hud/KeyForVideo.h"
 #include "game/hud/PlayUi.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/EffectTemplates.h"
@@ -70,7 +72,7 @@ class GameOverTest : public testing_support::GameFixture {
   }
   // Counts the results up from the offer's end; returns the frames until the buttons show.
   int CountResults(bool skip = false) {
-    ui->OnAdTimeOver();
+    ui->offer->OnAdTimeOver();
     if (skip) ui->SkipCounting();
     int frames = 0;
     while (!Shown(ui->GameOverHomeBtn) && frames < 2000) {
@@ -144,7 +146,7 @@ TEST_P(PhaseFrames, EachPhaseCountsOneStepAFrameThenPauses) {
   std::vector<std::pair<PlayUi::TextRef, std::string>> labels = {
       {run.ResultDistanceCoverText, ""}, {run.ResultKillScoreText, ""}, {run.ResultCoinsText, ""}};
   std::vector<int> lastChange(3, -1);
-  run.OnAdTimeOver();
+  run.offer->OnAdTimeOver();
   for (int frame = 0; !Shown(run.GameOverHomeBtn) && frame < 500; ++frame) {
     for (size_t i = 0; i < labels.size(); ++i) {
       if (labels[i].first->text() != labels[i].second) lastChange[i] = frame;
@@ -297,14 +299,15 @@ INSTANTIATE_TEST_SUITE_P(Scores, HighScore,
 TEST_F(GameOverTest, OfferShowsBothContinuesAndRunsOutAfterItsCountdown) {
   PlayUi& run = StartRun();
   Die({300.0f, 0, 0});
-  EXPECT_TRUE(Shown(run.GameOverAdpanel));
-  EXPECT_TRUE(Shown(run.GameOverAdBtn));
-  EXPECT_TRUE(Shown(run.GameOverCoinBtn));
+  EXPECT_TRUE(Shown(run.offer->GameOverAdpanel));
+  EXPECT_TRUE(Shown(run.offer->GameOverAdBtn));
+  EXPECT_TRUE(Shown(run.offer->GameOverCoinBtn));
   EXPECT_FALSE(Shown(run.GameOverPanelInner));
   StepSeconds(4.8);
-  EXPECT_TRUE(Shown(run.GameOverAdpanel)) << "the countdown runs while the game stands still";
+  EXPECT_TRUE(Shown(run.offer->GameOverAdpanel))
+      << "the countdown runs while the game stands still";
   StepSeconds(0.4);
-  EXPECT_FALSE(Shown(run.GameOverAdpanel));
+  EXPECT_FALSE(Shown(run.offer->GameOverAdpanel));
   EXPECT_TRUE(Shown(run.GameOverPanelInner));
 }
 
@@ -346,8 +349,8 @@ TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVide
   engine::EventSystem::current()->Click("GameOverCoinBtn");
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 0);
   EXPECT_TRUE(GameManager::session.RewardedForCoin);
-  EXPECT_TRUE(Shown(run.RewardedOrNotPanel));
-  EXPECT_EQ(run.RewardedOrNotResultText->text(), "resuming . . .");
+  EXPECT_TRUE(Shown(run.offer->RewardedOrNotPanel));
+  EXPECT_EQ(run.offer->RewardedOrNotResultText->text(), "resuming . . .");
   EXPECT_FALSE(Shown(run.GameOverPanel));
   StepSeconds(1.9);
   EXPECT_EQ(Time::timeScale, 0.0f);
@@ -355,7 +358,7 @@ TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVide
   EXPECT_EQ(Time::timeScale, 1.0f);
   EXPECT_TRUE(Shown(run.PlayPanel));
   EXPECT_TRUE(Shown(run.PlayerMovementSliderObj));
-  EXPECT_FALSE(Shown(run.RewardedOrNotPanel));
+  EXPECT_FALSE(Shown(run.offer->RewardedOrNotPanel));
   EXPECT_EQ(run.HealthSlider->value(), 100.0f);  // a full bar with real armour levels
   EXPECT_EQ(run.state->Health, 100);
   EXPECT_TRUE(Car().activeSelf());
@@ -373,22 +376,22 @@ TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVide
   EXPECT_FALSE(run.state->Protected());
 
   Die({run.state->DistanceCover, run.state->KillScore, run.state->PlayCoins});
-  EXPECT_TRUE(Shown(run.GameOverAdBtn));
-  EXPECT_FALSE(Shown(run.GameOverCoinBtn));
-  EXPECT_TRUE(Shown(run.GameOverTimer)) << "a fresh countdown";
+  EXPECT_TRUE(Shown(run.offer->GameOverAdBtn));
+  EXPECT_FALSE(Shown(run.offer->GameOverCoinBtn));
+  EXPECT_TRUE(Shown(run.offer->GameOverTimer)) << "a fresh countdown";
 }
 
 TEST_F(GameOverTest, CoinContinueOneCoinShortIsRefusedThenTheResultsCount) {
   PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::TotalCoins, 99); });
   Die({300.0f, 0, 0});
-  run.OnCoinsClick();
+  run.offer->OnCoinsClick();
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 99);
   EXPECT_EQ(GameManager::session.NotRewardedFor, game::ContinueRefusal::kCoins);
-  EXPECT_EQ(run.RewardedOrNotResultText->text(), "not enough coins");
+  EXPECT_EQ(run.offer->RewardedOrNotResultText->text(), "not enough coins");
   StepSeconds(1.9);
-  EXPECT_TRUE(Shown(run.RewardedOrNotPanel));
+  EXPECT_TRUE(Shown(run.offer->RewardedOrNotPanel));
   StepSeconds(0.2);
-  EXPECT_FALSE(Shown(run.RewardedOrNotPanel));
+  EXPECT_FALSE(Shown(run.offer->RewardedOrNotPanel));
   EXPECT_TRUE(Shown(run.GameOverPanelInner));
   StepSeconds(1.0);
   EXPECT_TRUE(Shown(run.GameOverHomeBtn));
@@ -405,16 +408,16 @@ TEST_P(ContinueVideo, OutcomeResumesOrLeadsToTheResults) {
   PlayUi& run = StartRun();
   Die({300.0f, 0, 0});
   engine::EventSystem::current()->Click("GameOverAdBtn");
-  EXPECT_FALSE(Shown(run.GameOverTimer)) << "the offer cannot run out during the video";
+  EXPECT_FALSE(Shown(run.offer->GameOverTimer)) << "the offer cannot run out during the video";
   EXPECT_EQ(MixerDb(game::mixer::Sfx), -50.0f);
   EXPECT_EQ(MixerDb(game::mixer::Music), -50.0f);
   StepSeconds(6.0);
-  EXPECT_TRUE(Shown(run.GameOverAdpanel));
+  EXPECT_TRUE(Shown(run.offer->GameOverAdpanel));
 
   ads().Resolve(GetParam().result);
   EXPECT_EQ(MixerDb(game::mixer::Sfx), store().GetFloat("Sfx"));
   EXPECT_EQ(MixerDb(game::mixer::Music), store().GetFloat("Music"));
-  EXPECT_EQ(run.RewardedOrNotResultText->text(),
+  EXPECT_EQ(run.offer->RewardedOrNotResultText->text(),
             GetParam().resumes ? "resuming . . ." : "video not available");
   EXPECT_EQ(GameManager::session.RewardedForAd, GetParam().resumes);
   EXPECT_EQ(GameManager::session.NotRewardedFor,
@@ -434,14 +437,14 @@ TEST_F(GameOverTest, AfterBothContinuesTheResultsFollowAtOnce) {
   GameManager::session.RewardedForCoin = true;
   PlayUi& run = StartRun();
   Die();
-  EXPECT_FALSE(Shown(run.GameOverAdpanel));
+  EXPECT_FALSE(Shown(run.offer->GameOverAdpanel));
   EXPECT_TRUE(Shown(run.GameOverPanelInner));
 }
 
 TEST_F(GameOverTest, VideoOutcomeAfterTheRunEndedIsIgnored) {
   PlayUi& run = StartRun();
   Die();
-  run.OnTimerAdClick();
+  run.offer->OnTimerAdClick();
   run.Home();
   Step();
   ads().Resolve(AdResult::Finished);
@@ -469,21 +472,21 @@ TEST_F(GameOverTest, TwoAgainPressesInOneFrameSpendOneKey) {
 TEST_F(GameOverTest, KeyVideoGrantsAKeyOrSaysItIsNotAvailable) {
   PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::TotalKeys, 0); });
   run.Restart();
-  ASSERT_TRUE(Shown(run.watchVideoPanel));
+  ASSERT_TRUE(Shown(run.keyForVideo->watchVideoPanel));
 
   engine::EventSystem::current()->Click("watchVideoForKeyinPlayUi");
   ads().Resolve(AdResult::Failed);
-  EXPECT_TRUE(Shown(run.watchVideoNotAvailable));
+  EXPECT_TRUE(Shown(run.keyForVideo->watchVideoNotAvailable));
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 0);
   StepSeconds(2.1);
-  EXPECT_FALSE(Shown(run.watchVideoNotAvailable));
+  EXPECT_FALSE(Shown(run.keyForVideo->watchVideoNotAvailable));
 
-  run.WatchVideoForKey();
+  run.keyForVideo->WatchVideoForKey();
   ads().Resolve(AdResult::Finished);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 1);
-  EXPECT_TRUE(Shown(run.keyrewardedPanel));
+  EXPECT_TRUE(Shown(run.keyForVideo->keyrewardedPanel));
   engine::EventSystem::current()->Click("keyrewardedpanelClosed");
-  EXPECT_FALSE(Shown(run.keyrewardedPanel));
+  EXPECT_FALSE(Shown(run.keyForVideo->keyrewardedPanel));
 }
 
 // [SECTION] Saturation
@@ -511,7 +514,7 @@ TEST_F(GameOverTest, BalancesNearTheLimitStayAtTheLimit) {
   EXPECT_EQ(store().GetInt(game::key::Level), 2) << "a saturated score still fills the bar";
 
   store().SetInt(game::key::TotalKeys, INT_MAX);
-  ui->WatchVideoForKey();
+  ui->keyForVideo->WatchVideoForKey();
   ads().Resolve(AdResult::Skipped);  // the ad after the results
   ads().Resolve(AdResult::Finished);
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), INT_MAX);

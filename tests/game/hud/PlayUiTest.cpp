@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/KeyForVideo.h"
 #include "game/hud/PlayUi.h"
 #include "game/hud/RunPause.h"
 #include "game/hud/RunTutorial.h"
@@ -135,10 +136,10 @@ TEST_F(PlayUiTest, RestartSpendsAKeyOrShowsTheNoKeysPanel) {
   run.Restart();
   Step();
   EXPECT_TRUE(same.IsAlive()) << "the run goes on";
-  EXPECT_TRUE(Shown(run.watchVideoPanel));
+  EXPECT_TRUE(Shown(run.keyForVideo->watchVideoPanel));
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 0);
-  run.CloseKeyVideoPanel();
-  EXPECT_FALSE(Shown(run.watchVideoPanel));
+  run.keyForVideo->CloseKeyVideoPanel();
+  EXPECT_FALSE(Shown(run.keyForVideo->watchVideoPanel));
 
   store().SetInt(game::key::TotalKeys, 3);
   run.Restart();

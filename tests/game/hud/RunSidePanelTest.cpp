@@ -6,6 +6,7 @@
 #include "engine/platform/FindObjectOfType.h"
 #include "game/core/ControlBindings.h"
 #include "game/core/Keys.h"
+#include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
 #include "game/hud/RunSidePanel.h"
 #include "support/GameFixture.h"
@@ -98,7 +99,7 @@ TEST_F(RunSidePanelTest, StoredResultsAreNotCountedTwice) {
   StepSeconds(1.05);
   Drive(1234.9f, 120, 37);
   const RunSidePanel::Figures before = sides.Now();
-  ui->OnAdTimeOver();
+  ui->offer->OnAdTimeOver();
   ui->SkipCounting();
   for (int frame = 0; frame < 200 && !ui->GameOverHomeBtn->activeInHierarchy(); ++frame) Step();
   ASSERT_EQ(store().GetInt(game::key::CurrentLevelScore), 100 + 1391);

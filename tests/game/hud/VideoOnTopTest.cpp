@@ -23,6 +23,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
 #include "game/menu/LuckyDraw.h"
 #include "game/menu/MainUi.h"
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Video{"AfterTheResults",
                           [](VideoOnTopTest& test) {
                             PlayUi& run = test.DieInARun(3);
-                            run.OnAdTimeOver();
+                            run.offer->OnAdTimeOver();
                             run.SkipCounting();
                             for (int i = 0; i < 600 && !engine::Find(game::play::Home); ++i)
                               test.Step();
@@ -243,7 +244,7 @@ TEST_P(SkipByKey, TheVideosOwnKeysSkipItOnceItMayBeSkipped) {
   Tap(GetParam());
   EXPECT_FALSE(VideoShown());
   Step();
-  EXPECT_EQ(run.RewardedOrNotResultText->text(), "video not available");
+  EXPECT_EQ(run.offer->RewardedOrNotResultText->text(), "video not available");
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 1000);
 }
 
@@ -257,7 +258,7 @@ namespace {
 // plays again once the video after the results has gone.
 TEST_F(VideoOnTopTest, TheAutoplayDriverWaitsOutTheVideoAfterTheResults) {
   PlayUi& run = DieInARun(3);
-  run.OnAdTimeOver();
+  run.offer->OnAdTimeOver();
   run.SkipCounting();
   for (int i = 0; i < 600 && !engine::Find(game::play::Home); ++i) Step();
   ASSERT_TRUE(VideoShown());

@@ -25,6 +25,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
+#include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/BestRun.h"
@@ -96,7 +97,7 @@ class DemoModeTest : public testing_support::GameFixture {
     ui->state->DistanceCover = 500.0f;
     ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
     StepSeconds(1.05);
-    ui->OnAdTimeOver();
+    ui->offer->OnAdTimeOver();
     StepSeconds(10.0);
   }
   static engine::EventSystem& Events() { return *engine::EventSystem::current(); }
