@@ -12,7 +12,9 @@
 #include "game/core/Names.h"
 #include "game/core/RewardedVideos.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/hud/RunPause.h"
+#include "game/hud/RunResults.h"
 #include "game/player/PlayerManager.h"
 
 namespace game {
@@ -31,13 +33,13 @@ void ContinueOffer::Offer() {
   if (byVideo) SetShown(GameOverAdBtn, true);
   if (byCoins) SetShown(GameOverCoinBtn, true);
   if (!byVideo && !byCoins) {
-    run->StartCoroutine(method::Calculations);
+    run->results->StartCoroutine(method::Calculations);
   } else {
     SetShown(GameOverAdpanel, true);
   }
 }
 
-void ContinueOffer::OnAdTimeOver() { run->StartCoroutine(method::Calculations); }
+void ContinueOffer::OnAdTimeOver() { run->results->StartCoroutine(method::Calculations); }
 
 void ContinueOffer::OnCoinsClick() {
   engine::SettingsStore& store = engine::Settings();
@@ -94,7 +96,7 @@ void ContinueOffer::EndContinueOffer(std::string result) {
 engine::Routine ContinueOffer::NotRewarded() {
   co_await engine::WaitForSecondsRealtime{2.0};
   SetShown(RewardedOrNotPanel, false);
-  run->StartCoroutine(method::Calculations);
+  run->results->StartCoroutine(method::Calculations);
 }
 
 engine::GameObject* ContinueOffer::ChosenCar() const {
@@ -115,7 +117,7 @@ engine::Routine ContinueOffer::ResumeGame() {
   co_await engine::WaitForSecondsRealtime{2.0};
   SetShown(run->PlayerMovementSliderObj, true);
   run->state->Revive();
-  run->ShowArmour();
+  run->hud->ShowArmour(run->state->GetHealth());
   if (engine::GameObject* car = ChosenCar()) car->SetActive(true);
   Protect(true);
   SetShown(RewardedOrNotPanel, false);

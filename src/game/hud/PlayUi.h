@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Animator.h"
 #include "game/hud/HudRefs.h"
 #include "game/state/RunState.h"
 #include "game/state/RunView.h"
@@ -16,7 +14,9 @@ namespace game {
 
 class ContinueOffer;
 class KeyForVideo;
+class RunHud;
 class RunPause;
+class RunResults;
 class RunTutorial;
 
 // The controller of one run: shows the run's state on the HUD, ends the run when the armour is
@@ -26,33 +26,21 @@ class PlayUi : public engine::Behaviour, public RunView, public HudRefs {
  public:
   // The run's state, on this object.
   engine::Ref<RunState> state;
-  bool countSkipped = false;
   std::string placementId = "banner";
 
-  // Panels.
-  ObjectRef PlayPanel, GameOverPanel, GameOverPanelInner, LevelCompleted;
-  // HUD.
-  TextRef DistanceCoverText, PlayCoinsText, CurrentLevelText;
-  engine::Ref<engine::Slider> HealthSlider, LevelSlider;
-  ObjectRef PlayCoinImageObj, Damage;
-  ObjectRef DistancePanel, CoinPanel;  // the boxes of the distance and coin counters
-  engine::Ref<engine::Animator> CoinsUpAnimator;
-  engine::Ref<engine::AudioSource> CoinUpSfx;
-  // Result screen.
-  TextRef ResultDistanceCoverText, ResultKillScoreText, ResultCoinsText, ResultTotalScoreText,
-      ResultHighScoreText, ResultLevelCompleteBonusText;
-  ObjectRef GameOverHomeBtn, GameOverRestartBtn;
-  // The result card's heading: the wreck, or a level-up in its place.
-  ObjectRef GameOverTitle, LevelUpTitle;
+  // The run's screen: the HUD in play, and the game-over screen with its offer and results.
+  ObjectRef PlayPanel, GameOverPanel;
   // Player.
   ObjectRef PlayerObj, PlayerMovementSliderObj;
   std::vector<ObjectRef> Cars;    // car n is element n - 1
   std::vector<ObjectRef> Drones;  // drone n is element n - 1
 
   // The panels' controllers, beside the run's controller on its object.
+  RunHud* hud = nullptr;
   RunPause* pause = nullptr;
   RunTutorial* tutorial = nullptr;
   ContinueOffer* offer = nullptr;
+  RunResults* results = nullptr;
   KeyForVideo* keyForVideo = nullptr;
 
   // Adds the run's controller and its panels' controllers to the object.
@@ -74,27 +62,16 @@ class PlayUi : public engine::Behaviour, public RunView, public HudRefs {
   void BossFightHud(bool fighting) override;
   void TutorialDue() override;
 
-  // HUD handlers.
+  // The buttons of the pause panel and of the result card.
   void Home();
   void Restart();
 
-  static constexpr const char* kNewHighScore = "NewHighScore";  // flag on the best score's row
-
   // Called when the armour is gone; the game-over screen takes over from here.
   void OnGameOver();
-  engine::Routine TallyResults();
-  void SkipCounting();
-  void ShowArmour();
 
  private:
   engine::Routine ShowBanner();
   void ShowOnly(const std::vector<ObjectRef>& objects, int chosen);
-  // One frame of a count, or the pause that closes a phase; both vanish once skipped.
-  engine::WaitForSecondsRealtime CountStep() const { return {countSkipped ? 0.0 : 1e-8}; }
-  engine::WaitForSecondsRealtime PhasePause() const { return {countSkipped ? 0.0 : 0.1}; }
-  void GrowLevelBar(int by);
-  void StoreResults(int distance);
-  void LevelUp(int level);
 
   bool restartRequested_ = false;
 };

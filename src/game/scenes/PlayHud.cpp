@@ -25,7 +25,9 @@
 #include "game/hud/ContinueOffer.h"
 #include "game/hud/KeyForVideo.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/hud/RunPause.h"
+#include "game/hud/RunResults.h"
 #include "game/hud/RunTutorial.h"
 #include "game/pickups/Deactivate.h"
 #include "game/player/PlayerSliderMovement.h"
@@ -56,19 +58,20 @@ engine::Slider* SettingSlider(GameObject* parent, const std::string& name, float
 // Returns the pause button, which the pause keys press.
 engine::Button* BuildTopBar(GameObject* hud, PlayUi& ui) {
   engine::Image* distance = UI::Panel(hud, "DistancePanel", {30, 40, 330, 120}, UI::kPanel, 36);
-  ui.DistancePanel = &distance->gameObject();
-  ui.DistanceCoverText = UI::Label(&distance->gameObject(), "DistanceCoverText", {20, 0, 230, 120},
-                                   "00", 76, UI::kWhite, Text::HAlign::kRight);
+  ui.hud->DistancePanel = &distance->gameObject();
+  ui.hud->DistanceCoverText =
+      UI::Label(&distance->gameObject(), "DistanceCoverText", {20, 0, 230, 120}, "00", 76,
+                UI::kWhite, Text::HAlign::kRight);
   UI::Label(&distance->gameObject(), "DistanceUnit", {255, 20, 60, 100}, "m", 44, UI::kMuted,
             Text::HAlign::kLeft);
 
   engine::Image* coins = UI::Panel(hud, "CoinPanel", {390, 40, 300, 120}, UI::kPanel, 36);
-  ui.CoinPanel = &coins->gameObject();
-  ui.PlayCoinImageObj = &UI::Picture(&coins->gameObject(), "PlayCoinImageObj", {16, 16, 88, 88},
-                                     SpriteLibrary::Coin())
-                             ->gameObject();
-  ui.PlayCoinsText = UI::Label(&coins->gameObject(), "PlayCoinsText", {112, 0, 170, 120}, "0", 64,
-                               UI::kWhite, Text::HAlign::kLeft);
+  ui.hud->CoinPanel = &coins->gameObject();
+  ui.hud->PlayCoinImageObj = &UI::Picture(&coins->gameObject(), "PlayCoinImageObj",
+                                          {16, 16, 88, 88}, SpriteLibrary::Coin())
+                                  ->gameObject();
+  ui.hud->PlayCoinsText = UI::Label(&coins->gameObject(), "PlayCoinsText", {112, 0, 170, 120}, "0",
+                                    64, UI::kWhite, Text::HAlign::kLeft);
   auto* pulse = coins->gameObject().AddComponent<engine::Animator>();
   engine::Animator::Clip cup;
   cup.duration = 0.25f;
@@ -78,25 +81,25 @@ engine::Button* BuildTopBar(GameObject* hud, PlayUi& ui) {
   };
   pulse->AddClip("Cup", cup);
   pulse->BindTrigger(anim::Cup, "Cup");
-  ui.CoinsUpAnimator = pulse;
+  ui.hud->CoinsUpAnimator = pulse;
   auto* coinSound = coins->gameObject().AddComponent<engine::AudioSource>();
   coinSound->clip = SoundLibrary::Coin();
   coinSound->volume = level::kPickup;
-  ui.CoinUpSfx = coinSound;
+  ui.hud->CoinUpSfx = coinSound;
 
   GameObject* pause =
       UI::IconButton(hud, play::OnPause, {930, 40, 120, 120},
                      SpriteLibrary::Icon(PropArt::Icon::kPause), {ui.pause, &RunPause::OnPause});
 
   engine::Image* badge = UI::Panel(hud, "LevelBadge", {30, 185, 130, 70}, kLevel, 35);
-  ui.CurrentLevelText =
+  ui.hud->CurrentLevelText =
       UI::Label(&badge->gameObject(), "CurrentLevelText", {0, 0, 130, 70}, "1", 48, UI::kInk);
-  ui.CurrentLevelText->shadowColor = Rgba{};
-  ui.LevelSlider = UI::Bar(hud, "LevelSlider", {175, 198, 875, 44}, kLevel);
+  ui.hud->CurrentLevelText->shadowColor = Rgba{};
+  ui.hud->LevelSlider = UI::Bar(hud, "LevelSlider", {175, 198, 875, 44}, kLevel);
 
   UI::Picture(hud, "ArmourIcon", {30, 270, 70, 70},
               SpriteLibrary::Pickup(PropArt::Pickup::kArmour));
-  ui.HealthSlider = UI::Bar(hud, "HealthSlider", {115, 283, 500, 44}, kArmour);
+  ui.hud->HealthSlider = UI::Bar(hud, "HealthSlider", {115, 283, 500, 44}, kArmour);
   return pause->GetComponent<engine::Button>();
 }
 
@@ -161,7 +164,7 @@ void BuildDamageFlash(GameObject* canvas, PlayUi& ui) {
   animator->AddClip("Flash", clip);
   animator->playOnEnable = "Flash";
   flash->gameObject().SetActive(false);
-  ui.Damage = &flash->gameObject();
+  ui.hud->Damage = &flash->gameObject();
 }
 
 // Returns the resume button, which the pause keys press while the run is paused.
@@ -242,8 +245,8 @@ void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
   // The row and the badge beside it, centred together on the card.
   GameObject* row = &UI::Panel(card, "HighScoreRow", {90, 915, 440, 90}, kRow, 45)->gameObject();
   UI::Label(row, "HighScoreCaption", {36, 0, 160, 90}, "BEST", 40, UI::kMuted, Text::HAlign::kLeft);
-  ui.ResultHighScoreText = UI::Label(row, "ResultHighScoreText", {180, 0, 224, 90}, "0", 52,
-                                     UI::kWhite, Text::HAlign::kRight);
+  ui.results->ResultHighScoreText = UI::Label(row, "ResultHighScoreText", {180, 0, 224, 90}, "0",
+                                              52, UI::kWhite, Text::HAlign::kRight);
   engine::Image* badge = UI::Panel(row, "NewBestBadge", {460, 13, 260, 64}, UI::kDanger, 32);
   UI::Label(&badge->gameObject(), "NewBestLabel", {0, 0, 260, 64}, "NEW BEST", 40, UI::kWhite);
   badge->gameObject().SetActive(false);
@@ -253,7 +256,7 @@ void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
   glow.duration = 0.8f;
   glow.loop = true;
   engine::Ref<GameObject> shownBadge = &badge->gameObject();
-  engine::Ref<engine::Text> best = ui.ResultHighScoreText;
+  engine::Ref<engine::Text> best = ui.results->ResultHighScoreText;
   glow.pose = [shownBadge, best](GameObject&, float t) {
     if (shownBadge) shownBadge->SetActive(true);
     // White to the accent colour and back.
@@ -261,7 +264,7 @@ void BuildHighScoreRow(GameObject* card, PlayUi& ui) {
     if (best) best->color = {255, uint8_t(255 - 77 * wave), uint8_t(255 - 229 * wave), 255};
   };
   effect->AddClip("NewBest", glow);
-  effect->BindFlag(PlayUi::kNewHighScore, "NewBest", "");
+  effect->BindFlag(RunResults::kNewHighScore, "NewBest", "");
 }
 
 GameObject* ResultTitle(GameObject* card, const std::string& name, const std::string& title,
@@ -275,39 +278,41 @@ void BuildResultCard(GameObject* panel, PlayUi& ui) {
   GameObject* inner = UI::Node(panel, "GameOverPanelInner", {90, 380, 900, 1230});
   GameObject* card =
       &UI::Panel(inner, "ResultCard", {0, 0, 900, 1230}, UI::kPanel, 48)->gameObject();
-  ui.GameOverTitle = ResultTitle(card, "GameOverTitle", "WRECKED", UI::kDanger);
-  ui.LevelUpTitle = ResultTitle(card, "LevelUpTitle", "GREAT RUN!", UI::kAccent);
-  ui.LevelUpTitle->SetActive(false);
+  ui.results->GameOverTitle = ResultTitle(card, "GameOverTitle", "WRECKED", UI::kDanger);
+  ui.results->LevelUpTitle = ResultTitle(card, "LevelUpTitle", "GREAT RUN!", UI::kAccent);
+  ui.results->LevelUpTitle->SetActive(false);
   UI::Label(card, "ResultSubtitle", {0, 180, 900, 60}, "RUN RESULTS", 40, UI::kMuted);
-  ui.ResultDistanceCoverText = ResultRow(card, "ResultDistanceCoverText", 270, "DISTANCE", "0 m");
-  ui.ResultKillScoreText = ResultRow(card, "ResultKillScoreText", 390, "KILLS", "0");
-  ui.ResultCoinsText = ResultRow(card, "ResultCoinsText", 510, "COINS", "0", 690);
-  GameObject* coinsRow = &ui.ResultCoinsText->transform().parent()->gameObject();
+  ui.results->ResultDistanceCoverText =
+      ResultRow(card, "ResultDistanceCoverText", 270, "DISTANCE", "0 m");
+  ui.results->ResultKillScoreText = ResultRow(card, "ResultKillScoreText", 390, "KILLS", "0");
+  ui.results->ResultCoinsText = ResultRow(card, "ResultCoinsText", 510, "COINS", "0", 690);
+  GameObject* coinsRow = &ui.results->ResultCoinsText->transform().parent()->gameObject();
   UI::Picture(coinsRow, "ResultCoinIcon", {706, 18, 64, 64}, SpriteLibrary::Coin());
-  ui.ResultLevelCompleteBonusText =
+  ui.results->ResultLevelCompleteBonusText =
       UI::Label(coinsRow, "ResultLevelCompleteBonusText", {170, 0, 200, 100}, "", 44, UI::kGo);
   UI::Panel(card, "ResultDivider", {120, 645, 660, 4}, Rgba::Hex(0xffffff, 40), 2);
   UI::Label(card, "TotalScoreCaption", {0, 670, 900, 60}, "TOTAL SCORE", 42, UI::kMuted);
-  ui.ResultTotalScoreText =
+  ui.results->ResultTotalScoreText =
       UI::Label(card, "ResultTotalScoreText", {0, 730, 900, 150}, "0", 130, UI::kAccent);
-  ui.ResultTotalScoreText->outlineColor = Rgba::Hex(0x000000, 200);
+  ui.results->ResultTotalScoreText->outlineColor = Rgba::Hex(0x000000, 200);
   BuildHighScoreRow(card, ui);
 
   // A tap anywhere on the card skips the count; the buttons lie above it.
   engine::Image* skip = UI::Panel(card, play::directResultShow, {0, 0, 900, 1230}, Rgba{});
-  skip->gameObject().AddComponent<engine::Button>()->AddListener(&ui, &PlayUi::SkipCounting);
-  ui.GameOverHomeBtn = UI::TextButton(card, play::Home, {110, 1020, 320, 110}, "HOME", UI::kWhite,
-                                      {&ui, &PlayUi::Home});
-  ui.GameOverRestartBtn = UI::TextButton(card, play::Restart, {470, 1020, 320, 110}, "AGAIN",
-                                         UI::kAccent, {&ui, &PlayUi::Restart});
-  ui.GameOverHomeBtn->SetActive(false);
-  ui.GameOverRestartBtn->SetActive(false);
+  skip->gameObject().AddComponent<engine::Button>()->AddListener(ui.results,
+                                                                 &RunResults::SkipCounting);
+  ui.results->GameOverHomeBtn = UI::TextButton(card, play::Home, {110, 1020, 320, 110}, "HOME",
+                                               UI::kWhite, {&ui, &PlayUi::Home});
+  ui.results->GameOverRestartBtn = UI::TextButton(card, play::Restart, {470, 1020, 320, 110},
+                                                  "AGAIN", UI::kAccent, {&ui, &PlayUi::Restart});
+  ui.results->GameOverHomeBtn->SetActive(false);
+  ui.results->GameOverRestartBtn->SetActive(false);
   UI::DeviceLabel(
       card, "ResultControls", {30, 1150, 840, 60},
       {"", "Arrows, Return choose  \u00b7  Esc home", "D-pad, A choose  \u00b7  B home"}, 40);
   UI::Focus(inner, play::Restart, play::Home);
   inner->SetActive(false);
-  ui.GameOverPanelInner = inner;
+  ui.results->GameOverPanelInner = inner;
 }
 
 void BuildCountdown(GameObject* offer, ContinueOffer& ui) {
@@ -372,7 +377,7 @@ void BuildLevelCompleted(GameObject* panel, PlayUi& ui) {
       ->shadowColor = Rgba{};
   UI::PopOnShow(b, 0.6f);
   b->SetActive(false);
-  ui.LevelCompleted = b;
+  ui.results->LevelCompleted = b;
 }
 
 void BuildGameOver(GameObject* canvas, PlayUi& ui) {

@@ -19,6 +19,7 @@
 #include "game/enemies/BossEnemy.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/menu/DiamondStore.h"
 #include "game/menu/GarageCars.h"
 #include "game/menu/GarageDrones.h"
@@ -172,7 +173,7 @@ TEST_P(StoredIntLimits, MenuAndRunUseTheValueWithinItsRange) {
 
   auto* ui = engine::FindObjectOfType<PlayUi>();
   ASSERT_NE(ui, nullptr);
-  if (ui->HealthSlider) ui->state->UpdateHealth(INT_MAX);
+  if (ui->hud->HealthSlider) ui->state->UpdateHealth(INT_MAX);
   EXPECT_TRUE(StepUntilShown("Home", 3000)) << "the results are counted";
   events->Click("Home");
   Step();

@@ -28,6 +28,8 @@
 #include "game/enemies/LookAtPlayer.h"
 #include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
+#include "game/hud/RunResults.h"
 #include "game/player/MoveBullet.h"
 #include "game/player/PlayerManager.h"
 #include "game/state/RunState.h"
@@ -277,8 +279,8 @@ TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
     // hidden.
     pool->StopCoroutine(method::startinsvehicle);
     ui->state->StopCountingDistance = true;
-    ui->DistanceCoverText->SetEnabled(false);
-    ui->PlayCoinImageObj->SetActive(false);
+    ui->hud->DistanceCoverText->SetEnabled(false);
+    ui->hud->PlayCoinImageObj->SetActive(false);
     BossEnemy& boss = Show(c.boss);
     boss.EnemyHealth->SetValue(1.0f);
     Hit(boss, tag::RBullet);
@@ -294,8 +296,8 @@ TEST_F(BossTest, DeathAdvancesTheCycleAndGivesTheRoadBack) {
     EXPECT_EQ(store().GetInt(key::Tank1Level),
               c.key == std::string("Tank1Level") ? c.levelAfter : 2);
     EXPECT_FALSE(ui->state->StopCountingDistance);
-    EXPECT_TRUE(ui->DistanceCoverText->enabled());
-    EXPECT_TRUE(ui->PlayCoinImageObj->activeSelf());
+    EXPECT_TRUE(ui->hud->DistanceCoverText->enabled());
+    EXPECT_TRUE(ui->hud->PlayCoinImageObj->activeSelf());
 
     const float distance = ui->state->DistanceCovered();
     StepSeconds(5.5);
@@ -427,11 +429,12 @@ TEST_F(BossTest, ABossLeftPendingStaysOnItsLevel) {
   pool->StopCoroutine(method::startinsvehicle);
   Wreck(1);
   ASSERT_EQ(store().GetString(key::IsEnemyActive), "Yes") << "the boss is pending";
-  ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
+  ui->state->UpdateHealth(int(ui->hud->HealthSlider->maxValue()));
   StepSeconds(1.05);
   ui->offer->OnAdTimeOver();  // no continue
-  ui->SkipCounting();
-  for (int frame = 0; frame < 600 && !ui->GameOverRestartBtn->activeInHierarchy(); ++frame) Step();
+  ui->results->SkipCounting();
+  for (int frame = 0; frame < 600 && !ui->results->GameOverRestartBtn->activeInHierarchy(); ++frame)
+    Step();
   ASSERT_EQ(store().GetInt(key::Level), 4);
   ASSERT_TRUE(engine::EventSystem::current()->Click("Restart"));
   Step();
@@ -508,15 +511,15 @@ TEST_F(BossTest, AShotDueInTheFrameOfTheKillingHitStillLeaves) {
 // What the HUD shows of the distance and the coins: each box with all its labels, or nothing.
 TEST_F(BossTest, TheFightTakesTheDistanceAndCoinBoxesOffTheHudUntilTheBossDies) {
   StartRun();
-  GameObject& distanceBox = ui->DistanceCoverText->transform().parent()->gameObject();
-  GameObject& coinBox = ui->PlayCoinImageObj->transform().parent()->gameObject();
+  GameObject& distanceBox = ui->hud->DistanceCoverText->transform().parent()->gameObject();
+  GameObject& coinBox = ui->hud->PlayCoinImageObj->transform().parent()->gameObject();
   ASSERT_TRUE(distanceBox.activeInHierarchy());
   ASSERT_TRUE(coinBox.activeInHierarchy());
   WarnPastAThousandMetres();
   StepSeconds(3.1);
   EXPECT_FALSE(distanceBox.activeInHierarchy());
   EXPECT_FALSE(coinBox.activeInHierarchy());
-  EXPECT_FALSE(ui->PlayCoinsText->gameObject().activeInHierarchy());
+  EXPECT_FALSE(ui->hud->PlayCoinsText->gameObject().activeInHierarchy());
 
   BossEnemy& tank = *pool->BigEnemyTank1->GetComponent<BossEnemy>();
   tank.EnemyHealth->SetValue(1.0f);
@@ -524,9 +527,9 @@ TEST_F(BossTest, TheFightTakesTheDistanceAndCoinBoxesOffTheHudUntilTheBossDies) 
   Step();
   EXPECT_TRUE(distanceBox.activeInHierarchy());
   EXPECT_TRUE(coinBox.activeInHierarchy());
-  EXPECT_TRUE(ui->DistanceCoverText->enabled());
-  EXPECT_TRUE(ui->PlayCoinImageObj->activeInHierarchy());
-  EXPECT_TRUE(ui->PlayCoinsText->gameObject().activeInHierarchy());
+  EXPECT_TRUE(ui->hud->DistanceCoverText->enabled());
+  EXPECT_TRUE(ui->hud->PlayCoinImageObj->activeInHierarchy());
+  EXPECT_TRUE(ui->hud->PlayCoinsText->gameObject().activeInHierarchy());
 }
 
 // The death lands in stages, all of them effects of their own: several blasts on a charred wreck

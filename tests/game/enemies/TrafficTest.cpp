@@ -15,6 +15,7 @@
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -229,7 +230,7 @@ TEST_F(TrafficTest, BumpPushesTheVehicleAheadThenItDrivesOnAtItsBaseSpeed) {
   GameObject* car = Bullet(tag::Player);
   v.OnTriggerEnter2D(*car->GetComponent<engine::BoxCollider2D>());
   EXPECT_EQ(v.speed, 2.0f);
-  EXPECT_EQ(ui->HealthSlider->value(), 2.0f);
+  EXPECT_EQ(ui->hud->HealthSlider->value(), 2.0f);
   StepSeconds(1.6);
   EXPECT_EQ(v.speed, v.Speed);
 }

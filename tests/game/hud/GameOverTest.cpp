@@ -21,6 +21,8 @@
 #include "game/hud/ContinueOffer.h"
 #include "game/hud/KeyForVideo.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
+#include "game/hud/RunResults.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/EffectTemplates.h"
 #include "support/GameFixture.h"
@@ -63,7 +65,7 @@ class GameOverTest : public testing_support::GameFixture {
   }
   // Takes the whole armour and waits for the game-over screen, then fixes what the run earned.
   void Die(Earned run = {0, 0, 0}) {
-    ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
+    ui->state->UpdateHealth(int(ui->hud->HealthSlider->maxValue()));
     StepSeconds(1.05);
     ASSERT_TRUE(Shown(ui->GameOverPanel));
     ui->state->DistanceCover = run.distance;
@@ -73,9 +75,9 @@ class GameOverTest : public testing_support::GameFixture {
   // Counts the results up from the offer's end; returns the frames until the buttons show.
   int CountResults(bool skip = false) {
     ui->offer->OnAdTimeOver();
-    if (skip) ui->SkipCounting();
+    if (skip) ui->results->SkipCounting();
     int frames = 0;
-    while (!Shown(ui->GameOverHomeBtn) && frames < 2000) {
+    while (!Shown(ui->results->GameOverHomeBtn) && frames < 2000) {
       Step();
       ++frames;
     }
@@ -113,19 +115,19 @@ TEST_P(ResultsBySkip, ScoreIsWholeMetresPlusKillsPlusCoinsAndIsStoredOnce) {
   EXPECT_EQ(frames, counting + 3 * (GetParam() ? 1 : kPauseFrames))
       << "skipping removes only the pauses";
   EXPECT_EQ(run.state->TotalScore, 1391);
-  EXPECT_EQ(run.ResultDistanceCoverText->text(), "1234 m");
-  EXPECT_EQ(run.ResultKillScoreText->text(), "120");
-  EXPECT_EQ(run.ResultCoinsText->text(), "37");
-  EXPECT_EQ(run.ResultTotalScoreText->text(), "1391");
+  EXPECT_EQ(run.results->ResultDistanceCoverText->text(), "1234 m");
+  EXPECT_EQ(run.results->ResultKillScoreText->text(), "120");
+  EXPECT_EQ(run.results->ResultCoinsText->text(), "37");
+  EXPECT_EQ(run.results->ResultTotalScoreText->text(), "1391");
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 87);
   EXPECT_EQ(store().GetInt(game::key::CurrentLevelScore), 1491);
   EXPECT_EQ(store().GetInt(game::key::HighScore), 1391);
-  EXPECT_EQ(run.LevelSlider->value(), 1491.0f);
-  EXPECT_FALSE(Shown(run.LevelCompleted));
+  EXPECT_EQ(run.hud->LevelSlider->value(), 1491.0f);
+  EXPECT_FALSE(Shown(run.results->LevelCompleted));
   EXPECT_TRUE(Shown("GameOverTitle"));
   EXPECT_FALSE(Shown("LevelUpTitle"));
-  EXPECT_TRUE(Shown(run.GameOverRestartBtn));
-  EXPECT_FALSE(run.countSkipped);
+  EXPECT_TRUE(Shown(run.results->GameOverRestartBtn));
+  EXPECT_FALSE(run.results->countSkipped);
   ASSERT_FALSE(ads().videos.empty());
   EXPECT_EQ(ads().videos.back(), engine::AdService::kVideo) << "the ad after the results";
 }
@@ -144,10 +146,12 @@ TEST_P(PhaseFrames, EachPhaseCountsOneStepAFrameThenPauses) {
   PlayUi& run = StartRun();
   Die(c.run);
   std::vector<std::pair<PlayUi::TextRef, std::string>> labels = {
-      {run.ResultDistanceCoverText, ""}, {run.ResultKillScoreText, ""}, {run.ResultCoinsText, ""}};
+      {run.results->ResultDistanceCoverText, ""},
+      {run.results->ResultKillScoreText, ""},
+      {run.results->ResultCoinsText, ""}};
   std::vector<int> lastChange(3, -1);
   run.offer->OnAdTimeOver();
-  for (int frame = 0; !Shown(run.GameOverHomeBtn) && frame < 500; ++frame) {
+  for (int frame = 0; !Shown(run.results->GameOverHomeBtn) && frame < 500; ++frame) {
     for (size_t i = 0; i < labels.size(); ++i) {
       if (labels[i].first->text() != labels[i].second) lastChange[i] = frame;
       labels[i].second = labels[i].first->text();
@@ -159,7 +163,7 @@ TEST_P(PhaseFrames, EachPhaseCountsOneStepAFrameThenPauses) {
   EXPECT_EQ(lastChange[0], distanceDone);
   EXPECT_EQ(lastChange[1], killsDone);
   EXPECT_EQ(lastChange[2], killsDone + kPauseFrames + c.coinFrames);
-  EXPECT_EQ(run.ResultKillScoreText->text(), std::to_string(c.run.kills));
+  EXPECT_EQ(run.results->ResultKillScoreText->text(), std::to_string(c.run.kills));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +184,7 @@ TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
   Die({700.5f, 150, 50});  // worth 900
   CountResults(true);
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 30 + 50 + 10);
-  EXPECT_EQ(run.ResultLevelCompleteBonusText->text(), "+10");
+  EXPECT_EQ(run.results->ResultLevelCompleteBonusText->text(), "+10");
   EXPECT_EQ(store().GetInt(game::key::Level), 2);
   EXPECT_EQ(store().GetInt(game::key::CurrentLevelScore), 0)
       << "the 100 beyond the bar are dropped";
@@ -188,7 +192,7 @@ TEST_F(GameOverTest, FullLevelBarLevelsUpWithItsRewards) {
   EXPECT_EQ(store().GetInt(game::key::TotalKeys), 5);
   EXPECT_TRUE(GameManager::session.ShowUpgradePanel);
   EXPECT_EQ(store().GetString(game::key::IsEnemyActive), "No");
-  EXPECT_TRUE(Shown(run.LevelCompleted));
+  EXPECT_TRUE(Shown(run.results->LevelCompleted));
   EXPECT_FALSE(Shown("GameOverTitle")) << "the card's heading fits the level-up";
   EXPECT_TRUE(Shown("LevelUpTitle"));
 }
@@ -221,11 +225,11 @@ TEST_F(GameOverTest, TheLevelScoreNotTheBarsLengthDecidesALevelUp) {
       s.SetInt(game::key::CurrentLevelScore, c.before);
     });
     ASSERT_EQ(run.state->LevelGoal(), 1000);
-    run.LevelSlider->SetMaxValue(c.barMax);
+    run.hud->LevelSlider->SetMaxValue(c.barMax);
     Die({700.5f, 150, 50});  // worth 900
     CountResults(true);
     EXPECT_EQ(store().GetInt(game::key::Level), c.levelsUp ? 2 : 1) << c.before;
-    EXPECT_EQ(Shown(run.LevelCompleted), c.levelsUp) << c.before;
+    EXPECT_EQ(Shown(run.results->LevelCompleted), c.levelsUp) << c.before;
   }
 }
 
@@ -252,15 +256,15 @@ TEST_P(StoredLevel, BarAndRewardsComeFromALevelInItsRange) {
     s.SetInt(game::key::TotalCoins, 30);
     s.SetInt(game::key::TotalDiamonds, 400);
   });
-  EXPECT_EQ(run.CurrentLevelText->text(), std::to_string(c.shown));
+  EXPECT_EQ(run.hud->CurrentLevelText->text(), std::to_string(c.shown));
   EXPECT_EQ(GameManager::session.CurrentRoad, c.road);
-  EXPECT_EQ(run.LevelSlider->maxValue(), c.barMax);
+  EXPECT_EQ(run.hud->LevelSlider->maxValue(), c.barMax);
   Die({700.5f, 150, 50});  // worth 900
   CountResults(true);
   EXPECT_EQ(store().GetInt(game::key::Level), c.after);
   EXPECT_EQ(store().GetInt(game::key::TotalCoins), 30 + 50 + c.bonus);
   EXPECT_EQ(store().GetInt(game::key::TotalDiamonds), c.bonus ? 5 * c.after : 400);
-  EXPECT_EQ(Shown(run.LevelCompleted), c.bonus != 0);
+  EXPECT_EQ(Shown(run.results->LevelCompleted), c.bonus != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,7 +290,7 @@ TEST_P(HighScore, OnlyAScoreAboveTheBestIsANewBest) {
   CountResults(true);
   const int best = GetParam().isNew ? 500 : GetParam().stored;
   EXPECT_EQ(store().GetInt(game::key::HighScore), best);
-  EXPECT_EQ(run.ResultHighScoreText->text(), std::to_string(best));
+  EXPECT_EQ(run.results->ResultHighScoreText->text(), std::to_string(best));
   EXPECT_EQ(Shown("NewBestBadge"), GetParam().isNew);
 }
 
@@ -302,13 +306,13 @@ TEST_F(GameOverTest, OfferShowsBothContinuesAndRunsOutAfterItsCountdown) {
   EXPECT_TRUE(Shown(run.offer->GameOverAdpanel));
   EXPECT_TRUE(Shown(run.offer->GameOverAdBtn));
   EXPECT_TRUE(Shown(run.offer->GameOverCoinBtn));
-  EXPECT_FALSE(Shown(run.GameOverPanelInner));
+  EXPECT_FALSE(Shown(run.results->GameOverPanelInner));
   StepSeconds(4.8);
   EXPECT_TRUE(Shown(run.offer->GameOverAdpanel))
       << "the countdown runs while the game stands still";
   StepSeconds(0.4);
   EXPECT_FALSE(Shown(run.offer->GameOverAdpanel));
-  EXPECT_TRUE(Shown(run.GameOverPanelInner));
+  EXPECT_TRUE(Shown(run.results->GameOverPanelInner));
 }
 
 // The offer and the results name the keys or pad buttons that work them, by the device used
@@ -359,7 +363,7 @@ TEST_F(GameOverTest, CoinContinueAtThePriceResumesProtectedThenOffersOnlyTheVide
   EXPECT_TRUE(Shown(run.PlayPanel));
   EXPECT_TRUE(Shown(run.PlayerMovementSliderObj));
   EXPECT_FALSE(Shown(run.offer->RewardedOrNotPanel));
-  EXPECT_EQ(run.HealthSlider->value(), 100.0f);  // a full bar with real armour levels
+  EXPECT_EQ(run.hud->HealthSlider->value(), 100.0f);  // a full bar with real armour levels
   EXPECT_EQ(run.state->Health, 100);
   EXPECT_TRUE(Car().activeSelf());
   EXPECT_NE(engine::Find(game::EffectTemplates::kCountdownSfx), nullptr);
@@ -392,9 +396,9 @@ TEST_F(GameOverTest, CoinContinueOneCoinShortIsRefusedThenTheResultsCount) {
   EXPECT_TRUE(Shown(run.offer->RewardedOrNotPanel));
   StepSeconds(0.2);
   EXPECT_FALSE(Shown(run.offer->RewardedOrNotPanel));
-  EXPECT_TRUE(Shown(run.GameOverPanelInner));
+  EXPECT_TRUE(Shown(run.results->GameOverPanelInner));
   StepSeconds(1.0);
-  EXPECT_TRUE(Shown(run.GameOverHomeBtn));
+  EXPECT_TRUE(Shown(run.results->GameOverHomeBtn));
 }
 
 struct VideoCase {
@@ -424,7 +428,7 @@ TEST_P(ContinueVideo, OutcomeResumesOrLeadsToTheResults) {
             GetParam().resumes ? game::ContinueRefusal::kNone : game::ContinueRefusal::kAd);
   StepSeconds(2.1);
   EXPECT_EQ(Shown(run.PlayPanel), GetParam().resumes);
-  EXPECT_EQ(Shown(run.GameOverPanelInner), !GetParam().resumes);
+  EXPECT_EQ(Shown(run.results->GameOverPanelInner), !GetParam().resumes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ContinueVideo,
@@ -438,7 +442,7 @@ TEST_F(GameOverTest, AfterBothContinuesTheResultsFollowAtOnce) {
   PlayUi& run = StartRun();
   Die();
   EXPECT_FALSE(Shown(run.offer->GameOverAdpanel));
-  EXPECT_TRUE(Shown(run.GameOverPanelInner));
+  EXPECT_TRUE(Shown(run.results->GameOverPanelInner));
 }
 
 TEST_F(GameOverTest, VideoOutcomeAfterTheRunEndedIsIgnored) {

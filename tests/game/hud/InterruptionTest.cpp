@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyVehicle.h"
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/hud/RunPause.h"
 #include "game/pickups/Boost.h"
 #include "game/pickups/Magnet.h"
@@ -156,7 +157,7 @@ const Interruption kInterruptions[] = {
      }},
     {"deathAndContinue",
      [](InterruptionTest& t) {
-       t.ui->state->UpdateHealth(int(t.ui->HealthSlider->maxValue()));
+       t.ui->state->UpdateHealth(int(t.ui->hud->HealthSlider->maxValue()));
        t.StepSeconds(1.05);
        ASSERT_TRUE(t.ui->GameOverPanel->activeSelf());
      },
@@ -294,7 +295,7 @@ class PauseOnTheGameOverFrame : public InterruptionTest,
 
 TEST_P(PauseOnTheGameOverFrame, TheOfferTakesThePlaceOfThePause) {
   StartRun();
-  ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
+  ui->state->UpdateHealth(int(ui->hud->HealthSlider->maxValue()));
   const double gameOverDue = Time::time + 1.0;
   bool asked = false;
   engine().SetInputHook([&] {

@@ -15,6 +15,7 @@
 #include "game/core/Names.h"
 #include "game/hud/KeyForVideo.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/hud/RunPause.h"
 #include "game/hud/RunTutorial.h"
 #include "game/player/PlayerManager.h"
@@ -61,10 +62,10 @@ TEST_P(PlayUiByLevel, RoadThemeAndLevelBarFollowTheLevel) {
     s.SetInt(game::key::CurrentLevelScore, 700);
   });
   EXPECT_EQ(GameManager::session.CurrentRoad, c.road);
-  EXPECT_EQ(run.LevelSlider->maxValue(), float(c.barMax));
-  EXPECT_EQ(run.LevelSlider->minValue(), 0.0f);
-  EXPECT_EQ(run.LevelSlider->value(), 700.0f);
-  EXPECT_EQ(run.CurrentLevelText->text(), std::to_string(c.level));
+  EXPECT_EQ(run.hud->LevelSlider->maxValue(), float(c.barMax));
+  EXPECT_EQ(run.hud->LevelSlider->minValue(), 0.0f);
+  EXPECT_EQ(run.hud->LevelSlider->value(), 700.0f);
+  EXPECT_EQ(run.hud->CurrentLevelText->text(), std::to_string(c.level));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayUiByLevel,
@@ -88,14 +89,14 @@ TEST_F(PlayUiTest, OnlyTheChosenCarAndDroneAreShown) {
 
 TEST_F(PlayUiTest, HealingFillsTheBarButNeverBeyondIt) {
   PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::PlayerMaxArmor, 3); });
-  EXPECT_EQ(run.HealthSlider->value(), 3.0f);
+  EXPECT_EQ(run.hud->HealthSlider->value(), 3.0f);
   run.state->UpdateHealth(2);
-  EXPECT_EQ(run.HealthSlider->value(), 1.0f);
-  EXPECT_TRUE(Shown(run.Damage));
+  EXPECT_EQ(run.hud->HealthSlider->value(), 1.0f);
+  EXPECT_TRUE(Shown(run.hud->Damage));
   run.state->UpdateHealth(-5);
-  EXPECT_EQ(run.HealthSlider->value(), 3.0f);
+  EXPECT_EQ(run.hud->HealthSlider->value(), 3.0f);
   StepSeconds(1.0);
-  EXPECT_FALSE(Shown(run.Damage)) << "the flash hides itself";
+  EXPECT_FALSE(Shown(run.hud->Damage)) << "the flash hides itself";
 }
 
 // An edited save may hold no armour at all: the car still starts with one, and heals to it.
@@ -105,12 +106,12 @@ TEST_F(PlayUiTest, StoredArmourBelowOneIsOne) {
       s.SetInt(game::key::PlayerMaxArmor, stored);
       s.SetInt(game::key::CurrentCar, 1);
     });
-    EXPECT_EQ(run.HealthSlider->maxValue(), 1.0f) << stored;
-    EXPECT_EQ(run.HealthSlider->value(), 1.0f) << stored;
+    EXPECT_EQ(run.hud->HealthSlider->maxValue(), 1.0f) << stored;
+    EXPECT_EQ(run.hud->HealthSlider->value(), 1.0f) << stored;
     auto* car = engine::FindObjectOfType<game::PlayerManager>();
     ASSERT_NE(car, nullptr);
     car->OnTriggerEnter2D(*Tagged(game::tag::HealthP)->GetComponent<engine::BoxCollider2D>());
-    EXPECT_EQ(run.HealthSlider->value(), 1.0f) << stored;
+    EXPECT_EQ(run.hud->HealthSlider->value(), 1.0f) << stored;
     EXPECT_EQ(store().GetInt(game::key::PlayerMaxArmor), stored);
   }
 }
@@ -119,7 +120,7 @@ TEST_F(PlayUiTest, LastArmourEndsTheRunAfterOneSecond) {
   PlayUi& run = StartRun([](engine::SettingsStore& s) { s.SetInt(game::key::PlayerMaxArmor, 1); });
   Time::timeScale = 0.4f;
   run.state->UpdateHealth(1);
-  EXPECT_EQ(run.HealthSlider->value(), 0.0f);
+  EXPECT_EQ(run.hud->HealthSlider->value(), 0.0f);
   EXPECT_FALSE(Shown(run.PlayerMovementSliderObj));
   EXPECT_EQ(Time::timeScale, 1.0f);
   StepSeconds(0.9);
@@ -177,7 +178,7 @@ TEST_F(PlayUiTest, DistanceGrowsFiftyAGameSecondAndStopsWhilePaused) {
   float start = run.state->DistanceCover;
   StepSeconds(2.0);
   EXPECT_NEAR(run.state->DistanceCover - start, 100.0f, 1.0f);
-  EXPECT_EQ(run.DistanceCoverText->text(),
+  EXPECT_EQ(run.hud->DistanceCoverText->text(),
             std::to_string(int(std::lround(run.state->DistanceCover))));
 
   engine::EventSystem::current()->KeyDown("Escape");  // the pause key clicks pause
@@ -198,26 +199,26 @@ TEST_F(PlayUiTest, DistanceGrowsFiftyAGameSecondAndStopsWhilePaused) {
 TEST_F(PlayUiTest, DistanceTextHasAtLeastTwoDigits) {
   PlayUi& run = StartRun([this](engine::SettingsStore&) { SkipTutorial(); });
   Step(7);  // with the first frame, 8 frames: 6.7 m
-  EXPECT_EQ(run.DistanceCoverText->text(), "07");
+  EXPECT_EQ(run.hud->DistanceCoverText->text(), "07");
 }
 
 TEST_F(PlayUiTest, CoinsCountByTheDoubleCoinsUpgrade) {
   PlayUi& single = StartRun();
   single.state->UpdatePlayCoins();
-  EXPECT_EQ(single.PlayCoinsText->text(), "1");
+  EXPECT_EQ(single.hud->PlayCoinsText->text(), "1");
   PlayUi& doubled = StartRun(
       [](engine::SettingsStore& s) { s.SetInt(game::key::CurrentDoubleCoinsPickupUpgrade, 3); });
   doubled.state->UpdatePlayCoins();
   doubled.state->UpdatePlayCoins();
   EXPECT_EQ(doubled.state->PlayCoins, 4);
-  EXPECT_EQ(doubled.PlayCoinsText->text(), "4");
+  EXPECT_EQ(doubled.hud->PlayCoinsText->text(), "4");
   // A stored counter beyond "bought" or below "not bought" counts as the nearer of the two.
   for (auto [stored, coins] : {std::pair{INT_MAX, 2}, {4, 2}, {1, 1}, {INT_MIN, 1}}) {
     PlayUi& run = StartRun([&](engine::SettingsStore& s) {
       s.SetInt(game::key::CurrentDoubleCoinsPickupUpgrade, stored);
     });
     run.state->UpdatePlayCoins();
-    EXPECT_EQ(run.PlayCoinsText->text(), std::to_string(coins)) << stored;
+    EXPECT_EQ(run.hud->PlayCoinsText->text(), std::to_string(coins)) << stored;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/Keys.h"
 #include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunResults.h"
 #include "game/hud/RunSidePanel.h"
 #include "support/GameFixture.h"
 
@@ -100,8 +101,9 @@ TEST_F(RunSidePanelTest, StoredResultsAreNotCountedTwice) {
   Drive(1234.9f, 120, 37);
   const RunSidePanel::Figures before = sides.Now();
   ui->offer->OnAdTimeOver();
-  ui->SkipCounting();
-  for (int frame = 0; frame < 200 && !ui->GameOverHomeBtn->activeInHierarchy(); ++frame) Step();
+  ui->results->SkipCounting();
+  for (int frame = 0; frame < 200 && !ui->results->GameOverHomeBtn->activeInHierarchy(); ++frame)
+    Step();
   ASSERT_EQ(store().GetInt(game::key::CurrentLevelScore), 100 + 1391);
   const RunSidePanel::Figures after = sides.Now();
   EXPECT_EQ(after.score, 1391);

@@ -25,6 +25,8 @@
 #include "game/core/Names.h"
 #include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
+#include "game/hud/RunResults.h"
 #include "game/menu/LuckyDraw.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuRewards.h"
@@ -94,7 +96,7 @@ class VideoOnTopTest : public testing_support::GameFixture {
     LoadScene(game::scene::Play);
     Step();
     PlayUi& run = *engine::FindObjectOfType<PlayUi>();
-    run.state->UpdateHealth(int(run.HealthSlider->maxValue()));
+    run.state->UpdateHealth(int(run.hud->HealthSlider->maxValue()));
     StepSeconds(1.05);
     return run;
   }
@@ -204,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [](VideoOnTopTest& test) {
                             PlayUi& run = test.DieInARun(3);
                             run.offer->OnAdTimeOver();
-                            run.SkipCounting();
+                            run.results->SkipCounting();
                             for (int i = 0; i < 600 && !engine::Find(game::play::Home); ++i)
                               test.Step();
                           }},
@@ -259,7 +261,7 @@ namespace {
 TEST_F(VideoOnTopTest, TheAutoplayDriverWaitsOutTheVideoAfterTheResults) {
   PlayUi& run = DieInARun(3);
   run.offer->OnAdTimeOver();
-  run.SkipCounting();
+  run.results->SkipCounting();
   for (int i = 0; i < 600 && !engine::Find(game::play::Home); ++i) Step();
   ASSERT_TRUE(VideoShown());
   game::AutoPilot::enabled = true;

@@ -11,6 +11,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/menu/DiamondStore.h"
 #include "game/menu/Garage.h"
 #include "game/menu/GarageCars.h"
@@ -256,8 +257,8 @@ TEST_F(UpgradesTest, TheNextRunUsesWhatTheGarageSold) {
   Step();
   auto* run = engine::FindObjectOfType<game::PlayUi>();
   ASSERT_TRUE(run);
-  EXPECT_EQ(run->HealthSlider->maxValue(), 3.0f);
-  EXPECT_EQ(run->HealthSlider->value(), 3.0f);
+  EXPECT_EQ(run->hud->HealthSlider->maxValue(), 3.0f);
+  EXPECT_EQ(run->hud->HealthSlider->value(), 3.0f);
   EXPECT_TRUE(engine::FindObjectOfType<game::PlayerSliderMovement>()->IsSideWeaponUnlocked);
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/Names.h"
 #include "game/core/PickupTable.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/player/BulletPooling.h"
 #include "game/player/Drone.h"
 #include "game/player/PlayerManager.h"
@@ -324,7 +325,7 @@ TEST_P(Contacts, EachTagHasItsEffect) {
   engine::Ref<GameObject> thing = Tagged(c.tagName);
   car->OnTriggerEnter2D(*thing->GetComponent<engine::BoxCollider2D>());
   Step();
-  EXPECT_EQ(ui->HealthSlider->value(), c.armourAfter) << c.tagName;
+  EXPECT_EQ(ui->hud->HealthSlider->value(), c.armourAfter) << c.tagName;
   EXPECT_EQ(!thing || !thing->activeInHierarchy(), c.thingGone) << c.tagName;
   GameManager::session.BoostIsOn = false;
 }

@@ -27,6 +27,7 @@
 #include "game/core/Names.h"
 #include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/BestRun.h"
 #include "game/run/BestRunKeeper.h"
@@ -95,7 +96,7 @@ class DemoModeTest : public testing_support::GameFixture {
     Step();
     auto* ui = engine::FindObjectOfType<game::PlayUi>();
     ui->state->DistanceCover = 500.0f;
-    ui->state->UpdateHealth(int(ui->HealthSlider->maxValue()));
+    ui->state->UpdateHealth(int(ui->hud->HealthSlider->maxValue()));
     StepSeconds(1.05);
     ui->offer->OnAdTimeOver();
     StepSeconds(10.0);
@@ -125,7 +126,7 @@ class DemoModeTest : public testing_support::GameFixture {
     std::ostringstream out;
     auto* ui = engine::FindObjectOfType<game::PlayUi>();
     out << ui->state->DistanceCover << ' ' << ui->state->KillScore << ' ' << ui->state->PlayCoins
-        << ' ' << ui->HealthSlider->value() << '\n';
+        << ' ' << ui->hud->HealthSlider->value() << '\n';
     for (const auto& object : world().objects()) {
       if (!object->activeInHierarchy() || !object->GetComponent<engine::Collider2D>()) continue;
       const glm::vec3 p = object->transform().position();

@@ -25,6 +25,7 @@
 #include "game/enemies/MissileShooting.h"
 #include "game/hud/ContinueOffer.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunResults.h"
 #include "game/player/PlayerManager.h"
 #include "game/state/RunState.h"
 #include "support/GameFixture.h"
@@ -212,8 +213,8 @@ TEST_F(WarningBeepTest, ADeathUnderTheWarningLeavesTheOfferAndTheResultsSilent) 
   ASSERT_NE(Warning(), nullptr) << "the strike stands when the run ends";
   EXPECT_LT(Listen(2.0, 0.6), kSilentDb) << "the offer of a continue, once the blast died away";
   run.offer->OnAdTimeOver();
-  for (int i = 0; i < 2000 && !run.GameOverHomeBtn->activeSelf(); ++i) Step();
-  ASSERT_TRUE(run.GameOverHomeBtn->activeSelf()) << "the results show";
+  for (int i = 0; i < 2000 && !run.results->GameOverHomeBtn->activeSelf(); ++i) Step();
+  ASSERT_TRUE(run.results->GameOverHomeBtn->activeSelf()) << "the results show";
   EXPECT_LT(Listen(5.0), kSilentDb) << "the results";
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunResults.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuSettings.h"
 #include "game/scenes/EffectTemplates.h"
@@ -94,9 +95,9 @@ TEST_F(KeyboardTourTest, ReturnSkipsTheResultsCount) {
   Tap("Return");  // the welcome
   Tap("Return");  // PLAY
   ASSERT_TRUE(WaitFor([&] { return Run() && Shown(Run()->GameOverPanel); }, 90.0));
-  ASSERT_TRUE(WaitFor([&] { return Shown(Run()->GameOverPanelInner); }, 6.0));
+  ASSERT_TRUE(WaitFor([&] { return Shown(Run()->results->GameOverPanelInner); }, 6.0));
   Tap("Return");
-  ASSERT_TRUE(WaitFor([&] { return Shown(Run()->GameOverRestartBtn); }, 5.0));
+  ASSERT_TRUE(WaitFor([&] { return Shown(Run()->results->GameOverRestartBtn); }, 5.0));
   EXPECT_EQ(Focused(), game::play::Restart);
 }
 

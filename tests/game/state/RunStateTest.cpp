@@ -9,6 +9,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/hud/PlayUi.h"
+#include "game/hud/RunHud.h"
 #include "game/state/RunState.h"
 #include "game/state/RunView.h"
 #include "support/GameFixture.h"
@@ -40,13 +41,13 @@ TEST_P(RunStateArmour, StaysWithinItsBoundsAndProtectionBlocksHits) {
   LoadScene(game::scene::Play);
   Step();
   auto* run = engine::FindObjectOfType<RunState>();
-  auto* hud = engine::FindObjectOfType<PlayUi>();
-  ASSERT_TRUE(run && hud);
+  auto* screen = engine::FindObjectOfType<PlayUi>();
+  ASSERT_TRUE(run && screen);
   run->UpdateHealth(c.full - c.before);
   run->Protect(c.shielded);
   run->UpdateHealth(c.amount);
   EXPECT_EQ(run->GetHealth(), c.after) << c.what;
-  EXPECT_EQ(hud->HealthSlider->value(), float(c.after)) << c.what;
+  EXPECT_EQ(screen->hud->HealthSlider->value(), float(c.after)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunStateArmour,
@@ -77,8 +78,8 @@ using RunStateViews = testing_support::GameFixture;
 TEST_F(RunStateViews, EveryViewHearsTheRunToItsEndAndOneThatStopsHearsNoMore) {
   StartRunPastTutorial([](engine::SettingsStore& s) { s.SetInt(game::key::PlayerMaxArmor, 3); });
   auto* run = engine::FindObjectOfType<RunState>();
-  auto* hud = engine::FindObjectOfType<PlayUi>();
-  ASSERT_TRUE(run && hud);
+  auto* screen = engine::FindObjectOfType<PlayUi>();
+  ASSERT_TRUE(run && screen);
   Listener first, second;
   run->Watch(&first);
   run->Watch(&second);
@@ -94,9 +95,9 @@ TEST_F(RunStateViews, EveryViewHearsTheRunToItsEndAndOneThatStopsHearsNoMore) {
   EXPECT_EQ(first.heard,
             (std::vector<std::string>{"coins", "fight", "peace", "armour 1", "armour 5", "gone"}));
   EXPECT_EQ(second.heard, (std::vector<std::string>{"coins", "fight", "peace", "armour 1"}));
-  EXPECT_EQ(hud->PlayCoinsText->text(), "1");
-  EXPECT_EQ(hud->HealthSlider->value(), 0.0f);
-  EXPECT_TRUE(hud->GameOverPanel->activeInHierarchy()) << "the screen heard the end as well";
+  EXPECT_EQ(screen->hud->PlayCoinsText->text(), "1");
+  EXPECT_EQ(screen->hud->HealthSlider->value(), 0.0f);
+  EXPECT_TRUE(screen->GameOverPanel->activeInHierarchy()) << "the screen heard the end as well";
 }
 
 }  // namespace
