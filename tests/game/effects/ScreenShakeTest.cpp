@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -38,7 +37,7 @@ class ScreenShakeTest : public testing_support::GameFixture {
     auto* traffic = vehicle->GetComponent<game::EnemyVehicle>();
     traffic->ResetAt(game::Lanes::X(3), 4.0f);
     while (vehicle->activeSelf()) {
-      traffic->OnTriggerEnter2D(*Tagged(game::tag::MBullet)->GetComponent<engine::BoxCollider2D>());
+      traffic->TakeBullet(*Tagged(game::tag::MBullet));
     }
   }
 };

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Lanes.h"
 #include "game/core/Names.h"
@@ -43,9 +42,7 @@ class TrafficLooksTest : public testing_support::GameFixture {
     const std::string& name = look.sprite->name();
     return name.substr(0, name.find('-'));
   }
-  void Hit(EnemyVehicle& traffic, const char* bulletTag) {
-    traffic.OnTriggerEnter2D(*Tagged(bulletTag)->GetComponent<engine::BoxCollider2D>());
-  }
+  void Hit(EnemyVehicle& traffic, const char* bulletTag) { traffic.TakeBullet(*Tagged(bulletTag)); }
 
   EnemyVehiclePooling* pool = nullptr;
 };
