@@ -102,8 +102,8 @@ GameObject* Helicopter(engine::World& world) {
         Shot(world, (std::string("HeliMissile") + side).c_str(), SpriteLibrary::Missile(),
              {0.35f, 1.3f}, -BossScenery::kHeliMissileSpeed, true);
     missile->transform().localScale = glm::vec3(0.8f);
-    (x < 0 ? fighter->HeliMessileInsPointLeft : fighter->HeliMessileInsPointRight) = pod;
-    (x < 0 ? fighter->HeliMessileLeft : fighter->HeliMessileRight) = missile;
+    (x < 0 ? fighter->HeliMissileLaunchPointLeft : fighter->HeliMissileLaunchPointRight) = pod;
+    (x < 0 ? fighter->HeliMissileLeft : fighter->HeliMissileRight) = missile;
   }
   fighter->EnemyHealth = HealthBar(boss, "GUNSHIP");
   boss->SetActive(false);

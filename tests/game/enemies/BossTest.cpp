@@ -155,14 +155,14 @@ TEST_F(BossTest, HelicopterFiresAVolleyOfTwoFromItsPods) {
   StartRun([](engine::SettingsStore& s) { s.SetInt(key::HelicopterLevel, 2); });
   auto& heli = static_cast<HeliEnemy&>(Show(obj::BigEnemyHeli));
   StepUntilTime(shownAt + 4.9);
-  EXPECT_FALSE(heli.HeliMessileLeft->activeSelf());
+  EXPECT_FALSE(heli.HeliMissileLeft->activeSelf());
   StepUntilTime(shownAt + 5.02);
-  for (auto* missile : {heli.HeliMessileLeft.get(), heli.HeliMessileRight.get()}) {
+  for (auto* missile : {heli.HeliMissileLeft.get(), heli.HeliMissileRight.get()}) {
     ASSERT_TRUE(missile->activeSelf());
     EXPECT_EQ(missile->tag, tag::BigBullet);
   }
-  EXPECT_LT(heli.HeliMessileLeft->transform().position().x,
-            heli.HeliMessileRight->transform().position().x);
+  EXPECT_LT(heli.HeliMissileLeft->transform().position().x,
+            heli.HeliMissileRight->transform().position().x);
 }
 
 // Each missile leaves its pod with its nose turned at the car, at most a fixed lean off
@@ -186,7 +186,7 @@ TEST_F(BossTest, HelicopterMissilesFlyAtTheCarWithinTheirLean) {
     // It fires from where it hovers before it moves on.
     heli.transform().SetPosition({c.heliX, 3.4f, 0.0f});
     heli.FireTankBullet();
-    for (GameObject* missile : {heli.HeliMessileLeft.get(), heli.HeliMessileRight.get()}) {
+    for (GameObject* missile : {heli.HeliMissileLeft.get(), heli.HeliMissileRight.get()}) {
       const glm::vec3 from = missile->transform().position();
       const float toCar =
           glm::degrees(std::atan2(target.x - from.x, std::max(from.y - target.y, 0.1f)));
