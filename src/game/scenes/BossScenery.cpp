@@ -79,7 +79,7 @@ GameObject* Armoured(engine::World& world, const char* name, int art, const char
   GameObject* muzzle = world.CreateObject("Muzzle", turret);
   muzzle->transform().localPosition = {0.0f, -CarArt::BossMuzzleReach(art), 0.0f};
   fighter->rotation = turret;
-  fighter->TankBulletInsPoint = muzzle;
+  fighter->TankMuzzle = muzzle;
   fighter->TankBullet = Shot(world, (std::string(name) + "Shell").c_str(), SpriteLibrary::Shell(),
                              {0.3f, 0.8f}, BossScenery::kShellSpeed, false);
   fighter->EnemyHealth = HealthBar(boss, title);

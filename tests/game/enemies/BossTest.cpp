@@ -140,7 +140,7 @@ TEST_F(BossTest, TankFiresFirstAfterTwoPlusFireRateThenEveryFireRate) {
   EXPECT_FALSE(shell->activeSelf()) << "no shot before 2 + 4 seconds";
   StepUntilTime(shownAt + 6.02);
   ASSERT_TRUE(shell->activeSelf());
-  glm::vec3 muzzle = tank.TankBulletInsPoint->transform().position();
+  glm::vec3 muzzle = tank.TankMuzzle->transform().position();
   EXPECT_LT(glm::distance(shell->transform().position(), muzzle), 0.6f)
       << "the shot leaves from the muzzle";
   EXPECT_LT(shell->transform().up().y, -0.9f) << "and flies down the road";
