@@ -22,6 +22,7 @@
 #include "engine/platform/SqliteSettingsStore.h"
 #include "engine/render/ArtCache.h"
 #include "game/art/IconArt.h"
+#include "game/art/SpriteLibrary.h"
 #include "game/core/GameConfig.h"
 #include "game/run/AutoPilot.h"
 #include "game/run/DemoMode.h"
@@ -137,6 +138,7 @@ int Launcher::Run(const LaunchOptions& options, std::ostream& out, std::ostream&
   try {
     engine::App game(appOptions, std::move(store), seed);
     game::GameScenes::Register(game.engine());
+    if (!appOptions.headless) game::SpriteLibrary::DrawRoadsAhead();
     game::AutoPilot::enabled = options.autoplay;
     // The autopilot plays from the menu at once: a demo would be in its way.
     game::DemoMode::enabled = !options.autoplay;

@@ -57,7 +57,7 @@ void GameFixture::KillAVehicle() {
   auto* traffic = vehicle->GetComponent<game::EnemyVehicle>();
   traffic->ResetAt(game::Lanes::X(3), 4.0f);
   while (vehicle->activeSelf()) {
-    traffic->OnTriggerEnter2D(*Tagged(game::tag::MBullet)->GetComponent<engine::BoxCollider2D>());
+    traffic->TakeBullet(*Tagged(game::tag::MBullet));
   }
 }
 

@@ -30,6 +30,10 @@ class Collider2D : public Behaviour {
 
   // True while Box2D knows the collider: enabled, active and registered with the physics.
   bool isTouchable() const { return fixture_ != nullptr; }
+  // Whether a box of `size` centred on `centre`, turned counter-clockwise by the angle, overlaps
+  // the collider where the last physics step left it; false while it is not touchable. Cheaper
+  // than a world query for a caller that knows its few candidates.
+  bool TouchesBox(glm::vec2 centre, glm::vec2 size, float angleDegrees) const;
 
   void OnEnable() final;
   void OnDisable() final;

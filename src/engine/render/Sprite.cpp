@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -30,12 +31,21 @@ Sprite::Sprite(std::string name, Bitmap bitmap, float pixelsPerUnit, glm::vec2 p
       pixelsPerUnit_(SanePixelsPerUnit(pixelsPerUnit, name_)),
       pivot_(pivot) {}
 
+void Sprite::DrawAhead() {
+  if (drawn_ || ahead_.valid() || !generator_) return;
+  try {
+    ahead_ = std::async(std::launch::async, generator_);
+  } catch (const std::system_error&) {
+    // No thread to spare: the first use draws them.
+  }
+}
+
 const Bitmap& Sprite::bitmap() const {
   if (!drawn_) {
     // Marked first: a generator that throws is not run again.
     drawn_ = true;
     if (generator_) {
-      bitmap_ = generator_();
+      bitmap_ = ahead_.valid() ? ahead_.get() : generator_();
       if (bitmap_.empty()) Log::Warn("Sprite " + name_ + ": the generator gave no pixels");
     }
     pixels_ = {bitmap_.width(), bitmap_.height()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ class Sprite {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   glm::vec2 pivot() const { return pivot_; }
 
+  // Starts the generator on a worker thread, so that the first use finds the pixels drawn (or
+  // waits only for the rest) instead of drawing them within a frame. The generator must be safe
+  // to run beside the main thread. Nothing happens once the pixels are drawn or being drawn.
+  void DrawAhead();
+
   // Generates the pixels on first use (and again after Release); empty when the generator gave
   // nothing.
   const Bitmap& bitmap() const;
@@ -46,6 +52,7 @@ class Sprite {
   std::string name_;
   Generator generator_;
   mutable bool drawn_ = false;
+  mutable std::future<Bitmap> ahead_;
   mutable Bitmap bitmap_;
   mutable glm::ivec2 pixels_{0, 0};  // kept when the pixels go
   float pixelsPerUnit_;

@@ -58,6 +58,10 @@ SpritePtr SpriteLibrary::Road(int theme) {
       Sprite::kDefaultPixelsPerUnit);
 }
 
+void SpriteLibrary::DrawRoadsAhead() {
+  for (int theme = 1; theme <= RoadArt::kThemeCount; ++theme) Road(theme)->DrawAhead();
+}
+
 SpritePtr SpriteLibrary::PlayerCar(int car, int paint) {
   return Cached(
       "car" + std::to_string(car) + "-" + std::to_string(paint),

@@ -14,6 +14,10 @@ class SpriteLibrary {
  public:
   static std::shared_ptr<engine::Sprite> Title();
   static std::shared_ptr<engine::Sprite> Road(int theme);
+  // Starts drawing every road on worker threads. A road takes longer to draw than a frame lasts
+  // and a run shows one in its first frame, so a launch that draws has them ready by its first
+  // run.
+  static void DrawRoadsAhead();
   static std::shared_ptr<engine::Sprite> PlayerCar(int car, int paint);
   static std::shared_ptr<engine::Sprite> Traffic(int kind, int paint);
   static std::shared_ptr<engine::Sprite> Boss(int kind);

@@ -34,8 +34,7 @@ void BigEnemy::FireTankBullet() {
   if (!shell) return;
   shell->SetActive(true);
   if (lookatplayer) lookatplayer->IsFollowingPlayer = false;
-  if (TankBulletInsPoint)
-    shell->transform().SetPosition(TankBulletInsPoint->transform().position());
+  if (TankMuzzle) shell->transform().SetPosition(TankMuzzle->transform().position());
   if (rotation) {
     shell->transform().SetRotation(rotation->transform().rotation() *
                                    glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));

@@ -13,8 +13,8 @@ class LookAtPlayer;
 class BigEnemy : public BossEnemy {
  public:
   engine::Ref<engine::GameObject> TankBullet;
-  engine::Ref<engine::GameObject> TankBulletInsPoint;  // the muzzle
-  engine::Ref<engine::GameObject> rotation;            // the turret
+  engine::Ref<engine::GameObject> TankMuzzle;  // the muzzle
+  engine::Ref<engine::GameObject> rotation;    // the turret
   engine::Ref<LookAtPlayer> lookatplayer;
 
   void FireTankBullet() override;

@@ -69,19 +69,19 @@ int BossEnemy::DamageOf(const std::string& projectileTag, int drone) {
   return 0;
 }
 
-void BossEnemy::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (beaten_) return;
-  engine::GameObject& projectile = other.gameObject();
+bool BossEnemy::TakeBullet(engine::GameObject& projectile) {
+  if (beaten_) return false;
   const bool regular = projectile.CompareTag(tag::RBullet);
   if (!regular && !projectile.CompareTag(tag::MBullet) && !projectile.CompareTag(tag::DBullet)) {
-    return;
+    return false;
   }
   const int damage = DamageOf(projectile.tag, engine::Settings().GetInt(key::CurrentDrone));
   projectile.SetActive(false);  // back to its pool
   engine::Slider* bar = EnemyHealth.get();
-  if (!bar) return;
+  if (!bar) return true;
   bar->SetValue(bar->value() - float(damage));
   if (bar->value() <= 0.0f) Die(regular);
+  return true;
 }
 
 void BossEnemy::Die(bool byRegularBullet) {

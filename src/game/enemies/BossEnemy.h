@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
+#include "game/player/BulletTarget.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class RunState;
 // What the tanks, the van and the helicopter have in common: strength from their own boss level,
 // a firing rhythm, damage from the player's projectiles, and a death that rains coins and hands
 // the road back to the traffic.
-class BossEnemy : public engine::Behaviour {
+class BossEnemy : public BulletTarget {
  public:
   // A boss's place in the cycle: the key of its level, the boss that comes after it, and its
   // health at levels 1 to 4 and beyond.
@@ -33,7 +34,7 @@ class BossEnemy : public engine::Behaviour {
   void OnEnable() override;
   void Start() override;
   void LateUpdate() override;
-  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  bool TakeBullet(engine::GameObject& bullet) override;
   engine::Routine FireAfter(int InitialWaitTime);
   virtual void FireTankBullet() = 0;
 

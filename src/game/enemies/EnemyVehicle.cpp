@@ -124,12 +124,25 @@ void EnemyVehicle::Hit(float damage) {
   }
 }
 
+bool EnemyVehicle::TakeBullet(engine::GameObject& bullet) {
+  float damage = 0.0f;
+  if (bullet.CompareTag(tag::RBullet)) {
+    damage = Detucted;
+  } else if (bullet.CompareTag(tag::MBullet)) {
+    damage = 10.0f;
+  } else if (bullet.CompareTag(tag::DBullet)) {
+    damage = DroneDamage(engine::Settings().GetInt(key::CurrentDrone));
+  } else {
+    return false;
+  }
+  bullet.SetActive(false);
+  Hit(damage);
+  return true;
+}
+
 void EnemyVehicle::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& thing = other.gameObject();
-  if (thing.CompareTag(tag::RBullet)) {
-    thing.SetActive(false);
-    Hit(Detucted);
-  } else if (thing.CompareTag(tag::Player)) {
+  if (thing.CompareTag(tag::Player)) {
     speed = 2.0f;
     Invoke(method::AdjustSpeed, 1.5f);
     if (RunState* state = run.get()) state->UpdateHealth(1);
@@ -141,12 +154,6 @@ void EnemyVehicle::OnTriggerEnter2D(engine::Collider2D& other) {
     } else {
       Invoke(method::DestroyMe, 0.1f);
     }
-  } else if (thing.CompareTag(tag::MBullet)) {
-    thing.SetActive(false);
-    Hit(10.0f);
-  } else if (thing.CompareTag(tag::DBullet)) {
-    thing.SetActive(false);
-    Hit(DroneDamage(engine::Settings().GetInt(key::CurrentDrone)));
   } else if (thing.CompareTag(tag::Boost)) {
     bulletshits = 0.0f;
     ShowBar(0.0f);

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/player/BulletTarget.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class RunState;
 // A traffic vehicle: drives down its lane at a speed for the distance driven, takes damage from
 // the player's bullets, bumps the car, and when destroyed explodes, shows its score, drops coins
 // or a pickup and hands its lane back to the spawner.
-class EnemyVehicle : public engine::Behaviour {
+class EnemyVehicle : public BulletTarget {
  public:
   // Every vehicle's speed while a boost is on.
   static constexpr float kBoostSpeed = -30.0f;
@@ -38,6 +39,7 @@ class EnemyVehicle : public engine::Behaviour {
   void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  bool TakeBullet(engine::GameObject& bullet) override;
 
   void ResetAt(float x, float y);
   void Boosting();

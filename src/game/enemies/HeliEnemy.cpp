@@ -17,10 +17,10 @@ void Launch(engine::GameObject* missile, engine::GameObject* from) {
 const BossEnemy::Kind* HeliEnemy::kind() const { return &kHelicopter; }
 
 void HeliEnemy::FireTankBullet() {
-  Launch(HeliMessileLeft.get(), HeliMessileInsPointLeft.get());
-  Launch(HeliMessileRight.get(), HeliMessileInsPointRight.get());
-  if (HeliMessileLeft) HeliMessileLeft->SetActive(true);
-  if (HeliMessileRight) HeliMessileRight->SetActive(true);
+  Launch(HeliMissileLeft.get(), HeliMissileLaunchPointLeft.get());
+  Launch(HeliMissileRight.get(), HeliMissileLaunchPointRight.get());
+  if (HeliMissileLeft) HeliMissileLeft->SetActive(true);
+  if (HeliMissileRight) HeliMissileRight->SetActive(true);
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@ namespace game {
 // The attack helicopter: a volley of two missiles from its wing pods.
 class HeliEnemy : public BossEnemy {
  public:
-  engine::Ref<engine::GameObject> HeliMessileLeft, HeliMessileRight;
-  engine::Ref<engine::GameObject> HeliMessileInsPointLeft, HeliMessileInsPointRight;
+  engine::Ref<engine::GameObject> HeliMissileLeft, HeliMissileRight;
+  engine::Ref<engine::GameObject> HeliMissileLaunchPointLeft, HeliMissileLaunchPointRight;
 
   HeliEnemy() { FireRate = 3; }
   void FireTankBullet() override;

@@ -8,6 +8,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Names.h"
 #include "game/core/SaturatingAdd.h"
+#include "game/player/BulletTarget.h"
 
 namespace game {
 
@@ -59,6 +60,8 @@ void BulletPooling::Start() {
     Fill(DroneBullets, tpl::DroneBullet, DroneBulletsAmount, GreenBulletSprite);
   }
 }
+
+void BulletPooling::FixedUpdate() { BulletTarget::GatherTouchable(targets_); }
 
 engine::GameObject* BulletPooling::Get(List& list, const std::string& templateName, bool grow,
                                        int limit) {

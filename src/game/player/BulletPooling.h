@@ -11,6 +11,8 @@
 
 namespace game {
 
+class BulletTarget;
+
 // The run's three pools of player bullets: regular (main and side weapon), machine gun (top gun)
 // and drone. A bullet is free while its object is inactive; nothing is ever destroyed.
 class BulletPooling : public engine::Behaviour {
@@ -38,6 +40,11 @@ class BulletPooling : public engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
   void Start() override;
+  void FixedUpdate() override;
+
+  // The targets a bullet can touch this step: gathered once for all of them, as most targets
+  // sit unused in their pools.
+  const std::vector<BulletTarget*>& Targets() const { return targets_; }
 
   // The image of regular bullets at a main weapon level (1..10).
   SpritePtr SpriteForLevel(int level) const;
@@ -50,6 +57,8 @@ class BulletPooling : public engine::Behaviour {
   static void ReturnDroneBullet(engine::GameObject* go) { Return(go); }
 
  private:
+  std::vector<BulletTarget*> targets_;
+
   static void Return(engine::GameObject* go);
   static void Fill(List& list, const std::string& templateName, int amount, const SpritePtr& image);
   static engine::GameObject* Get(List& list, const std::string& templateName, bool grow, int limit);

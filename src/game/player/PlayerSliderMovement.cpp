@@ -30,7 +30,6 @@ constexpr float kReleasedLimit = 4.2f;
 // Puts a pooled bullet at a point and sends it off; a body snaps there instead of gliding.
 void Launch(engine::GameObject& bullet, glm::vec2 at) {
   bullet.transform().SetPosition({at.x, at.y, 0.0f});
-  if (auto* body = bullet.GetComponent<engine::Rigidbody2D>()) body->SetPosition(at);
   bullet.SetActive(true);
 }
 

@@ -9,11 +9,11 @@ namespace game {
 
 void RemoveBullet::Start() { bulletpooling = engine::FindObjectOfType<BulletPooling>(); }
 
-void RemoveBullet::OnTriggerEnter2D(engine::Collider2D& other) {
-  engine::GameObject& bullet = other.gameObject();
+bool RemoveBullet::TakeBullet(engine::GameObject& bullet) {
   if (bullet.CompareTag(tag::RBullet)) BulletPooling::ReturnRegularBullet(&bullet);
   if (bullet.CompareTag(tag::MBullet)) BulletPooling::ReturnMachineGunBullet(&bullet);
   if (bullet.CompareTag(tag::DBullet)) BulletPooling::ReturnDroneBullet(&bullet);
+  return !bullet.activeSelf();
 }
 
 }  // namespace game

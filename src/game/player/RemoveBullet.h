@@ -2,17 +2,18 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/player/BulletTarget.h"
 
 namespace game {
 
 class BulletPooling;
 
 // The zone beyond the far edge of the road that hands missed bullets back to their pools.
-class RemoveBullet : public engine::Behaviour {
+class RemoveBullet : public BulletTarget {
  public:
   engine::Ref<BulletPooling> bulletpooling;
   void Start() override;
-  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  bool TakeBullet(engine::GameObject& bullet) override;
 };
 
 }  // namespace game

@@ -79,7 +79,7 @@ GameObject* Armoured(engine::World& world, const char* name, int art, const char
   GameObject* muzzle = world.CreateObject("Muzzle", turret);
   muzzle->transform().localPosition = {0.0f, -CarArt::BossMuzzleReach(art), 0.0f};
   fighter->rotation = turret;
-  fighter->TankBulletInsPoint = muzzle;
+  fighter->TankMuzzle = muzzle;
   fighter->TankBullet = Shot(world, (std::string(name) + "Shell").c_str(), SpriteLibrary::Shell(),
                              {0.3f, 0.8f}, BossScenery::kShellSpeed, false);
   fighter->EnemyHealth = HealthBar(boss, title);
@@ -102,8 +102,8 @@ GameObject* Helicopter(engine::World& world) {
         Shot(world, (std::string("HeliMissile") + side).c_str(), SpriteLibrary::Missile(),
              {0.35f, 1.3f}, -BossScenery::kHeliMissileSpeed, true);
     missile->transform().localScale = glm::vec3(0.8f);
-    (x < 0 ? fighter->HeliMessileInsPointLeft : fighter->HeliMessileInsPointRight) = pod;
-    (x < 0 ? fighter->HeliMessileLeft : fighter->HeliMessileRight) = missile;
+    (x < 0 ? fighter->HeliMissileLaunchPointLeft : fighter->HeliMissileLaunchPointRight) = pod;
+    (x < 0 ? fighter->HeliMissileLeft : fighter->HeliMissileRight) = missile;
   }
   fighter->EnemyHealth = HealthBar(boss, "GUNSHIP");
   boss->SetActive(false);

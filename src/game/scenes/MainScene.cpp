@@ -380,10 +380,10 @@ DemoMode::View MakeDemoView() {
   GameObject* canvas = UI::Canvas(engine::Engine::Get().world(), "DemoCanvas", kCanvasOrder);
   engine::DontDestroyOnLoad(canvas);
   // Top right, between the run's coins and its pause button: above every card and banner a run
-  // shows, its results too.
+  // shows, its results too. Clear of the coin count even while its panel swells for a coin.
   GameObject* tag =
-      &UI::Panel(canvas, "DemoTag", {705, 60, 210, 80}, UI::kDanger, 40)->gameObject();
-  UI::Label(tag, "DemoTagText", {0, 0, 210, 80}, "DEMO", 48, UI::kWhite);
+      &UI::Panel(canvas, "DemoTag", {716, 60, 204, 80}, UI::kDanger, 40)->gameObject();
+  UI::Label(tag, "DemoTagText", {0, 0, 204, 80}, "DEMO", 48, UI::kWhite);
   tag->SetActive(false);
   Text* message = UI::Label(canvas, "DemoMessage", {60, 1320, 960, 120}, "", 40, UI::kWhite);
   message->gameObject().SetActive(false);

@@ -121,9 +121,9 @@ void RegisterBullet(engine::Templates& templates, const char* name, const char* 
     bullet->transform().localScale = glm::vec3(scale);
     bullet->AddComponent<engine::SpriteRenderer>(SpriteLibrary::Bullet(color),
                                                  PlayerScenery::kCarOrder - 1);
-    bullet->AddComponent<engine::Rigidbody2D>();
-    bullet->AddComponent<engine::BoxCollider2D>()->size = {0.2f, 0.6f};
-    bullet->AddComponent<MoveBullet>()->BulletSpeed = speed;
+    auto* flight = bullet->AddComponent<MoveBullet>();
+    flight->BulletSpeed = speed;
+    flight->HitBox = glm::vec2(0.2f, 0.6f) * scale;
     return bullet;
   });
 }

@@ -471,6 +471,38 @@ TEST_F(PhysicsTest, OverlapCircleFindsEveryColliderItTouches) {
   EXPECT_EQ(physics().OverlapCircle({0.0f, 0.0f}, -1.0f, LayerMask::kEverything, found), 1u);
 }
 
+// A bullet's box against one collider: a 1 x 1 box at the origin, turned an eighth.
+TEST_F(PhysicsTest, TouchesBoxTestsTheTurnedShapesNotTheirBounds) {
+  GameObject* target = Box("Target", {0.0f, 0.0f});
+  target->transform().SetAngleZ(45.0f);
+  Step(1);
+  const auto* collider = target->GetComponent<Collider2D>();
+  struct Case {
+    const char* name;
+    glm::vec2 centre;
+    glm::vec2 size;
+    float angle;
+    bool touches;
+  };
+  const Case cases[] = {
+      {"over it", {0.0f, 0.0f}, {0.2f, 0.6f}, 0.0f, true},
+      {"at its corner", {0.0f, 0.95f}, {0.2f, 0.6f}, 0.0f, true},
+      // Inside the diamond's bounding square but clear of the diamond itself.
+      {"in its bounds' corner", {0.6f, 0.6f}, {0.2f, 0.2f}, 0.0f, false},
+      {"turned to reach it", {1.0f, 0.0f}, {0.1f, 1.4f}, 90.0f, true},
+      {"not turned, short of it", {1.0f, 0.0f}, {0.1f, 1.4f}, 0.0f, false},
+      {"far off", {5.0f, 5.0f}, {0.2f, 0.6f}, 0.0f, false},
+      {"no size", {0.0f, 0.0f}, {0.0f, 0.6f}, 0.0f, false},
+      {"not a number", {std::nanf(""), 0.0f}, {0.2f, 0.6f}, 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(collider->TouchesBox(c.centre, c.size, c.angle), c.touches);
+  }
+  target->GetComponent<Collider2D>()->SetEnabled(false);
+  EXPECT_FALSE(collider->TouchesBox({0.0f, 0.0f}, {0.2f, 0.6f}, 0.0f)) << "switched off";
+}
+
 TEST(LayerMaskTest, NamesMapToLayersAndMasks) {
   LayerMask::SetLayerName(9, "Pickup");
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);

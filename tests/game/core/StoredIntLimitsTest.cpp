@@ -164,8 +164,7 @@ TEST_P(StoredIntLimits, MenuAndRunUseTheValueWithinItsRange) {
       boss->SetActive(true);
       Step();
       for (const char* bullet : {tag::RBullet, tag::MBullet, tag::DBullet}) {
-        boss->GetComponent<BossEnemy>()->OnTriggerEnter2D(
-            *Tagged(bullet)->GetComponent<engine::BoxCollider2D>());
+        boss->GetComponent<BossEnemy>()->TakeBullet(*Tagged(bullet));
       }
       boss->SetActive(false);
     }

@@ -80,7 +80,7 @@ class PadRumbleTest : public testing_support::GameFixture {
     Step();
     auto* boss = tank->GetComponent<game::BossEnemy>();
     for (int i = 0; i < 10000 && boss->EnemyHealth->value() > 0.0f; ++i) {
-      boss->OnTriggerEnter2D(*Tagged(game::tag::MBullet)->GetComponent<engine::BoxCollider2D>());
+      boss->TakeBullet(*Tagged(game::tag::MBullet));
     }
     Step();
   }

@@ -10,7 +10,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/ObjectCalls.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,9 +64,7 @@ class BossTest : public testing_support::GameFixture {
     shownAt = engine::Time::time;
     return *boss->GetComponent<BossEnemy>();
   }
-  void Hit(BossEnemy& boss, const char* projectileTag) {
-    boss.OnTriggerEnter2D(*Tagged(projectileTag)->GetComponent<engine::BoxCollider2D>());
-  }
+  void Hit(BossEnemy& boss, const char* projectileTag) { boss.TakeBullet(*Tagged(projectileTag)); }
   // A vehicle in the lane, shot off the road: the lane turns over as it does in play.
   void Wreck(int lane) {
     GameObject* vehicle = pool->LaneLists[lane - 1][0].get();
@@ -77,7 +74,7 @@ class BossTest : public testing_support::GameFixture {
     traffic->ResetAt(Lanes::X(lane), 5.0f);
     const int hits = int(std::ceil(traffic->bulletshits / 10.0f));
     for (int i = 0; i < hits; ++i) {
-      traffic->OnTriggerEnter2D(*Tagged(tag::MBullet)->GetComponent<engine::BoxCollider2D>());
+      traffic->TakeBullet(*Tagged(tag::MBullet));
     }
   }
   // The boss warning, as the first lane to turn over past 1000 m gives it.
@@ -146,7 +143,7 @@ TEST_F(BossTest, TankFiresFirstAfterTwoPlusFireRateThenEveryFireRate) {
   EXPECT_FALSE(shell->activeSelf()) << "no shot before 2 + 4 seconds";
   StepUntilTime(shownAt + 6.02);
   ASSERT_TRUE(shell->activeSelf());
-  glm::vec3 muzzle = tank.TankBulletInsPoint->transform().position();
+  glm::vec3 muzzle = tank.TankMuzzle->transform().position();
   EXPECT_LT(glm::distance(shell->transform().position(), muzzle), 0.6f)
       << "the shot leaves from the muzzle";
   EXPECT_LT(shell->transform().up().y, -0.9f) << "and flies down the road";
@@ -161,14 +158,14 @@ TEST_F(BossTest, HelicopterFiresAVolleyOfTwoFromItsPods) {
   StartRun([](engine::SettingsStore& s) { s.SetInt(key::HelicopterLevel, 2); });
   auto& heli = static_cast<HeliEnemy&>(Show(obj::BigEnemyHeli));
   StepUntilTime(shownAt + 4.9);
-  EXPECT_FALSE(heli.HeliMessileLeft->activeSelf());
+  EXPECT_FALSE(heli.HeliMissileLeft->activeSelf());
   StepUntilTime(shownAt + 5.02);
-  for (auto* missile : {heli.HeliMessileLeft.get(), heli.HeliMessileRight.get()}) {
+  for (auto* missile : {heli.HeliMissileLeft.get(), heli.HeliMissileRight.get()}) {
     ASSERT_TRUE(missile->activeSelf());
     EXPECT_EQ(missile->tag, tag::BigBullet);
   }
-  EXPECT_LT(heli.HeliMessileLeft->transform().position().x,
-            heli.HeliMessileRight->transform().position().x);
+  EXPECT_LT(heli.HeliMissileLeft->transform().position().x,
+            heli.HeliMissileRight->transform().position().x);
 }
 
 // Each missile leaves its pod with its nose turned at the car, at most a fixed lean off
@@ -192,13 +189,13 @@ TEST_F(BossTest, HelicopterMissilesFlyAtTheCarWithinTheirLean) {
     // It fires from where it hovers before it moves on.
     heli.transform().SetPosition({c.heliX, 3.4f, 0.0f});
     heli.FireTankBullet();
-    for (GameObject* missile : {heli.HeliMessileLeft.get(), heli.HeliMessileRight.get()}) {
+    for (GameObject* missile : {heli.HeliMissileLeft.get(), heli.HeliMissileRight.get()}) {
       const glm::vec3 from = missile->transform().position();
       const float toCar =
           glm::degrees(std::atan2(target.x - from.x, std::max(from.y - target.y, 0.1f)));
       ASSERT_GT(std::abs(toCar), 10.0f) << "the car is off to the side";
       missile->GetComponent<MoveBullet>()->FixedUpdate();
-      const glm::vec2 velocity = missile->GetComponent<engine::Rigidbody2D>()->velocity;
+      const glm::vec3 velocity = missile->transform().position() - from;
       ASSERT_LT(velocity.y, 0.0f) << "down the road";
       const float flown = glm::degrees(std::atan2(velocity.x, -velocity.y));
       EXPECT_NEAR(flown, std::clamp(toCar, -35.0f, 35.0f), 0.01f) << "the car at " << toCar;
@@ -241,11 +238,11 @@ TEST_F(BossTest, DamageByProjectileIgnoresTheWeaponLevel) {
   StartRun([](engine::SettingsStore& s) { s.SetInt(key::CurrentMainWeaponUpgrade, 10); });
   BossEnemy& tank = Show(obj::BigEnemyTank1);
   GameObject* bullet = Tagged(tag::RBullet);
-  tank.OnTriggerEnter2D(*bullet->GetComponent<engine::BoxCollider2D>());
+  EXPECT_TRUE(tank.TakeBullet(*bullet));
   EXPECT_EQ(tank.EnemyHealth->value(), 299.0f);
   EXPECT_FALSE(bullet->activeSelf()) << "the bullet goes back to its pool";
   GameObject* stranger = Tagged(tag::Hurdle);
-  tank.OnTriggerEnter2D(*stranger->GetComponent<engine::BoxCollider2D>());
+  EXPECT_FALSE(tank.TakeBullet(*stranger)) << "not a bullet: it flies on";
   EXPECT_TRUE(stranger->activeSelf());
   EXPECT_EQ(tank.EnemyHealth->value(), 299.0f);
 }
@@ -465,8 +462,8 @@ TEST_F(BossTest, ABossShownAgainFightsAfreshAtItsNewLevel) {
   EXPECT_TRUE(tank.TankBullet->activeSelf()) << "and it fires";
 }
 
-// Hits a boss in the physics step of the next frame, as bullets arriving then would; like the
-// engine, it leaves a hidden boss alone.
+// Hits a boss in the fixed step of the next frame, as bullets arriving then would; like the
+// bullets, it leaves a hidden boss alone.
 class Volley : public engine::Behaviour {
  public:
   BossEnemy* target = nullptr;
@@ -474,7 +471,7 @@ class Volley : public engine::Behaviour {
   void FixedUpdate() override {
     for (GameObject* bullet : bullets) {
       if (target->gameObject().activeInHierarchy()) {
-        target->OnTriggerEnter2D(*bullet->GetComponent<engine::BoxCollider2D>());
+        target->TakeBullet(*bullet);
       }
     }
     bullets.clear();

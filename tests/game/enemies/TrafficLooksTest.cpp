@@ -44,9 +44,7 @@ class TrafficLooksTest : public testing_support::GameFixture {
     const std::string& name = look.sprite->name();
     return name.substr(0, name.find('-'));
   }
-  void Hit(EnemyVehicle& traffic, const char* bulletTag) {
-    traffic.OnTriggerEnter2D(*Tagged(bulletTag)->GetComponent<engine::BoxCollider2D>());
-  }
+  void Hit(EnemyVehicle& traffic, const char* bulletTag) { traffic.TakeBullet(*Tagged(bulletTag)); }
 
   EnemyVehiclePooling* pool = nullptr;
 };

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/FindObjectOfType.h"
 #include "engine/platform/ObjectCalls.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Keys.h"
@@ -16,6 +19,7 @@
 #include "game/enemies/EnemyVehiclePooling.h"
 #include "game/hud/PlayUi.h"
 #include "game/hud/RunHud.h"
+#include "game/player/BulletPooling.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -44,7 +48,7 @@ class TrafficTest : public testing_support::GameFixture {
   void HitWith(EnemyVehicle& v, const char* bulletTag, int times) {
     for (int i = 0; i < times; ++i) {
       GameObject* b = Bullet(bulletTag);
-      v.OnTriggerEnter2D(*b->GetComponent<engine::BoxCollider2D>());
+      EXPECT_TRUE(v.TakeBullet(*b));
       EXPECT_FALSE(b->activeSelf()) << "the bullet goes back to its pool";
     }
   }
@@ -233,6 +237,39 @@ TEST_F(TrafficTest, BumpPushesTheVehicleAheadThenItDrivesOnAtItsBaseSpeed) {
   EXPECT_EQ(ui->hud->HealthSlider->value(), 2.0f);
   StepSeconds(1.6);
   EXPECT_EQ(v.speed, v.Speed);
+}
+
+// The car's own guns through a run: its bullets are nothing the physics knows of, yet the
+// vehicle ahead takes them, and those that miss go back to their pools past the top.
+TEST_F(TrafficTest, TheCarsBulletsStayOutOfThePhysicsYetHitTheVehicleAhead) {
+  StartRun();
+  EnemyVehicle& ahead = Vehicle(3);  // the car's lane
+  ahead.ResetAt(Lanes::X(3), 2.0f);
+  const float health = ahead.bulletshits;
+  engine::EventSystem::current()->Press("PlayerMovementSliderObj");
+  BulletPooling* pools = BulletPooling::instance.get();
+  std::vector<engine::Collider2D*> found;
+  int seen = 0;
+  for (int i = 0; i < 40; ++i) {
+    Step();
+    for (const auto& bullet : pools->RegularBullets) {
+      if (!bullet || !bullet->activeSelf()) continue;
+      ++seen;
+      const glm::vec3 at = bullet->transform().position();
+      engine().physics().OverlapPoint({at.x, at.y}, engine::LayerMask::kEverything, found);
+      for (engine::Collider2D* collider : found) {
+        EXPECT_NE(&collider->gameObject(), bullet.get()) << "a bullet in the physics";
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+  EXPECT_LT(ahead.bulletshits, health) << "the vehicle ahead was hit";
+  engine::EventSystem::current()->Release("PlayerMovementSliderObj");
+  for (int i = 0; i < 120; ++i) Step();
+  for (const auto& bullet : pools->RegularBullets) {
+    EXPECT_FALSE(bullet && bullet->activeSelf())
+        << "still flying " << bullet->transform().position().y;
+  }
 }
 
 }  // namespace
