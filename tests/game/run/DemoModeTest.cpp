@@ -215,7 +215,10 @@ TEST_F(DemoModeTest, ANewHighScoreKeepsTheRunThatWatchBestPlaysBackTheSameOnUnev
 
   OpenMenu();
   const auto before = Saved();
-  for (int tries = 0; tries < 6 && Focused() != game::menu::WatchBest; ++tries) Tap("Up");
+  // Up to the row of FREE COINS, then along it.
+  for (int tries = 0; tries < 6 && Focused() != game::menu::WatchBest; ++tries) {
+    Tap(Focused() == std::string("MainEarnCoins") ? "Right" : "Up");
+  }
   ASSERT_EQ(Focused(), game::menu::WatchBest) << "the keys reach it";
   Tap("Return");
   ASSERT_EQ(Scene(), game::scene::Play);
