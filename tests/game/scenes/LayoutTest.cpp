@@ -264,8 +264,9 @@ TEST_F(LayoutTest, WhatIsShownTogetherLiesApart) {
   };
   LoadScene(game::scene::Main);
   Step();
-  for (const Pair& p :
-       {Pair{"RefreshText", "InstructionsDesText"}, Pair{"RefreshText", "LetsGo"}}) {
+  for (const Pair& p : {Pair{"RefreshText", "InstructionsDesText"}, Pair{"RefreshText", "LetsGo"},
+                        Pair{"Drone1Stats", game::menu::PurchaseOrSelectDrone},
+                        Pair{"Drone1Stats", "CodexContainerStage"}}) {
     EXPECT_TRUE(Apart(RectOf(p.a), RectOf(p.b))) << p.a << " over " << p.b;
   }
   LoadScene(game::scene::Play);
