@@ -264,9 +264,11 @@ TEST_F(LayoutTest, WhatIsShownTogetherLiesApart) {
   };
   LoadScene(game::scene::Main);
   Step();
-  for (const Pair& p : {Pair{"RefreshText", "InstructionsDesText"}, Pair{"RefreshText", "LetsGo"},
-                        Pair{"Drone1Stats", game::menu::PurchaseOrSelectDrone},
-                        Pair{"Drone1Stats", "CodexContainerStage"}}) {
+  for (const Pair& p :
+       {Pair{"RefreshText", "InstructionsDesText"}, Pair{"RefreshText", "LetsGo"},
+        Pair{"Drone1Stats", game::menu::PurchaseOrSelectDrone},
+        Pair{"Drone1Stats", "CodexContainerStage"}, Pair{"NextReward", "RewardInNext"},
+        Pair{"NextReward", game::menu::BackToMain}}) {
     EXPECT_TRUE(Apart(RectOf(p.a), RectOf(p.b))) << p.a << " over " << p.b;
   }
   LoadScene(game::scene::Play);
