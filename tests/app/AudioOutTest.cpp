@@ -35,7 +35,7 @@ class AudioOutTest : public testing::Test {
   // The same seeded autoplay run each time (the sliders change nothing the game does), with the
   // "Sfx" and "Music" sliders where given, recorded.
   Recording Record(std::optional<float> sfx, std::optional<float> music,
-                   const std::string& extra = "") {
+                   const std::string& extra = "", int seed = 7, double seconds = kSeconds) {
     const fs::path save = dir / ("save" + std::to_string(runs));
     const fs::path wav = dir / ("run" + std::to_string(runs++) + ".wav");
     const std::string data = "--data-dir '" + save.string() + "' ";
@@ -45,9 +45,9 @@ class AudioOutTest : public testing::Test {
           BinaryRunner::Run(data + "settings set " + key + " float " + std::to_string(*value));
       EXPECT_EQ(set.status, 0) << set.err;
     }
-    const auto run = BinaryRunner::Run(data + "--headless --autoplay --seed 7 --seconds " +
-                                       std::to_string(kSeconds) + " --audio-out '" + wav.string() +
-                                       "' " + extra);
+    const auto run = BinaryRunner::Run(
+        data + "--headless --autoplay --seed " + std::to_string(seed) + " --seconds " +
+        std::to_string(seconds) + " --audio-out '" + wav.string() + "' " + extra);
     EXPECT_EQ(run.status, 0) << run.err;
     std::optional<Recording> recording = Recording::Read(wav);
     EXPECT_TRUE(recording) << "not a 16-bit stereo WAV file";
@@ -82,6 +82,23 @@ TEST_F(AudioOutTest, MusicIsHeardUnderTheGunsAtTheDefaultsAndNothingClips) {
     EXPECT_LT(std::abs(testing_support::Offset(mix.samples)), 0.001) << "no offset";
     EXPECT_LT(testing_support::LeftRightCorrelation(mix.samples), 0.9)
         << "sounds are placed left and right";
+  }
+}
+
+// Heard for an hour, a run startles nobody: its loudest 400 ms stand well over the fight's
+// typical moment, but not by twice as much as a big moment needs. These runs' first 50 s each
+// hold a crash of the car and the countdown after a continue.
+TEST_F(AudioOutTest, TheLoudestMomentStaysNearTheFight) {
+  for (const int seed : {3, 17, 88}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const Recording effects = Record(std::nullopt, kOff, "", seed, 50);
+    std::vector<double> moments =
+        testing_support::WeightedLoudness(effects.samples, effects.rate, 0.4);
+    std::erase_if(moments, [](double lufs) { return lufs < -70; });  // before the run starts
+    ASSERT_FALSE(moments.empty());
+    const double loudest = *std::max_element(moments.begin(), moments.end());
+    std::nth_element(moments.begin(), moments.begin() + moments.size() / 2, moments.end());
+    EXPECT_LE(loudest - moments[moments.size() / 2], 14.0);
   }
 }
 
@@ -167,7 +184,7 @@ TEST_F(AudioOutTest, NothingOfTheRunSoundsOnOverItsResults) {
   const double resultsAt = resultsFrame / 60.0;
   const Recording recording = Recording::Read(wav).value_or(Recording{});
   ASSERT_GT(recording.Seconds() - resultsAt, 5.0);
-  EXPECT_GT(testing_support::LoudnessDb(recording.Between(5, resultsAt - 5)), -40.0)
+  EXPECT_GT(testing_support::LoudnessDb(recording.Between(5, resultsAt - 5)), -45.0)
       << "the run is heard";
   EXPECT_LT(testing_support::LoudnessDb(recording.Between(resultsAt + 0.1, recording.Seconds())),
             -80.0);

@@ -1,6 +1,7 @@
 #include "support/SoundMeter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -19,6 +20,37 @@ uint32_t Little(const unsigned char* at, int bytes) {
 }
 
 double Db(double level) { return level > 0 ? 20.0 * std::log10(level) : kSilenceDb; }
+
+// One section of the weighting filter, direct form I.
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+  double operator()(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// The shelf of about +4 dB over 1.7 kHz and the high pass at 38 Hz, worked out for `rate`.
+std::array<Biquad, 2> KWeighting(int rate) {
+  const double pi = std::acos(-1.0);
+  double k = std::tan(pi * 1681.974450955532 / rate), q = 0.7071752369554193;
+  const double vh = std::pow(10.0, 3.99984385397 / 20), vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1 + k / q + k * k;
+  const Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0,
+                     (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0,
+                     (1 - k / q + k * k) / a0};
+  k = std::tan(pi * 38.13547087613982 / rate);
+  q = 0.5003270373253953;
+  a0 = 1 + k / q + k * k;
+  const Biquad high{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  return {shelf, high};
+}
 
 }  // namespace
 
@@ -96,6 +128,35 @@ double LeftRightCorrelation(std::span<const int16_t> samples) {
     lr += l * r;
   }
   return ll > 0 && rr > 0 ? lr / std::sqrt(ll * rr) : 1.0;
+}
+
+std::vector<double> WeightedLoudness(std::span<const int16_t> samples, int rate, double window) {
+  const size_t block = static_cast<size_t>(std::max(rate / 10, 1));
+  std::array<std::array<Biquad, 2>, 2> filters{KWeighting(rate), KWeighting(rate)};
+  std::vector<double> blocks;  // the mean square of each 100 ms, both sides summed
+  double sum = 0;
+  size_t frames = 0;
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+    for (size_t side = 0; side < 2; ++side) {
+      auto& [shelf, high] = filters[side];
+      const double y = high(shelf(samples[i + side] / 32768.0));
+      sum += y * y;
+    }
+    if (++frames == block) {
+      blocks.push_back(sum / static_cast<double>(block));
+      sum = 0;
+      frames = 0;
+    }
+  }
+  const size_t span = static_cast<size_t>(std::max(std::lround(window * 10), 1L));
+  std::vector<double> loudness;
+  for (size_t at = 0; at + span <= blocks.size(); ++at) {
+    double mean = 0;
+    for (size_t j = at; j < at + span; ++j) mean += blocks[j];
+    mean /= static_cast<double>(span);
+    loudness.push_back(mean > 0 ? -0.691 + 10 * std::log10(mean) : kSilenceDb);
+  }
+  return loudness;
 }
 
 }  // namespace testing_support

@@ -31,5 +31,9 @@ double LoudnessDb(std::span<const int16_t> samples);  // -200 for silence
 double Offset(std::span<const int16_t> samples);
 // How alike the left and right sides are: 1 for mono, 0 for unrelated sides.
 double LeftRightCorrelation(std::span<const int16_t> samples);
+// Loudness as the ear weighs it (the K weighting of broadcast meters: highs count a little more,
+// rumble less), in LUFS, over `window` seconds at every 100 ms in turn: 0.4 s is the momentary
+// loudness, 3 s the short-term one.
+std::vector<double> WeightedLoudness(std::span<const int16_t> samples, int rate, double window);
 
 }  // namespace testing_support

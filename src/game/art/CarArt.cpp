@@ -750,7 +750,8 @@ void (*const kPlayerCars[CarArt::kCarCount])(Painter&, const Livery&) = {
 }  // namespace
 
 Bitmap CarArt::PlayerCar(int car, int paint) {
-  return Painter::Picture(2.0f, 3.9f, kPpu, [&](Painter& p) { DrawPlayerCar(p, car, paint); });
+  return Painter::Picture(kPlayerWidth, kPlayerLength, kPpu,
+                          [&](Painter& p) { DrawPlayerCar(p, car, paint); });
 }
 
 void CarArt::DrawPlayerCar(Painter& p, int car, int paint) {

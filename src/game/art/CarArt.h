@@ -21,11 +21,13 @@ class CarArt {
   static constexpr int kTrafficCount = 4;
   static constexpr int kTrafficPaintCount = 5;
   static constexpr int kBossCount = 4;
+  // A player car's bitmap in world units, shadow and all.
+  static constexpr float kPlayerWidth = 2.0f, kPlayerLength = 3.9f;
 
   // car 1 muscle, 2 sports coupe, 3 gun pickup, 4 armoured SUV, 5 buggy, 6 rally, 7 hot rod,
   // 8 hover racer; paint 1 red, 2 blue, 3 orange, 4 camo. About 1.5 x 3 units.
   static engine::Bitmap PlayerCar(int car, int paint);
-  // The same car drawn at p's transform, centred on its origin, 2 x 3.9 units with its shadow.
+  // The same car drawn at p's transform, centred on its origin, kPlayerWidth x kPlayerLength.
   static void DrawPlayerCar(engine::Painter& p, int car, int paint);
   // kind 1 sedan, 2 box truck, 3 van, 4 armoured pickup; paint 1 to kTrafficPaintCount, 1 the
   // kind's usual colours.

@@ -181,8 +181,14 @@ AudioClip BuildCountdown() {
                    .fmRatio = 1.0f,
                    .fmIndex = 1.2f,
                    .fmDecay = 0.2f};
+  // The go rings out from its strike instead of holding: higher and brighter than the beeps, so
+  // a held tone that long would be the loudest thing in a run.
+  Patch go = beep;
+  go.decay = 0.15f;
+  go.sustain = 0.2f;
+  go.release = 0.25f;
   for (int i = 0; i < 3; ++i) s.Note(beep, i, 0.16, Synth::MidiHz(81), 0.6f);  // A5
-  s.Note(beep, 3, 0.55, Synth::MidiHz(93), 0.7f);                              // A6
+  s.Note(go, 3, 0.2, Synth::MidiHz(93), 0.6f);                                 // A6
   return s.ToNormalizedClip("sfx-countdown", 0.7f);
 }
 
@@ -241,14 +247,19 @@ AudioClip BuildBuy() {
   s.Note(drawer, 0.07, 0.04, 1000, 0.35f);
   s.Note(bell, 0.08, 0.6, Synth::MidiHz(96), 0.45f, -0.2f);  // C7
   s.Note(bell, 0.16, 0.6, Synth::MidiHz(100), 0.4f, 0.2f);   // E7
-  return s.ToNormalizedClip("sfx-buy", 0.7f);
+  // Bells this high ring where the ear is keenest: this far under full scale a purchase is
+  // heard as loud as a run's big moments, not over them.
+  return s.ToNormalizedClip("sfx-buy", 0.27f);
 }
 
 AudioClip BuildPowerUp() {
   Synth s(0.65, false);
+  // A square held at full strength for half a second would outdo a kill: it strikes, then
+  // settles to carry the rise.
   const Patch sweep{.wave = Wave::Square,
                     .attack = 0.005f,
-                    .sustain = 0.8f,
+                    .decay = 0.12f,
+                    .sustain = 0.45f,
                     .release = 0.1f,
                     .lowPass = 6000,
                     .glide = 8.0f,
@@ -256,7 +267,7 @@ AudioClip BuildPowerUp() {
                     .vibratoDepth = 0.05f};
   s.Note(sweep, 0, 0.45, 220, 0.5f, -0.2f);
   s.Note(sweep, 0.02, 0.45, 441, 0.25f, 0.2f);
-  return s.ToNormalizedClip("sfx-powerup", 0.6f);
+  return s.ToNormalizedClip("sfx-powerup", 0.45f);
 }
 
 AudioClip BuildHit() {

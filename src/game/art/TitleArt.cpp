@@ -112,8 +112,10 @@ void LightTrails(Painter& p) {
   }
 }
 
-void HeroCar(Painter& p) {
-  constexpr float kScale = 1.45f;  // the hero is drawn larger than in play
+constexpr float kHeroScale = 1.45f;  // the hero is drawn larger than in play
+
+void DrawHeroCar(Painter& p) {
+  constexpr float kScale = kHeroScale;
   // Neon underglow and headlight beams first, so the car sits on its own light.
   p.Fill(p.Ellipse(kHero.x, kHero.y, 2.3f, 3.0f),
          Paint::Radial(kHero, {2.3f, 3.0f},
@@ -134,9 +136,9 @@ void HeroCar(Painter& p) {
                0.2f, Blend::kAdd);
   }
   const Bitmap car = CarArt::PlayerCar(1, 1);
-  const float w = car.width() / CarArt::kPixelsPerUnit * kScale;
-  const float h = car.height() / CarArt::kPixelsPerUnit * kScale;
-  p.DrawBitmap(car, kHero.x - w / 2, kHero.y - h / 2, w, h);
+  const SDL_FRect at = TitleArt::HeroCar();
+  p.DrawBitmap(car, (at.x - TitleArt::kWidth / 2.0f) / kPpu,
+               (at.y - TitleArt::kHeight / 2.0f) / kPpu, at.w / kPpu, at.h / kPpu);
 }
 
 void Framing(Painter& p) {
@@ -159,6 +161,12 @@ void Framing(Painter& p) {
 
 }  // namespace
 
+SDL_FRect TitleArt::HeroCar() {
+  const float w = CarArt::kPlayerWidth * kHeroScale * kPpu;
+  const float h = CarArt::kPlayerLength * kHeroScale * kPpu;
+  return {kWidth / 2.0f + kHero.x * kPpu - w / 2, kHeight / 2.0f + kHero.y * kPpu - h / 2, w, h};
+}
+
 Bitmap TitleArt::Background() {
   Bitmap bitmap(kWidth, kHeight);
   if (bitmap.empty()) return bitmap;
@@ -168,7 +176,7 @@ Bitmap TitleArt::Background() {
   Road(p);
   LampPools(p);
   LightTrails(p);
-  HeroCar(p);
+  DrawHeroCar(p);
   Framing(p);
   p.Grain(0.012f, 4);
   return bitmap;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 
 #include "engine/render/Bitmap.h"
@@ -16,6 +18,9 @@ class TitleArt {
   static constexpr uint32_t kVersion = 1;
 
   static engine::Bitmap Background();
+  // Where the hero car lies on the backdrop, in its pixels (the menu's canvas pixels): the menu
+  // keeps its buttons off the front half, which shows between the title and PLAY.
+  static SDL_FRect HeroCar();
 };
 
 }  // namespace game

@@ -58,8 +58,7 @@ void DailyRewardHandler::Start() {
   oldDate = ReadPlayDate();
   engine::Log::Debug("LastDay: " + engine::Clock::Format(oldDate));
   engine::Log::Debug("CurrDay: " + engine::Clock::Format(LocalNow()));
-  const int day = store.GetInt(key::Day);
-  for (int i = 1; i <= kDays; ++i) SetShown(*Marker(i), i == day);
+  ShowCycle(store.GetInt(key::Day));
   if (IsDue(oldDate)) {
     ShowDue();
     return;
@@ -94,9 +93,20 @@ void DailyRewardHandler::ShowDue() {
   StartCounting = true;
 }
 
+void DailyRewardHandler::ShowCycle(int day) {
+  for (int i = 1; i <= kDays; ++i) {
+    SetShown(*Marker(i), i == day);
+    SetShown(Collected[size_t(i - 1)], Marker(day) && i < day);
+  }
+  if (Marker(day)) Show(NextRewardText, "Up next: " + std::to_string(kCoins[day - 1]) + " coins");
+}
+
 void DailyRewardHandler::ShowCollectable(bool due) {
   SetShown(CollectDailyRewardObj, due);
   SetShown(GiftBadge, due);
+  const bool confirming = CoinsRewardedPanel && CoinsRewardedPanel->activeSelf();
+  const bool inCycle = Marker(engine::Settings().GetInt(key::Day)) != nullptr;
+  SetShown(NextRewardObj, !due && !confirming && inCycle);
 }
 
 DailyRewardHandler::ObjectRef* DailyRewardHandler::Marker(int day) {
@@ -122,17 +132,14 @@ void DailyRewardHandler::CollectDailyReward() {
   store.Batch([&] {
     store.SetString(key::PlayDate, engine::Clock::Format(LocalNow()));
     const int day = store.GetInt(key::Day);
-    if (ObjectRef* marker = Marker(day)) {
+    if (Marker(day)) {
       const int coins = kCoins[day - 1];
       const int total = SaturatingAdd(store.GetInt(key::TotalCoins), coins);
       store.SetInt(key::TotalCoins, total);
       if (mui) Show(mui->totals->MainTotalCoins, std::to_string(total));
       const int next = std::min(day + 1, kDays);
       store.SetInt(key::Day, next);
-      if (day < kDays) {
-        SetShown(*marker, false);
-        SetShown(*Marker(next), true);
-      }
+      ShowCycle(next);
       Show(CoinsRewardedText, std::to_string(coins) + " Coins Rewarded");
     }
   });
@@ -141,16 +148,19 @@ void DailyRewardHandler::CollectDailyReward() {
     Show(LuckyDrawTotalCoins, MainTotalCoins->text());
   }
   oldDate = ReadPlayDate();
+  SetShown(CoinsRewardedPanel, true);
   ShowCollectable(false);
   StartCounting = false;
   // Never two countdowns, should this be called while one runs.
   StopCoroutine(method::Counting);
   StartCoroutine(method::Counting);
-  SetShown(CoinsRewardedPanel, true);
   Invoke(method::CoinsRewarded, 2.0f);
 }
 
-void DailyRewardHandler::CoinsRewarded() { SetShown(CoinsRewardedPanel, false); }
+void DailyRewardHandler::CoinsRewarded() {
+  SetShown(CoinsRewardedPanel, false);
+  ShowCollectable(StartCounting);
+}
 
 engine::Routine DailyRewardHandler::Counting() {
   co_await engine::WaitForSecondsRealtime{1.0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -23,10 +25,15 @@ class DailyRewardHandler : public engine::Behaviour {
   static constexpr const char* kDueText = "time left 00 : 00 : 00 ";
 
   ObjectRef Day1, Day2, Day3, Day4, Day5;
+  // A tick on each day's tile, shown on the days of the cycle already collected.
+  std::array<ObjectRef, kDays> Collected;
   ObjectRef MainPanel, DailyRewardPanel;
   ObjectRef CoinsRewardedPanel;
   TextRef CoinsRewardedText;
   ObjectRef CollectDailyRewardObj;
+  // Where the collect button stands, while none is due: what the next reward pays.
+  ObjectRef NextRewardObj;
+  TextRef NextRewardText;
   ObjectRef GiftBadge;  // on the menu's gift button: a reward waits to be collected
   TextRef RewardInNext;
   // Labels the scene leaves unset are taken from the menu's on the first frame.
@@ -49,7 +56,10 @@ class DailyRewardHandler : public engine::Behaviour {
   // The last collection; a stored text that is no date restarts the wait from now.
   engine::LocalTime ReadPlayDate();
   void ShowDue();
-  // The collect button and the gift's badge: shown while a reward is due.
+  // The day collected next: its marker, the ticks of the days before it and what it pays.
+  void ShowCycle(int day);
+  // The collect button and the gift's badge while a reward is due; otherwise, once the
+  // confirmation has gone, what the next one pays.
   void ShowCollectable(bool due);
   ObjectRef* Marker(int day);
 };

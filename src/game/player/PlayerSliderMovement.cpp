@@ -87,7 +87,7 @@ void PlayerSliderMovement::OnDown() {
 
   if (const char* main = MainWeaponRoutine()) InvokeRepeating(main, 0.1f, 0.1f);
   if (IsTopGunUnLocked) InvokeRepeating(method::MachineGunFiring, 1.0f, 2.0f);
-  if (IsDrone) InvokeRepeating(method::DroneFiring, 0.1f, 0.5f);
+  if (IsDrone) InvokeRepeating(method::DroneFiring, 0.1f, kDroneInterval);
   if (engine::AudioSource* sound = FireAudio.get()) {
     sound->clip = BulletClip;
     sound->Play();

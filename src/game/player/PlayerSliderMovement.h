@@ -19,6 +19,9 @@ class PlayerManager;
 // holding fires the weapons at normal speed, letting go slows the game to 0.4.
 class PlayerSliderMovement : public engine::Behaviour {
  public:
+  // Seconds between two shots of the drone, whichever it is: drones differ in damage only.
+  static constexpr float kDroneInterval = 0.5f;
+
   engine::Ref<engine::Slider> PlayerMovementSlider;
   engine::Ref<PlayerManager> playermanager;
   engine::Ref<engine::Animator> ChildCarAnimator;

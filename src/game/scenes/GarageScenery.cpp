@@ -17,6 +17,7 @@
 #include "game/menu/GarageDrones.h"
 #include "game/menu/MainUi.h"
 #include "game/menu/MenuTotals.h"
+#include "game/player/PlayerSliderMovement.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UpgradeScenery.h"
 
@@ -165,14 +166,43 @@ void BuildCars(GameObject* panel, MainUi& ui) {
   ui.garage->UpgradeCarContainer = container;
 }
 
+// A figure of the drone on show: its name, a bar against the best drone's and the number.
+void StatRow(GameObject* card, const std::string& name, float y, const char* caption, float value,
+             float best, const std::string& figure) {
+  UI::Label(card, name + "Caption", {40, y, 320, 80}, caption, 44, UI::kMuted, Text::HAlign::kLeft);
+  UI::FillBar(card, name, {380, y + 17, 420, 46}, UI::kAccent, int(best))->fillAmount =
+      value / best;
+  UI::Label(card, name + "Figure", {820, y, 140, 80}, figure, 48, UI::kWhite, Text::HAlign::kRight);
+}
+
+// Under the buy button, what the drone on show does in a run, against the best of them.
+void DroneStats(GameObject* item, const std::string& name, int drone) {
+  // The item lies over the stage; the card goes under the buy button, where the car tab has
+  // its upgrades.
+  GameObject* card =
+      &UI::Panel(item, name + "Stats", {0, 950, 1000, 480}, kStage, 40)->gameObject();
+  const float damage = EnemyVehicle::DroneDamage(drone);
+  const float best = EnemyVehicle::DroneDamage(GarageDrones::kDroneCount);
+  const float shots = 1.0f / PlayerSliderMovement::kDroneInterval;
+  StatRow(card, name + "Damage", 40, "DAMAGE", damage, best, std::to_string(int(damage)));
+  StatRow(card, name + "PerSecond", 150, "PER SECOND", damage * shots, best * shots,
+          std::to_string(int(damage * shots)));
+  UI::Label(card, name + "RateCaption", {40, 260, 320, 80}, "FIRE RATE", 44, UI::kMuted,
+            Text::HAlign::kLeft);
+  UI::Label(card, name + "Rate", {380, 260, 580, 80},
+            std::to_string(int(shots)) + " shots a second", 44, UI::kWhite, Text::HAlign::kLeft);
+  UI::Label(card, name + "Firing", {40, 370, 920, 70}, "Fires whenever you hold to fire", 40,
+            UI::kMuted);
+}
+
 void BuildDrones(GameObject* panel, MainUi& ui) {
   GameObject* container = Stage(panel, "CodexContainer");
   for (int drone = 1; drone <= GarageDrones::kDroneCount; ++drone) {
-    const int damage = int(EnemyVehicle::DroneDamage(drone));
-    ui.drones->DroneUpgrades[drone - 1] =
-        StageItem(container, "Drone" + std::to_string(drone), kDroneNames[drone - 1],
-                  "Flies beside you  \xC2\xB7  damage " + std::to_string(damage),
-                  SpriteLibrary::Drone(drone), {300, 180, 400, 400});
+    const std::string name = "Drone" + std::to_string(drone);
+    GameObject* item = StageItem(container, name, kDroneNames[drone - 1], "Flies beside you",
+                                 SpriteLibrary::Drone(drone), {300, 180, 400, 400});
+    DroneStats(item, name, drone);
+    ui.drones->DroneUpgrades[drone - 1] = item;
   }
   BuildShowcase<GarageDrones>(
       container,

@@ -50,8 +50,9 @@ void BuildRow(GameObject* card, HighScoresPanel& panel, int index) {
 void HighScoresScenery::Build(GameObject* canvas, GameObject* mainPanel, DemoMode& demo) {
   auto* panel = canvas->AddComponent<HighScoresPanel>();
   panel->Demo = &demo;
-  UI::TextButton(mainPanel, menu::OpenHighScores, {340, 688, 400, 90}, "HIGH SCORES", UI::kWhite,
-                 {panel, &HighScoresPanel::OpenHighScores}, 44);
+  // Under the title on the left, beside the car on show rather than over it.
+  UI::TextButton(mainPanel, menu::OpenHighScores, {16, 688, 350, 90}, "HIGH SCORES", UI::kWhite,
+                 {panel, &HighScoresPanel::OpenHighScores}, 40);
 
   GameObject* overlay = UI::Overlay(canvas, "HighScoresPanel");
   GameObject* card = UI::Card(overlay, "HighScoresCard", {40, 100, 1000, 1620});

@@ -43,7 +43,23 @@ void BuildDays(GameObject* card, DailyRewardHandler& handler) {
     UI::Picture(tile, "DayTileCoin" + day, {30, 76, 100, 100}, SpriteLibrary::Coin());
     UI::Label(tile, "DayTileCoins" + day, {0, 184, 160, 56},
               std::to_string(DailyRewardHandler::kCoins[i]), 44);
+    // On the coin's corner, as a collected day is ticked off.
+    engine::Image* tick = UI::Picture(tile, "DayTileTick" + day, {94, 124, 56, 56},
+                                      SpriteLibrary::Icon(PropArt::Icon::kCheck));
+    tick->color = UI::kGo;
+    tick->gameObject().SetActive(false);
+    handler.Collected[size_t(i)] = &tick->gameObject();
   }
+}
+
+// Where the collect button stands, while it hides: what the next reward pays.
+void BuildNextReward(GameObject* card, DailyRewardHandler& handler) {
+  GameObject* pill = &UI::Panel(card, "NextReward", {100, 830, 760, 130}, kTile, 65)->gameObject();
+  UI::Picture(pill, "NextRewardCoin", {24, 17, 96, 96}, SpriteLibrary::Coin());
+  handler.NextRewardText =
+      UI::Label(pill, "NextRewardText", {120, 0, 620, 130}, "", 48, UI::kMuted);
+  pill->SetActive(false);
+  handler.NextRewardObj = pill;
 }
 
 // Shown where the collect button was, which hides while it shows.
@@ -75,6 +91,7 @@ void BuildDailyPanel(GameObject* canvas, DailyRewardHandler& handler) {
   handler.CollectDailyRewardObj =
       UI::TextButton(card, menu::CollectDailyReward, {230, 830, 500, 130}, "COLLECT", UI::kAccent,
                      {&handler, &DailyRewardHandler::CollectDailyReward}, 60);
+  BuildNextReward(card, handler);
   BuildConfirmation(card, handler);
   UI::TextButton(card, menu::BackToMain, {280, 1010, 400, 120}, "BACK", UI::kMuted,
                  {&handler, &DailyRewardHandler::BackToMain});

@@ -71,6 +71,43 @@ TEST(MixBalanceTest, MusicGunsAndTheMissileBeepSitWhereTheyShould) {
   EXPECT_GT(beepPeak - guns, 0.0) << "the beep is heard over the guns";
 }
 
+double LoudestMomentDb(const std::vector<int16_t>& samples) {
+  const std::vector<double> loudness = testing_support::WeightedLoudness(samples, kRate, 0.4);
+  return *std::max_element(loudness.begin(), loudness.end());
+}
+
+// Played for an hour, no sound startles: the car's explosion is the biggest moment of a run,
+// every other sound that stands out of the fight (a countdown's go, the boss's siren, a pickup's
+// sweep, a purchase's bells) comes in under it, and it stands above the steady gun stream by
+// no more than a big moment needs.
+TEST(MixBalanceTest, TheCarsExplosionIsTheBiggestMomentWithoutStartling) {
+  const auto alone = [](const engine::AudioClip& clip, float volume) {
+    return LoudestMomentDb(Render(clip.Length() + 0.5, [&](engine::VoiceMixer& m, int frame) {
+      if (frame == 0) m.Play(clip, false, volume, 1.0f, 0.0f);
+    }));
+  };
+  const double explosion = alone(*SoundLibrary::Explosion(), level::kExplosion);
+  const std::vector<double> guns = testing_support::WeightedLoudness(GunStream(4.0), kRate, 3.0);
+  EXPECT_LE(explosion - guns.front(), 12.0) << "over the gun stream";
+  EXPECT_GE(explosion - guns.front(), 8.0) << "yet it is big";
+  const struct {
+    const char* name;
+    std::shared_ptr<const engine::AudioClip> clip;
+    float volume;
+  } others[] = {{"blast", SoundLibrary::Blast(), level::kBlast},
+                {"hit", SoundLibrary::Hit(), level::kHit},
+                {"power-up", SoundLibrary::PowerUp(), level::kPickup},
+                {"coin", SoundLibrary::Coin(), level::kPickup},
+                {"countdown", SoundLibrary::Countdown(), level::kCountdown},
+                {"siren", SoundLibrary::Warning(), level::kWarning},
+                {"missile beep", SoundLibrary::MissileWarning(), level::kMissileBeep},
+                {"roof gun", SoundLibrary::TopGun(), level::kTopGun},
+                {"purchase", SoundLibrary::Buy(), level::kMenu}};
+  for (const auto& other : others) {
+    EXPECT_LE(alone(*other.clip, other.volume), explosion - 1.0) << other.name;
+  }
+}
+
 // Volleys come one after another: each of the gun's variants sounds unlike the others.
 TEST(MixBalanceTest, TheGunsVariantsDiffer) {
   for (int a = 0; a < SoundLibrary::kShotVariants; ++a) {

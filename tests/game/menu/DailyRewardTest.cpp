@@ -128,6 +128,46 @@ TEST_F(DailyRewardTest, FiveDayCycleGrowsThenStaysAtTheFifth) {
   }
 }
 
+// The tiles tick off the days of the cycle already collected, and while none is due the collect
+// button's place tells what the next reward pays (once the confirmation has gone).
+TEST_F(DailyRewardTest, TheTilesTickOffCollectedDaysAndTheNextRewardIsNamedWhileWaiting) {
+  struct Row {
+    int day;           // stored as the menu opens, waiting
+    int ticked;        // tiles ticked: days 1 to this
+    const char* next;  // what the collect button's place says, "" for nothing shown
+  };
+  for (const Row& row : {Row{1, 0, "Up next: 200 coins"}, Row{3, 2, "Up next: 600 coins"},
+                         Row{5, 4, "Up next: 2000 coins"}, Row{0, 0, ""}, Row{6, 0, ""}}) {
+    SCOPED_TRACE("day " + std::to_string(row.day));
+    store().SetString(game::key::PlayDate, kLaunch);
+    store().SetInt(game::key::Day, row.day);
+    DailyRewardHandler& handler = OpenPanel();
+    for (int tile = 1; tile <= DailyRewardHandler::kDays; ++tile) {
+      EXPECT_EQ(Shown(handler.Collected[size_t(tile - 1)]), tile <= row.ticked) << tile;
+    }
+    EXPECT_EQ(Shown(handler.NextRewardObj), *row.next != '\0');
+    if (*row.next) {
+      EXPECT_EQ(handler.NextRewardText->text(), row.next);
+    }
+  }
+
+  store().SetString(game::key::PlayDate, kDayBeforeLaunch);
+  store().SetInt(game::key::Day, 2);
+  DailyRewardHandler& handler = OpenPanel();
+  EXPECT_FALSE(Shown(handler.NextRewardObj)) << "the collect button stands there";
+  ASSERT_TRUE(Events().Click(game::menu::CollectDailyReward));
+  EXPECT_TRUE(Shown(handler.Collected[1])) << "day 2 collected";
+  EXPECT_FALSE(Shown(handler.Collected[2]));
+  EXPECT_FALSE(Shown(handler.NextRewardObj)) << "the confirmation stands there";
+  StepSeconds(2.1);
+  EXPECT_TRUE(Shown(handler.NextRewardObj));
+  EXPECT_EQ(handler.NextRewardText->text(), "Up next: 600 coins");
+  clock().Advance(kDay);
+  StepSeconds(1.0);
+  EXPECT_TRUE(Shown(handler.CollectDailyRewardObj));
+  EXPECT_FALSE(Shown(handler.NextRewardObj)) << "due again";
+}
+
 TEST_F(DailyRewardTest, ConfirmationForTwoSecondsAndEveryCoinLabelUpdated) {
   store().SetString(game::key::PlayDate, kDayBeforeLaunch);
   store().SetInt(game::key::TotalCoins, 50);

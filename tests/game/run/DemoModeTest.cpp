@@ -73,6 +73,16 @@ class DemoModeTest : public testing_support::GameFixture {
     fs::remove_all(folder_);
   }
 
+  // A player on keys goes from PLAY up to the row of FREE COINS, then along it to WATCH BEST,
+  // if it is shown; the first key shows the focus ring.
+  void KeysToWatchBest() {
+    Tap("Up");
+    for (int tries = 0;
+         tries < 6 && Shown(game::menu::WatchBest) && Focused() != game::menu::WatchBest; ++tries) {
+      Tap(Focused() == std::string("MainEarnCoins") ? "Right" : "Up");
+    }
+  }
+
   // The menu's front with nothing over it, with a run past its tutorial ready to play.
   void OpenMenu() {
     store().SetString(game::key::IsPlayTutorial, "No");
@@ -217,7 +227,7 @@ TEST_F(DemoModeTest, ANewHighScoreKeepsTheRunThatWatchBestPlaysBackTheSameOnUnev
 
   OpenMenu();
   const auto before = Saved();
-  for (int tries = 0; tries < 6 && Focused() != game::menu::WatchBest; ++tries) Tap("Up");
+  KeysToWatchBest();
   ASSERT_EQ(Focused(), game::menu::WatchBest) << "the keys reach it";
   Tap("Return");
   ASSERT_EQ(Scene(), game::scene::Play);
@@ -490,10 +500,7 @@ TEST_P(DemoLeavesTheSession, AsItWasAndWatchBestEndsAtTheBest) {
   const bool music = game::GameManager::instance->musicPlayer()->isPlaying();
 
   // A player on keys: the menu's focus ring shows.
-  Tap("Up");
-  for (int tries = 0;
-       tries < 6 && Shown(game::menu::WatchBest) && Focused() != game::menu::WatchBest; ++tries)
-    Tap("Up");
+  KeysToWatchBest();
   ASSERT_NE(Events().VisibleFocus(), nullptr);
   Played played;
   if (demo == Demo::kAttract) {

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/TitleArt.h"
 #include "game/core/DeviceHint.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Names.h"
@@ -264,7 +265,10 @@ TEST_F(LayoutTest, WhatIsShownTogetherLiesApart) {
   LoadScene(game::scene::Main);
   Step();
   for (const Pair& p :
-       {Pair{"RefreshText", "InstructionsDesText"}, Pair{"RefreshText", "LetsGo"}}) {
+       {Pair{"RefreshText", "InstructionsDesText"}, Pair{"RefreshText", "LetsGo"},
+        Pair{"Drone1Stats", game::menu::PurchaseOrSelectDrone},
+        Pair{"Drone1Stats", "CodexContainerStage"}, Pair{"NextReward", "RewardInNext"},
+        Pair{"NextReward", game::menu::BackToMain}}) {
     EXPECT_TRUE(Apart(RectOf(p.a), RectOf(p.b))) << p.a << " over " << p.b;
   }
   LoadScene(game::scene::Play);
@@ -274,6 +278,25 @@ TEST_F(LayoutTest, WhatIsShownTogetherLiesApart) {
         Pair{"SteerKnob", "SteerHintLeft"}, Pair{"SteerKnob", "SteerHintRight"}}) {
     EXPECT_TRUE(Apart(RectOf(p.a), RectOf(p.b))) << p.a << " over " << p.b;
   }
+}
+
+// The hero car of the menu's backdrop shows between the title and PLAY: no button above PLAY
+// stands over it (PLAY and the rows under it stand on its rear by design).
+TEST_F(LayoutTest, TheButtonsAbovePlayLeaveTheCarOnShowClear) {
+  LoadScene(game::scene::Main);
+  Step();
+  const SDL_FRect car = game::TitleArt::HeroCar(), play = RectOf(game::menu::OnPlayPressed);
+  ASSERT_LT(car.y, play.y);
+  int above = 0;
+  for (const auto& object : world().objects()) {
+    auto* button = object->GetComponent<engine::Button>();
+    if (!button || !button->focusable || !object->activeInHierarchy()) continue;
+    const SDL_FRect r = object->GetComponent<engine::RectTransform>()->Rect();
+    if (r.y + r.h > play.y) continue;
+    ++above;
+    EXPECT_TRUE(Apart(r, car)) << PathOf(*object) << " over the car";
+  }
+  EXPECT_GT(above, 2);
 }
 
 // Ten runs with the widest numbers a row can hold, and the longest reason a table is refused:
