@@ -128,7 +128,7 @@ void PlayUi::Restart() {
   store.SetInt(key::TotalKeys, keys - 1);
 }
 
-// [SECTION] Game over and results
+// [SECTION] Game over
 
 void PlayUi::OnGameOver() {
   state->StopCountingDistance = true;
