@@ -29,8 +29,8 @@ inline constexpr float kGun = 0.05f;      // -26 dB, every volley
 inline constexpr float kShotSpread = 0.12f;  // each shot's volume within 12 % ...
 inline constexpr float kPitchSpread =
     0.04f;  // ... and its pitch within 4 %, so a burst is not a drill
-// Sounds are placed by the x they come from, the outer lanes three quarters of the way to either
+// Sounds are placed by the x they come from, the outer lanes most of the way to either
 // side: enough to tell left from right, not so much that one ear carries the fight.
-inline constexpr float kPanPerUnit = 0.75f / Lanes::kCentres[Lanes::kCount - 1];
+inline constexpr float kPanPerUnit = 0.85f / Lanes::kCentres[Lanes::kCount - 1];
 
 }  // namespace game::level
