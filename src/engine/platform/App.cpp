@@ -4,10 +4,10 @@
 
 #include "engine/platform/App.h"
 
-#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/audio/AudioRecorder.h"
@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/Gamepads.h"
+#include "engine/platform/GlRendererProbe.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/platform/RendererChoice.h"
 #include "engine/platform/StorePage.h"
@@ -37,6 +38,8 @@ constexpr int kHeadlessCaptureWidth = 540;
 constexpr int kHeadlessCaptureHeight = 960;
 
 constexpr int kIconPixels = 128;
+// Long enough for a slow driver to answer, short enough that a hung one only delays the launch.
+constexpr std::chrono::milliseconds kGlCheckTimeout{3000};
 
 std::runtime_error SdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -62,18 +65,6 @@ void StartWindowSystems() {
 }
 
 // What the renderer's OpenGL calls itself; empty when it does not draw with OpenGL.
-std::string GlRendererOf(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) {
-    return "";
-  }
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  // The renderer's context is the current one once it is made.
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const GLubyte* name = getString && SDL_GL_GetCurrentContext() ? getString(GL_RENDERER) : nullptr;
-  return name ? reinterpret_cast<const char*>(name) : "";
-}
-
 double Seconds(Uint64 ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -212,25 +203,14 @@ void App::OpenWindow() {
 }
 
 void App::CreateRenderer() {
-  const auto accelerated = [this] {
-    return SDL_CreateRenderer(
-        window_, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  };
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // SDL_RENDER_DRIVER as well
-  bool tried = false;
   const RendererChoice choice = RendererChoice::Decide(
-      named ? named : "", preferences_->GetString(RendererChoice::kPreference), [&] {
-        tried = true;
-        sdlRenderer_ = accelerated();
-        return sdlRenderer_ ? GlRendererOf(sdlRenderer_) : "";
-      });
-  if (choice.kind == RendererChoice::Kind::kSoftware && sdlRenderer_) {
-    SDL_DestroyRenderer(sdlRenderer_);
-    sdlRenderer_ = nullptr;
-  }
+      named ? named : "", preferences_->GetString(RendererChoice::kPreference),
+      [] { return GlRendererProbe::Ask(GlRendererProbe::OwnCommand(), kGlCheckTimeout); });
   // SDL itself picks the driver a launch names.
-  if (choice.kind != RendererChoice::Kind::kSoftware && !tried) sdlRenderer_ = accelerated();
+  if (choice.kind != RendererChoice::Kind::kSoftware) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, GlRendererProbe::kAcceleratedFlags);
+  }
   std::string why = choice.reason;
   if (!sdlRenderer_ && choice.kind != RendererChoice::Kind::kSoftware) {
     why = std::string("the accelerated renderer could not be made (") + SDL_GetError() + ")";
