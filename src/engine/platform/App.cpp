@@ -5,6 +5,7 @@
 #include "engine/platform/App.h"
 
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +39,8 @@ constexpr int kHeadlessCaptureWidth = 540;
 constexpr int kHeadlessCaptureHeight = 960;
 
 constexpr int kIconPixels = 128;
+// Blocks of this size and up get mappings of their own.
+constexpr int kOwnMappingBytes = 1 << 20;
 // Long enough for a slow driver to answer, short enough that a hung one only delays the launch.
 constexpr std::chrono::milliseconds kGlCheckTimeout{3000};
 
@@ -78,6 +81,17 @@ Uint32 CanvasFormat(const SDL_RendererInfo& info, Uint32 window) {
   return SDL_PIXELFORMAT_RGBA32;
 }
 
+// A window's art is drawn into bitmaps of megabytes that come and go with the roads and sprites in
+// use. Each time such a block is freed glibc raises the size it maps on its own, so the next ones
+// come from the heap, where what is freed stays resident between smaller blocks still in use: a
+// long run grew by some 12 MiB that way. A fixed size keeps each large block a mapping of its own,
+// handed back whole when freed.
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 std::vector<SDL_Rect> UsableDisplayBounds() {
   std::vector<SDL_Rect> bounds(std::max(SDL_GetNumVideoDisplays(), 0));
   for (size_t i = 0; i < bounds.size(); ++i) SDL_GetDisplayUsableBounds(int(i), &bounds[i]);
@@ -90,6 +104,7 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
   if (options_.headless) {
     if (SDL_Init(0) != 0) throw SdlError("cannot start SDL");
   } else {
+    MapLargeBlocksApart();
     StartWindowSystems();
   }
   if (TTF_Init() != 0) Log::Error(std::string("cannot start text rendering: ") + TTF_GetError());
