@@ -84,8 +84,8 @@ Uint32 CanvasFormat(const SDL_RendererInfo& info, Uint32 window) {
 // A window's art is drawn into bitmaps of megabytes that come and go with the roads and sprites in
 // use. Each time such a block is freed glibc raises the size it maps on its own, so the next ones
 // come from the heap, where what is freed stays resident between smaller blocks still in use: a
-// long run grew by some 12 MiB that way. A fixed size keeps each large block a mapping of its own,
-// handed back whole when freed.
+// ten-minute run grew by some 8 MiB that way. A fixed size keeps each large block a mapping of its
+// own, handed back whole when freed.
 void MapLargeBlocksApart() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
