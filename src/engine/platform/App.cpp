@@ -4,10 +4,11 @@
 
 #include "engine/platform/App.h"
 
-#include <SDL_opengl.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/audio/AudioRecorder.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/Gamepads.h"
+#include "engine/platform/GlRendererProbe.h"
 #include "engine/platform/HouseAdService.h"
 #include "engine/platform/RendererChoice.h"
 #include "engine/platform/StorePage.h"
@@ -37,6 +39,10 @@ constexpr int kHeadlessCaptureWidth = 540;
 constexpr int kHeadlessCaptureHeight = 960;
 
 constexpr int kIconPixels = 128;
+// Blocks of this size and up get mappings of their own.
+constexpr int kOwnMappingBytes = 1 << 20;
+// Long enough for a slow driver to answer, short enough that a hung one only delays the launch.
+constexpr std::chrono::milliseconds kGlCheckTimeout{3000};
 
 std::runtime_error SdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -62,18 +68,6 @@ void StartWindowSystems() {
 }
 
 // What the renderer's OpenGL calls itself; empty when it does not draw with OpenGL.
-std::string GlRendererOf(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) {
-    return "";
-  }
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  // The renderer's context is the current one once it is made.
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const GLubyte* name = getString && SDL_GL_GetCurrentContext() ? getString(GL_RENDERER) : nullptr;
-  return name ? reinterpret_cast<const char*>(name) : "";
-}
-
 double Seconds(Uint64 ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -85,6 +79,17 @@ Uint32 CanvasFormat(const SDL_RendererInfo& info, Uint32 window) {
     if (info.texture_formats[i] == window && SDL_BYTESPERPIXEL(window) == 4) return window;
   }
   return SDL_PIXELFORMAT_RGBA32;
+}
+
+// A window's art is drawn into bitmaps of megabytes that come and go with the roads and sprites in
+// use. Each time such a block is freed glibc raises the size it maps on its own, so the next ones
+// come from the heap, where what is freed stays resident between smaller blocks still in use: a
+// ten-minute run grew by some 8 MiB that way. A fixed size keeps each large block a mapping of its
+// own, handed back whole when freed.
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 std::vector<SDL_Rect> UsableDisplayBounds() {
@@ -99,6 +104,7 @@ App::App(AppOptions options, std::unique_ptr<SettingsStore> settings, uint32_t s
   if (options_.headless) {
     if (SDL_Init(0) != 0) throw SdlError("cannot start SDL");
   } else {
+    MapLargeBlocksApart();
     StartWindowSystems();
   }
   if (TTF_Init() != 0) Log::Error(std::string("cannot start text rendering: ") + TTF_GetError());
@@ -212,25 +218,14 @@ void App::OpenWindow() {
 }
 
 void App::CreateRenderer() {
-  const auto accelerated = [this] {
-    return SDL_CreateRenderer(
-        window_, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  };
   const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);  // SDL_RENDER_DRIVER as well
-  bool tried = false;
   const RendererChoice choice = RendererChoice::Decide(
-      named ? named : "", preferences_->GetString(RendererChoice::kPreference), [&] {
-        tried = true;
-        sdlRenderer_ = accelerated();
-        return sdlRenderer_ ? GlRendererOf(sdlRenderer_) : "";
-      });
-  if (choice.kind == RendererChoice::Kind::kSoftware && sdlRenderer_) {
-    SDL_DestroyRenderer(sdlRenderer_);
-    sdlRenderer_ = nullptr;
-  }
+      named ? named : "", preferences_->GetString(RendererChoice::kPreference),
+      [] { return GlRendererProbe::Ask(GlRendererProbe::OwnCommand(), kGlCheckTimeout); });
   // SDL itself picks the driver a launch names.
-  if (choice.kind != RendererChoice::Kind::kSoftware && !tried) sdlRenderer_ = accelerated();
+  if (choice.kind != RendererChoice::Kind::kSoftware) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, GlRendererProbe::kAcceleratedFlags);
+  }
   std::string why = choice.reason;
   if (!sdlRenderer_ && choice.kind != RendererChoice::Kind::kSoftware) {
     why = std::string("the accelerated renderer could not be made (") + SDL_GetError() + ")";

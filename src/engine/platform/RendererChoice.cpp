@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/Printable.h"
+
 namespace engine {
 
 bool RendererChoice::IsCpuRasteriser(const std::string& glRenderer) {
@@ -18,7 +20,7 @@ bool RendererChoice::IsCpuRasteriser(const std::string& glRenderer) {
 
 RendererChoice RendererChoice::Decide(const std::string& namedDriver,
                                       const std::optional<std::string>& preference,
-                                      const std::function<std::string()>& glRenderer) {
+                                      const std::function<GlRendererProbe::Answer()>& glRenderer) {
   if (!namedDriver.empty()) {
     return {Kind::kNamedDriver, "SDL_RENDER_DRIVER=" + namedDriver + " names it"};
   }
@@ -27,7 +29,12 @@ RendererChoice RendererChoice::Decide(const std::string& namedDriver,
   if (asked == "accelerated") return {Kind::kAccelerated, "the preferences ask for it"};
   const std::string unknown =
       asked == "auto" ? "" : "; the preference renderer = " + asked + " is not one it knows";
-  const std::string gl = glRenderer();
+  const GlRendererProbe::Answer answer = glRenderer();
+  if (!answer.renderer) {
+    return {Kind::kSoftware,
+            "which OpenGL is here could not be told (" + answer.failure + ")" + unknown};
+  }
+  const std::string gl = Printable(*answer.renderer);
   if (gl.empty())
     return {Kind::kAccelerated, "no OpenGL behind the accelerated renderer" + unknown};
   if (IsCpuRasteriser(gl)) {

@@ -18,7 +18,7 @@ TEST(RendererChoice, TheLaunchThenThePreferenceThenTheOpenGlBehindItChoose) {
   struct Case {
     const char* env;
     std::optional<std::string> preference;
-    const char* gl;  // what the accelerated renderer's OpenGL calls itself
+    std::optional<std::string> gl;  // what the accelerated renderer's OpenGL calls itself
     Kind expected;
     bool asksForGl;
   };
@@ -39,14 +39,19 @@ TEST(RendererChoice, TheLaunchThenThePreferenceThenTheOpenGlBehindItChoose) {
       {"opengl", std::nullopt, kLlvmpipe, Kind::kNamedDriver, false},
       {"opengl", "software", kLlvmpipe, Kind::kNamedDriver, false},
       {"software", "accelerated", kGpu, Kind::kNamedDriver, false},
+      // No answer: the software renderer works everywhere.
+      {"", std::nullopt, std::nullopt, Kind::kSoftware, true},
+      {"", "fast please", std::nullopt, Kind::kSoftware, true},
+      {"", "accelerated", std::nullopt, Kind::kAccelerated, false},
+      {"opengl", std::nullopt, std::nullopt, Kind::kNamedDriver, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("env '") + c.env + "', preference '" + c.preference.value_or("-") +
-                 "', GL '" + c.gl + "'");
+                 "', GL '" + c.gl.value_or("(no answer)") + "'");
     bool asked = false;
     const RendererChoice choice = RendererChoice::Decide(c.env, c.preference, [&] {
       asked = true;
-      return std::string(c.gl);
+      return GlRendererProbe::Answer{c.gl, c.gl ? "" : "it hung"};
     });
     EXPECT_EQ(choice.kind, c.expected);
     EXPECT_EQ(asked, c.asksForGl);  // making the accelerated renderer just to ask costs a start-up
@@ -56,8 +61,17 @@ TEST(RendererChoice, TheLaunchThenThePreferenceThenTheOpenGlBehindItChoose) {
 
 TEST(RendererChoice, TheReasonNamesWhatDecided) {
   const auto reason = [](const char* env, std::optional<std::string> preference) {
-    return RendererChoice::Decide(env, preference, [] { return std::string(kLlvmpipe); }).reason;
+    return RendererChoice::Decide(env, preference,
+                                  [] {
+                                    return GlRendererProbe::Answer{kLlvmpipe, ""};
+                                  })
+        .reason;
   };
+  const auto unanswered =
+      RendererChoice::Decide("", std::nullopt, [] {
+        return GlRendererProbe::Answer{std::nullopt, "no answer within 3000 ms"};
+      }).reason;
+  EXPECT_NE(unanswered.find("no answer within 3000 ms"), std::string::npos);
   EXPECT_NE(reason("opengl", "software").find("SDL_RENDER_DRIVER=opengl"), std::string::npos);
   EXPECT_NE(reason("", "software").find("preferences"), std::string::npos);
   EXPECT_NE(reason("", std::nullopt).find(kLlvmpipe), std::string::npos);
