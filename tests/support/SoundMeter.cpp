@@ -1,3 +1,6 @@
+// Measures recordings for the sound tests: peak and RMS level, and K-weighted loudness over a
+// window, as a listener's ear would rank them.
+
 #include "support/SoundMeter.h"
 
 #include <algorithm>

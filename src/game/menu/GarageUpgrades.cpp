@@ -1,3 +1,6 @@
+// Buying the car's upgrades: the main weapon's and the armour's nine-step tracks with their
+// pictures and sub-menus, and the side weapon and top gun bought once and worn by the current car.
+
 #include "game/menu/GarageUpgrades.h"
 
 #include "engine/core/Log.h"

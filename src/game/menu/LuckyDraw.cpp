@@ -1,3 +1,6 @@
+// The lucky draw's play: the prize odds, a draw bought with coins or by a video, the highlight
+// running over the tiles to its prize, and what each prize gives.
+
 #include "game/menu/LuckyDraw.h"
 
 #include "engine/core/Random.h"

@@ -1,3 +1,6 @@
+// The frame survey against whole redraws: a still frame draws nothing, a change redraws only its
+// part to the same pixels, and opaque tiles cover the background only where they really meet.
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// The sounds' levels against each other, measured on the clips: music, guns and the missile beep in
+// their places, the car's explosion the biggest moment without startling, the gun's variants, and
+// no offset.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
